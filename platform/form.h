@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/label_host.h"
+#include "platform/window_description.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace platform {
+
+// A top-level window built from its description. It paints the labels placed
+// directly on it.
+class Form : public QWidget, public LabelHost {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    void setClientSizeTwips(float width, float height);
+    void centreOnScreen();
+    void showForm();
+    void hideForm();
+
+    const Controls &controls() const { return controls_; }
+
+    // Creates the window, then runs its Load handler, as the platform does.
+    template <class F, class... Args>
+    static std::unique_ptr<F> create(Args &&...args)
+    {
+        auto form = std::make_unique<F>(std::forward<Args>(args)...);
+        static_cast<Form *>(form.get())->formLoad();
+        return form;
+    }
+
+protected:
+    // Runs once, after the controls exist and before the window is first shown.
+    virtual void formLoad() {}
+    void paintEvent(QPaintEvent *event) override;
+
+    Controls controls_;
+};
+
+} // namespace platform

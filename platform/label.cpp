@@ -1,0 +1,204 @@
+#include "platform/label.h"
+
+#include "platform/label_host.h"
+#include "platform/platform_error.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+// Painting only ever needs the start of a long caption: no glyph is narrower
+// than a quarter pixel, and zero-width marks get a little slack.
+QString visiblePart(const QString &text, int widthPixels)
+{
+    const qsizetype limit = qsizetype(widthPixels) * 4 + 16;
+    if (text.size() <= limit)
+        return text;
+    qsizetype end = limit;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
+Label::Label(const Label &other)
+    : name_(other.name_), geometry_(other.geometry_), pixelRect_(other.pixelRect_),
+      visible_(false), caption_(other.caption_), backColor_(other.backColor_),
+      foreColor_(other.foreColor_), opaque_(other.opaque_), alignment_(other.alignment_),
+      font_(other.font_)
+{
+    if (other.host_)
+        other.host_->addLabel(this);
+}
+
+Label::~Label()
+{
+    if (host_)
+        host_->removeLabel(this);
+}
+
+void Label::changed(const QRect &oldRect, bool wasVisible)
+{
+    if (host_)
+        host_->labelChanged(*this, oldRect, wasVisible);
+}
+
+void Label::setTwipGeometry(const TwipRect &rect)
+{
+    checkOperation("Label.Move");
+    const QRect oldRect = pixelRect_;
+    if (host_)
+        host_->beginMove(*this);
+    geometry_ = rect;
+    pixelRect_ = rect.toPixels();
+    if (host_)
+        host_->endMove(*this);
+    changed(oldRect, visible_);
+}
+
+void Label::setVisible(bool visible)
+{
+    checkOperation("Label.Visible");
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    changed(pixelRect_, !visible);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    checkOperation("Label.Caption");
+    caption_ = caption;
+    changed(pixelRect_, visible_);
+}
+
+void Label::setBackColor(ColorValue color)
+{
+    checkOperation("Label.BackColor");
+    if (!isValidColorValue(color))
+        throw PlatformError("invalid colour value");
+    backColor_ = color;
+    changed(pixelRect_, visible_);
+}
+
+void Label::setForeColor(ColorValue color)
+{
+    checkOperation("Label.ForeColor");
+    if (!isValidColorValue(color))
+        throw PlatformError("invalid colour value");
+    foreColor_ = color;
+    changed(pixelRect_, visible_);
+}
+
+void Label::setOpaque(bool opaque)
+{
+    checkOperation("Label.BackStyle");
+    opaque_ = opaque;
+    changed(pixelRect_, visible_);
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    checkOperation("Label.Alignment");
+    alignment_ = alignment;
+    changed(pixelRect_, visible_);
+}
+
+QFont Label::font() const
+{
+    if (font_)
+        return *font_;
+    return host_ ? host_->hostFont() : QFont();
+}
+
+void Label::setFont(const QFont &font)
+{
+    checkOperation("Label.Font");
+    font_ = font;
+    changed(pixelRect_, visible_);
+}
+
+QString Label::fontName() const
+{
+    const QStringList families = font().families();
+    return families.isEmpty() ? font().family() : families.first();
+}
+
+template <class Change>
+void Label::changeFont(Change &&change)
+{
+    QFont f = font();
+    change(f);
+    font_ = f;
+    changed(pixelRect_, visible_);
+}
+
+void Label::setFontName(const QString &family)
+{
+    checkOperation("Label.FontName");
+    if (family.trimmed().isEmpty())
+        throw PlatformError("no font has an empty name");
+    changeFont([&](QFont &f) {
+        // setFamilies, not setFamily: a name with a comma is one face, not a list.
+        f.setFamilies({family});
+    });
+}
+
+void Label::setFontBold(bool on)
+{
+    checkOperation("Label.FontBold");
+    changeFont([on](QFont &f) { f.setBold(on); });
+}
+
+void Label::setFontItalic(bool on)
+{
+    checkOperation("Label.FontItalic");
+    changeFont([on](QFont &f) { f.setItalic(on); });
+}
+
+void Label::setFontUnderline(bool on)
+{
+    checkOperation("Label.FontUnderline");
+    changeFont([on](QFont &f) { f.setUnderline(on); });
+}
+
+void Label::setContainer(LabelHost *host)
+{
+    checkOperation("Label.Container");
+    if (host == host_)
+        return;
+    const bool wasVisible = visible_;
+    if (host_) {
+        visible_ = false;
+        changed(pixelRect_, wasVisible);
+        host_->removeLabel(this);
+    }
+    if (host)
+        host->addLabel(this);
+    visible_ = wasVisible;
+    changed(pixelRect_, false);
+}
+
+void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
+                  const QPalette &palette) const
+{
+    if (opaque_)
+        painter.fillRect(rect, toQColor(backColor_, palette));
+    if (caption_.isEmpty())
+        return;
+    const QFont &f = font_ ? *font_ : hostFont;
+    painter.setFont(f);
+    painter.setPen(toQColor(foreColor_, palette));
+    QString text = visiblePart(caption_, rect.width());
+    if (alignment_ & Qt::AlignHCenter) {
+        // A centred caption that does not fit would lose both ends; keep its start.
+        text = QFontMetrics(f).elidedText(text, Qt::ElideRight, rect.width());
+    }
+    painter.drawText(rect, int(alignment_ | Qt::AlignTop | Qt::TextSingleLine), text);
+}
+
+} // namespace platform

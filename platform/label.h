@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/color_value.h"
+#include "platform/twips.h"
+
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QPainter;
+
+namespace platform {
+
+class LabelHost;
+
+// A windowless label: settings only, painted by the picture box or window that
+// holds it. Tens of thousands of these must cost next to nothing.
+class Label : public TwipProperties<Label> {
+public:
+    Label() = default;
+    // A copy takes every setting of the original and joins the same container, hidden.
+    Label(const Label &other);
+    Label &operator=(const Label &) = delete;
+    ~Label();
+
+    QString name() const { return name_; }
+    void setName(const QString &name) { name_ = name; }
+
+    void setTwipGeometry(const TwipRect &rect);
+    const TwipRect &twipGeometry() const { return geometry_; }
+    // In the container's content coordinates.
+    const QRect &pixelRect() const { return pixelRect_; }
+
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+
+    const QString &caption() const { return caption_; }
+    void setCaption(const QString &caption);
+
+    ColorValue backColor() const { return backColor_; }
+    void setBackColor(ColorValue color);
+    ColorValue foreColor() const { return foreColor_; }
+    void setForeColor(ColorValue color);
+    // A transparent label lets its container's background show through.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+
+    // Without a font of its own the label paints in its container's font.
+    bool hasOwnFont() const { return font_.has_value(); }
+    QFont font() const;
+    void setFont(const QFont &font);
+    QString fontName() const;
+    // Sets the face and keeps size, weight and style; the label gets a font of its own.
+    void setFontName(const QString &family);
+    bool fontBold() const { return font().bold(); }
+    bool fontItalic() const { return font().italic(); }
+    bool fontUnderline() const { return font().underline(); }
+    void setFontBold(bool on);
+    void setFontItalic(bool on);
+    void setFontUnderline(bool on);
+
+    LabelHost *container() const { return host_; }
+    void setContainer(LabelHost *host);
+
+    void paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
+               const QPalette &palette) const;
+
+private:
+    friend class LabelHost;
+    void changed(const QRect &oldRect, bool wasVisible);
+    template <class Change>
+    void changeFont(Change &&change);
+
+    QString name_;
+    TwipRect geometry_;
+    QRect pixelRect_;
+    bool visible_ = true;
+    QString caption_;
+    ColorValue backColor_ = kSystemWindowBackground;
+    ColorValue foreColor_ = kSystemWindowText;
+    bool opaque_ = true;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    std::optional<QFont> font_;
+    LabelHost *host_ = nullptr;
+    int hostIndex_ = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/label_host.h"
+
+#include "platform/label.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform {
+
+QFont LabelHost::hostFont() const
+{
+    return surface_->font();
+}
+
+QRect LabelHost::exposedContent() const
+{
+    if (!surface_->isVisible())
+        return {};
+    return surface_->rect().translated(-contentOrigin());
+}
+
+std::vector<const Label *> LabelHost::labelsIn(const QRect &area) const
+{
+    std::vector<const Label *> found;
+    if (area.isEmpty())
+        return found;
+    auto first = labels_.begin();
+    auto last = labels_.end();
+    if (disorder_ == 0) {
+        // One pixel of slack covers rounding between twips and pixels.
+        const float top = pixelsToTwips(area.top() - 1) - tallestLabel_;
+        const float bottom = pixelsToTwips(area.bottom() + 2);
+        first = std::lower_bound(labels_.begin(), labels_.end(), top,
+                                 [](const Label *l, float t) { return l->topTwips() < t; });
+        last = std::lower_bound(first, labels_.end(), bottom,
+                                [](const Label *l, float b) { return l->topTwips() < b; });
+    }
+    for (auto it = first; it != last; ++it) {
+        const Label *label = *it;
+        if (label->isVisible() && label->pixelRect().intersects(area))
+            found.push_back(label);
+    }
+    return found;
+}
+
+void LabelHost::paintLabels(QPainter &painter, const QRect &exposedSurfaceRect) const
+{
+    const QPoint origin = contentOrigin();
+    const QFont font = hostFont();
+    const QPalette &palette = surface_->palette();
+    for (const Label *label : labelsIn(exposedSurfaceRect.translated(-origin))) {
+        const QRect rect = label->pixelRect().translated(origin);
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        label->paint(painter, rect, font, palette);
+        painter.restore();
+        ++paintedLabels_;
+    }
+}
+
+void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasVisible)
+{
+    const QRect exposed = exposedContent();
+    if (exposed.isEmpty())
+        return;
+    QRect dirty;
+    if (wasVisible)
+        dirty = oldRect & exposed;
+    if (label.isVisible())
+        dirty |= label.pixelRect() & exposed;
+    if (!dirty.isEmpty())
+        surface_->update(dirty.translated(contentOrigin()));
+}
+
+bool LabelHost::pairDisordered(int index) const
+{
+    return index >= 0 && index + 1 < int(labels_.size()) &&
+           labels_[index]->topTwips() > labels_[index + 1]->topTwips();
+}
+
+int LabelHost::disorderAround(int index) const
+{
+    return int(pairDisordered(index - 1)) + int(pairDisordered(index));
+}
+
+void LabelHost::addLabel(Label *label)
+{
+    label->host_ = this;
+    label->hostIndex_ = int(labels_.size());
+    labels_.push_back(label);
+    disorder_ += int(pairDisordered(label->hostIndex_ - 1));
+    tallestLabel_ = std::max(tallestLabel_, label->heightTwips());
+}
+
+void LabelHost::removeLabel(Label *label)
+{
+    const int index = label->hostIndex_;
+    disorder_ -= disorderAround(index);
+    labels_.erase(labels_.begin() + index);
+    for (int i = index; i < int(labels_.size()); ++i)
+        labels_[i]->hostIndex_ = i;
+    // The labels on either side of the gap are now neighbours.
+    disorder_ += int(pairDisordered(index - 1));
+    label->host_ = nullptr;
+    label->hostIndex_ = -1;
+}
+
+void LabelHost::beginMove(const Label &label)
+{
+    disorder_ -= disorderAround(label.hostIndex_);
+}
+
+void LabelHost::endMove(const Label &label)
+{
+    disorder_ += disorderAround(label.hostIndex_);
+    tallestLabel_ = std::max(tallestLabel_, label.heightTwips());
+}
+
+} // namespace platform

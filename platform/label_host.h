@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace platform {
+
+class Label;
+
+// The window or picture box that holds windowless labels and paints them.
+class LabelHost {
+public:
+    explicit LabelHost(QWidget *surface) : surface_(surface) {}
+    virtual ~LabelHost() = default;
+    LabelHost(const LabelHost &) = delete;
+    LabelHost &operator=(const LabelHost &) = delete;
+
+    QWidget *surface() const { return surface_; }
+    QFont hostFont() const;
+    std::span<Label *const> labels() const { return labels_; }
+
+    // Where content coordinate (0, 0) lies on the surface: the border, and for a
+    // panel that reaches beyond its container, how far it is scrolled.
+    virtual QPoint contentOrigin() const { return {}; }
+    // The surface area that clips controls placed in it, if it clips them at all.
+    virtual std::optional<QRect> clipArea() const { return std::nullopt; }
+    // The part of the content that is on screen, in content coordinates.
+    QRect exposedContent() const;
+
+    // Labels whose rectangle meets `area`, given in content coordinates, in
+    // painting order.
+    std::vector<const Label *> labelsIn(const QRect &area) const;
+    void paintLabels(QPainter &painter, const QRect &exposedSurfaceRect) const;
+
+    // Repaints the label's old and new rectangles where they are on screen.
+    void labelChanged(const Label &label, const QRect &oldRect, bool wasVisible);
+
+    // Counts how often labels are painted, so callers can see what a change cost.
+    int paintedLabelCount() const { return paintedLabels_; }
+
+private:
+    friend class Label;
+    void addLabel(Label *label);
+    void removeLabel(Label *label);
+    void beginMove(const Label &label);
+    void endMove(const Label &label);
+    bool pairDisordered(int index) const;
+    int disorderAround(int index) const;
+
+    QWidget *surface_;
+    std::vector<Label *> labels_;
+    // Adjacent pairs whose tops are out of order; while this is zero the labels
+    // are sorted by top and painting can binary-search them.
+    int disorder_ = 0;
+    float tallestLabel_ = 0;
+    mutable int paintedLabels_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/picture_box.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+PictureBox::PictureBox(LabelHost *container) : Control(container), LabelHost(this)
+{
+    // Everything is painted here, which lets scroll() move pixels instead of repainting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::setBackColor(ColorValue color)
+{
+    checkOperation("PictureBox.BackColor");
+    if (!isValidColorValue(color))
+        throw PlatformError("invalid colour value");
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::setForeColor(ColorValue color)
+{
+    checkOperation("PictureBox.ForeColor");
+    if (!isValidColorValue(color))
+        throw PlatformError("invalid colour value");
+    foreColor_ = color;
+    update();
+}
+
+void PictureBox::setBorder(bool border)
+{
+    border_ = border;
+    layoutInContainer();
+    update();
+}
+
+std::optional<QRect> PictureBox::clipArea() const
+{
+    return rect().adjusted(borderWidth(), borderWidth(), -borderWidth(), -borderWidth());
+}
+
+void PictureBox::layoutInContainer()
+{
+    const QRect panel = geometry_.toPixels().translated(container_->contentOrigin());
+    const std::optional<QRect> clip = container_->clipArea();
+    QRect shown = clip ? panel & *clip : panel;
+    if (shown.isEmpty())
+        shown = QRect(panel.topLeft(), QSize(0, 0));
+    const QPoint offset = panel.topLeft() - shown.topLeft();
+    const QPoint origin = offset + QPoint(borderWidth(), borderWidth());
+    if (shown == geometry() && isVisible()) {
+        const QPoint delta = origin - origin_;
+        panelOffset_ = offset;
+        origin_ = origin;
+        if (!delta.isNull())
+            scroll(delta.x(), delta.y());
+        return;
+    }
+    panelOffset_ = offset;
+    origin_ = origin;
+    setGeometry(shown);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), toQColor(backColor_, palette()));
+    if (border_) {
+        painter.setPen(palette().color(QPalette::Mid));
+        const QRect panel(panelOffset_, geometry_.toPixels().size());
+        painter.drawRect(panel.adjusted(0, 0, -1, -1));
+    }
+    paintLabels(painter, event->rect());
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    // System colours follow the palette, so a theme change repaints them.
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace platform

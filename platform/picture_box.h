@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/color_value.h"
+#include "platform/controls.h"
+#include "platform/label_host.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace platform {
+
+// A picture box holds labels and other controls and clips them. Its widget
+// covers only the part that its container shows, so a panel far taller than
+// the screen costs no more than the visible part, and moving it scrolls pixels
+// instead of repainting them.
+class PictureBox : public Control<QWidget>, public LabelHost {
+    Q_OBJECT
+public:
+    explicit PictureBox(LabelHost *container);
+
+    ColorValue backColor() const { return backColor_; }
+    void setBackColor(ColorValue color);
+    ColorValue foreColor() const { return foreColor_; }
+    void setForeColor(ColorValue color);
+    bool hasBorder() const { return border_; }
+    void setBorder(bool border);
+
+    QPoint contentOrigin() const override { return origin_; }
+    std::optional<QRect> clipArea() const override;
+
+protected:
+    void layoutInContainer() override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    int borderWidth() const { return border_ ? 1 : 0; }
+
+    ColorValue backColor_ = kSystemWindowBackground;
+    ColorValue foreColor_ = kSystemWindowText;
+    bool border_ = false;
+    // Where the panel's own top-left corner lies on the widget: negative once
+    // it reaches beyond its container.
+    QPoint panelOffset_;
+    QPoint origin_;
+};
+
+} // namespace platform

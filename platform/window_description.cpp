@@ -1,0 +1,169 @@
+#include "platform/window_description.h"
+
+#include "platform/color_dialog.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/picture_box.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QFont describedFont(const FontDescription &description)
+{
+    QFont font;
+    font.setFamilies({QString::fromUtf8(description.face)});
+    font.setPointSize(description.pointSize);
+    font.setWeight(QFont::Weight(description.weight));
+    // A face named in a description is shown alone, never patched from other fonts.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+template <class W>
+W *placed(W *control, const ControlDescription &d)
+{
+    control->setObjectName(QString::fromUtf8(d.name));
+    control->setTwipGeometry(d.geometry);
+    control->setVisibleSetting(d.visible);
+    return control;
+}
+
+} // namespace
+
+Controls::Controls() = default;
+
+Controls::~Controls()
+{
+    // Labels go before the widgets that paint them.
+    labels_.clear();
+    labelArrays_.clear();
+}
+
+void Controls::build(Form &window, std::span<const ControlDescription> description)
+{
+    for (const ControlDescription &d : description)
+        add(window, d);
+
+    std::vector<std::pair<int, QWidget *>> focusOrder;
+    for (const ControlDescription &d : description) {
+        const auto it = widgets_.find(QString::fromUtf8(d.name));
+        if (it != widgets_.end() && d.visible && (it->second->focusPolicy() & Qt::TabFocus))
+            focusOrder.emplace_back(d.tabIndex, it->second);
+    }
+    std::sort(focusOrder.begin(), focusOrder.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+}
+
+void Controls::add(Form &window, const ControlDescription &d)
+{
+    const QString name = QString::fromUtf8(d.name);
+    LabelHost *container =
+        d.container ? static_cast<LabelHost *>(widget<PictureBox>(QString::fromUtf8(d.container)))
+                    : static_cast<LabelHost *>(&window);
+    const QString caption = d.caption ? QString::fromUtf8(d.caption) : QString();
+
+    switch (d.kind) {
+    case ControlKind::CommandButton:
+        widgets_[name] = placed(new CommandButton(container), d);
+        static_cast<CommandButton *>(widgets_[name])->setCaption(caption);
+        break;
+    case ControlKind::CheckBox:
+        widgets_[name] = placed(new CheckBox(container), d);
+        static_cast<CheckBox *>(widgets_[name])->setCaption(caption);
+        break;
+    case ControlKind::TextBox: {
+        auto *box = new TextBox(container);
+        box->setText(caption);
+        widgets_[name] = placed(box, d);
+        break;
+    }
+    case ControlKind::VScrollBar: {
+        auto *bar = new VScrollBar(container);
+        bar->setRange(0, d.max);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        widgets_[name] = placed(bar, d);
+        break;
+    }
+    case ControlKind::PictureBox: {
+        auto *box = new PictureBox(container);
+        box->setBorder(d.border);
+        if (d.backColor)
+            box->setBackColor(*d.backColor);
+        if (d.foreColor)
+            box->setForeColor(*d.foreColor);
+        widgets_[name] = placed(box, d);
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto *list = new ListBox(container);
+        list->setSorted(d.sorted);
+        widgets_[name] = placed(list, d);
+        break;
+    }
+    case ControlKind::ColorDialog:
+        dialogs_[name] = std::make_unique<ColorDialog>();
+        break;
+    case ControlKind::Label: {
+        auto label = std::make_unique<Label>();
+        label->setName(name);
+        label->setTwipGeometry(d.geometry);
+        label->setCaption(caption);
+        label->setVisible(d.visible);
+        if (d.backColor)
+            label->setBackColor(*d.backColor);
+        if (d.foreColor)
+            label->setForeColor(*d.foreColor);
+        label->setOpaque(!d.transparent);
+        label->setAlignment(d.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        if (d.font)
+            label->setFont(describedFont(*d.font));
+        label->setContainer(container);
+        if (d.index >= 0)
+            labelArrays_[name] = std::make_unique<ControlArray<Label>>(std::move(label));
+        else
+            labels_[name] = std::move(label);
+        break;
+    }
+    }
+}
+
+QWidget *Controls::findWidget(const QString &name) const
+{
+    const auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+Label &Controls::label(const QString &name) const
+{
+    const auto it = labels_.find(name);
+    if (it == labels_.end())
+        throw PlatformError("no such label: " + name.toStdString());
+    return *it->second;
+}
+
+ControlArray<Label> &Controls::labelArray(const QString &name) const
+{
+    const auto it = labelArrays_.find(name);
+    if (it == labelArrays_.end())
+        throw PlatformError("no such control array: " + name.toStdString());
+    return *it->second;
+}
+
+ColorDialog &Controls::colorDialog(const QString &name) const
+{
+    const auto it = dialogs_.find(name);
+    if (it == dialogs_.end())
+        throw PlatformError("no such dialog: " + name.toStdString());
+    return *it->second;
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "windows/frm_glyphora.h"
+
+namespace windows {
+
+// The bar's value is a share of the panel's height, one step per row once
+// there are more than 100 rows.
+void FrmGlyphora::adjustScrolls()
+{
+    const float height = picHolder->heightTwips();
+    const float value = float(VScroll->value());
+    const double maximum = std::max(VScroll->maximum(), 1);
+    // Multiply, then divide, and round to single precision once, on storing.
+    const float top = float(-((double(value) * double(height)) / maximum));
+    picHolder->setTopTwips(top == 0 ? 0.0f : top);
+}
+
+void FrmGlyphora::vScrollChange()
+{
+    adjustScrolls();
+}
+
+void FrmGlyphora::vScrollScroll()
+{
+    adjustScrolls();
+}
+
+} // namespace windows

@@ -1,0 +1,38 @@
+# Shared by run.sh and test.sh: Debian packages and the build.
+
+# What building and running needs on a fresh Debian or Ubuntu machine.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
+    qt6-qpa-plugins fontconfig fonts-dejavu-core)
+# What the tests need besides: an X server, tools to look at its windows, and
+# the validators for the desktop files.
+TEST_PACKAGES=(fonts-liberation2 xvfb xauth x11-utils imagemagick desktop-file-utils appstream)
+
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local apt=(apt-get)
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            apt=(sudo apt-get)
+        else
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+            exit 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${apt[@]}" update -qq
+    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds into build/ (or the folder given), warnings as errors.
+build_project() {
+    local dir=${1:-build}
+    shift || true
+    cmake -S . -B "$dir" -G Ninja -DGLYPHORA_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir"
+}

@@ -1,0 +1,170 @@
+#include "platform/color_value.h"
+#include "platform/control_array.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/screen.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+using namespace platform;
+
+class TstPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void geometryStaysInTwips_data();
+    void geometryStaysInTwips();
+    void colourValues_data();
+    void colourValues();
+    void listBoxSortsIgnoringCase_data();
+    void listBoxSortsIgnoringCase();
+    void busyPointerHasOneLevel();
+    void controlArrayLoadsCopiesOfTheTemplate();
+    void failedOperationsThrow();
+};
+
+void TstPlatform::geometryStaysInTwips_data()
+{
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("sample label") << 1745.0f << 6375.0f << QRect(116, 0, 425, 33);
+    QTest::newRow("viewport") << 0.0f << 8655.0f << QRect(0, 0, 577, 33);
+    QTest::newRow("Font button") << 7800.0f << 735.0f << QRect(520, 0, 49, 33);
+    QTest::newRow("a fraction of a pixel") << 24.75f << 7.5f << QRect(2, 0, 0, 33);
+}
+
+void TstPlatform::geometryStaysInTwips()
+{
+    QFETCH(float, left);
+    QFETCH(float, width);
+    QFETCH(QRect, pixels);
+    Label label;
+    label.setTwipGeometry({left, 0, width, 495});
+    QCOMPARE(label.leftTwips(), left);
+    QCOMPARE(label.widthTwips(), width);
+    QCOMPARE(label.pixelRect(), pixels);
+}
+
+void TstPlatform::colourValues_data()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor(1, 2, 3));
+    palette.setColor(QPalette::Text, QColor(4, 5, 6));
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("red is the low byte") << palette << 0x000000FFu << QColor(255, 0, 0);
+    QTest::newRow("blue is the high byte") << palette << 0x00FF0000u << QColor(0, 0, 255);
+    QTest::newRow("window background") << palette << 0x80000005u << QColor(1, 2, 3);
+    QTest::newRow("window text") << palette << 0x80000008u << QColor(4, 5, 6);
+}
+
+void TstPlatform::colourValues()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(uint, value);
+    QFETCH(QColor, color);
+    QCOMPARE(toQColor(value, palette), color);
+    if (!(value & 0x80000000u))
+        QCOMPARE(fromQColor(color), value);
+    Label label;
+    label.setForeColor(value);
+    QCOMPARE(label.foreColor(), value);
+    QVERIFY_THROWS_EXCEPTION(PlatformError, label.setForeColor(0x01000000));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, label.setBackColor(0x800000FF));
+    QCOMPARE(label.foreColor(), value);
+}
+
+void TstPlatform::listBoxSortsIgnoringCase_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("case ignored") << QStringList{"Zeta", "alpha", "Beta"} << QStringList{}
+                                  << QStringList{"alpha", "Beta", "Zeta"};
+    QTest::newRow("equal names all kept, first come first")
+        << QStringList{"b", "B", "a", "b"} << QStringList{} << QStringList{"a", "b", "B", "b"};
+    QTest::newRow("added after a read")
+        << QStringList{"m", "c"} << QStringList{"a", "z", "C"}
+        << QStringList{"a", "c", "C", "m", "z"};
+    QTest::newRow("empty and odd names") << QStringList{"x", "", "<b>"} << QStringList{}
+                                         << QStringList{"", "<b>", "x"};
+}
+
+void TstPlatform::listBoxSortsIgnoringCase()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, sorted);
+    QWidget window;
+    LabelHost surface(&window);
+    ListBox list(&surface);
+    list.setSorted(true);
+    for (const QString &name : first)
+        list.addItem(name);
+    QCOMPARE(list.listCount(), int(first.size()));
+    for (const QString &name : second)
+        list.addItem(name);
+    QStringList actual;
+    for (int i = 0; i < list.listCount(); ++i)
+        actual << list.list(i);
+    QCOMPARE(actual, sorted);
+    QCOMPARE(list.listIndex(), -1);
+    QVERIFY_THROWS_EXCEPTION(PlatformError, list.setListIndex(list.listCount()));
+}
+
+void TstPlatform::busyPointerHasOneLevel()
+{
+    Screen &screen = Screen::instance();
+    screen.setMousePointer(Screen::kBusyPointer);
+    screen.setMousePointer(Screen::kBusyPointer);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    screen.setMousePointer(Screen::kDefaultPointer);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(screen.mousePointer(), Screen::kDefaultPointer);
+}
+
+void TstPlatform::controlArrayLoadsCopiesOfTheTemplate()
+{
+    QWidget window;
+    LabelHost surface(&window);
+    auto first = std::make_unique<Label>();
+    first->setTwipGeometry({1920, 0, 6375, 495});
+    first->setCaption(QStringLiteral("fontitem"));
+    first->setOpaque(false);
+    first->setFontName(QStringLiteral("DejaVu Serif"));
+    first->setContainer(&surface);
+    ControlArray<Label> array(std::move(first));
+
+    array.load(3);
+    const Label &copy = array[3];
+    QVERIFY(!copy.isVisible());
+    QCOMPARE(copy.caption(), QStringLiteral("fontitem"));
+    QCOMPARE(copy.twipGeometry().width, 6375.0f);
+    QVERIFY(!copy.isOpaque());
+    QCOMPARE(copy.fontName(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(copy.container(), &surface);
+    QCOMPARE(array.count(), 2);
+    QCOMPARE(surface.labels().size(), std::size_t(2));
+
+    QVERIFY_THROWS_EXCEPTION(PlatformError, array.load(3));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, array.load(0));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, array[2]);
+}
+
+void TstPlatform::failedOperationsThrow()
+{
+    Label label;
+    label.setCaption(QStringLiteral("before"));
+    setFailureHook([](std::string_view operation) { return operation == "Label.Caption"; });
+    const bool done = guarded([&] { label.setCaption(QStringLiteral("after")); });
+    setFailureHook({});
+    QVERIFY(!done);
+    QCOMPARE(label.caption(), QStringLiteral("before"));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, label.setFontName(QStringLiteral("  ")));
+}
+
+QTEST_MAIN(TstPlatform)
+#include "tst_platform.moc"

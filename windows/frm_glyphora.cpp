@@ -1,0 +1,64 @@
+#include "windows/frm_glyphora.h"
+
+#include "platform/color_dialog.h"
+#include "platform/controls.h"
+#include "platform/list_box.h"
+#include "platform/picture_box.h"
+#include "platform/screen.h"
+#include "windows/frm_glyphora_description.h"
+#include "windows/frm_glyphora_splash.h"
+
+namespace windows {
+
+using namespace platform;
+
+FrmGlyphora::FrmGlyphora()
+{
+    setObjectName(QStringLiteral("frmGlyphora"));
+    setWindowTitle(QStringLiteral("Zarnitz Glyphora"));
+    setClientSizeTwips(kFrmGlyphoraClientWidth, kFrmGlyphoraClientHeight);
+    controls_.build(*this, kFrmGlyphoraControls);
+
+    cmdBackround = controls_.widget<CommandButton>(QStringLiteral("cmdBackround"));
+    cDialog = &controls_.colorDialog(QStringLiteral("cDialog"));
+    cmdFontColor = controls_.widget<CommandButton>(QStringLiteral("cmdFontColor"));
+    lstFonts = controls_.widget<ListBox>(QStringLiteral("lstFonts"));
+    chkUnderline = controls_.widget<CheckBox>(QStringLiteral("chkUnderline"));
+    chkItalic = controls_.widget<CheckBox>(QStringLiteral("chkItalic"));
+    chkBold = controls_.widget<CheckBox>(QStringLiteral("chkBold"));
+    txtPreviewtext = controls_.widget<TextBox>(QStringLiteral("txtPreviewtext"));
+    picMainHolder = controls_.widget<PictureBox>(QStringLiteral("picMainHolder"));
+    VScroll = controls_.widget<VScrollBar>(QStringLiteral("VScroll"));
+    picHolder = controls_.widget<PictureBox>(QStringLiteral("picHolder"));
+    lblFontItem = &controls_.labelArray(QStringLiteral("lblFontItem"));
+    lblFontLabel = &controls_.labelArray(QStringLiteral("lblFontLabel"));
+    lblSTD = &controls_.label(QStringLiteral("lblSTD"));
+
+    connect(chkBold, &QCheckBox::stateChanged, this, &FrmGlyphora::chkBoldClick);
+    connect(chkItalic, &QCheckBox::stateChanged, this, &FrmGlyphora::chkItalicClick);
+    connect(chkUnderline, &QCheckBox::stateChanged, this, &FrmGlyphora::chkUnderlineClick);
+    connect(txtPreviewtext, &QLineEdit::textChanged, this, &FrmGlyphora::txtPreviewtextChange);
+    connect(cmdBackround, &QPushButton::clicked, this, &FrmGlyphora::cmdBackroundClick);
+    connect(cmdFontColor, &QPushButton::clicked, this, &FrmGlyphora::cmdFontColorClick);
+    connect(VScroll, &QScrollBar::valueChanged, this, &FrmGlyphora::vScrollChange);
+    connect(VScroll, &QScrollBar::sliderMoved, this, &FrmGlyphora::vScrollScroll);
+}
+
+FrmGlyphora::~FrmGlyphora() = default;
+
+void FrmGlyphora::formLoad()
+{
+    if (!splash_)
+        splash_ = std::make_unique<FrmGlyphoraSplash>();
+    splash_->showForm();
+    Screen::instance().doEvents();
+    listFonts();
+    splash_->hideForm();
+    centreOnScreen();
+    showForm();
+    txtPreviewtext->setFocusToBox();
+    txtPreviewtext->setSelStart(1);
+    txtPreviewtext->setSelLength(65535);
+}
+
+} // namespace windows

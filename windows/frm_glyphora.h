@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <memory>
+
+namespace platform {
+class CheckBox;
+class ColorDialog;
+class CommandButton;
+class ListBox;
+class PictureBox;
+class TextBox;
+class VScrollBar;
+} // namespace platform
+
+namespace windows {
+
+class FrmGlyphoraSplash;
+
+// The main window: the sample controls across the top and, below them, one
+// row per display font.
+class FrmGlyphora : public platform::Form {
+    Q_OBJECT
+public:
+    FrmGlyphora();
+    ~FrmGlyphora() override;
+
+    platform::CommandButton *cmdBackround;
+    platform::ColorDialog *cDialog;
+    platform::CommandButton *cmdFontColor;
+    platform::ListBox *lstFonts;
+    platform::CheckBox *chkUnderline;
+    platform::CheckBox *chkItalic;
+    platform::CheckBox *chkBold;
+    platform::TextBox *txtPreviewtext;
+    platform::PictureBox *picMainHolder;
+    platform::VScrollBar *VScroll;
+    platform::PictureBox *picHolder;
+    platform::ControlArray<platform::Label> *lblFontItem;
+    platform::ControlArray<platform::Label> *lblFontLabel;
+    platform::Label *lblSTD;
+
+    FrmGlyphoraSplash *splash() const { return splash_.get(); }
+
+protected:
+    void formLoad() override;
+
+private:
+    void listFonts();
+    void adjustScrolls();
+
+    void chkBoldClick();
+    void chkItalicClick();
+    void chkUnderlineClick();
+    void txtPreviewtextChange();
+    void cmdBackroundClick();
+    void cmdFontColorClick();
+    void vScrollChange();
+    void vScrollScroll();
+
+    std::unique_ptr<FrmGlyphoraSplash> splash_;
+};
+
+} // namespace windows
