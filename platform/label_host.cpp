@@ -73,6 +73,16 @@ void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasV
         surface_->update(dirty.translated(contentOrigin()));
 }
 
+void LabelHost::releaseLabels()
+{
+    for (Label *label : labels_) {
+        label->host_ = nullptr;
+        label->hostIndex_ = -1;
+    }
+    labels_.clear();
+    disorder_ = 0;
+}
+
 bool LabelHost::pairDisordered(int index) const
 {
     return index >= 0 && index + 1 < int(labels_.size()) &&

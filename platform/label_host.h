@@ -42,6 +42,10 @@ public:
     // Repaints the label's old and new rectangles where they are on screen.
     void labelChanged(const Label &label, const QRect &oldRect, bool wasVisible);
 
+    // Forgets every label at once, for a window that is closing: removing them
+    // one by one would shift the list for each.
+    void releaseLabels();
+
     // Counts how often labels are painted, so callers can see what a change cost.
     int paintedLabelCount() const { return paintedLabels_; }
 

@@ -40,12 +40,15 @@ Controls::Controls() = default;
 Controls::~Controls()
 {
     // Labels go before the widgets that paint them.
+    for (LabelHost *host : hosts_)
+        host->releaseLabels();
     labels_.clear();
     labelArrays_.clear();
 }
 
 void Controls::build(Form &window, std::span<const ControlDescription> description)
 {
+    hosts_.push_back(&window);
     for (const ControlDescription &d : description)
         add(window, d);
 
@@ -95,6 +98,7 @@ void Controls::add(Form &window, const ControlDescription &d)
     }
     case ControlKind::PictureBox: {
         auto *box = new PictureBox(container);
+        hosts_.push_back(box);
         box->setBorder(d.border);
         if (d.backColor)
             box->setBackColor(*d.backColor);

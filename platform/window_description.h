@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QWidget;
 
@@ -84,6 +85,7 @@ private:
     QWidget *findWidget(const QString &name) const;
     void add(Form &window, const ControlDescription &description);
 
+    std::vector<LabelHost *> hosts_;
     std::map<QString, QWidget *> widgets_;
     std::map<QString, std::unique_ptr<ColorDialog>> dialogs_;
     std::map<QString, std::unique_ptr<ControlArray<Label>>> labelArrays_;
