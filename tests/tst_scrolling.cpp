@@ -8,6 +8,7 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 #include <bit>
+#include <cmath>
 
 using namespace platform;
 
@@ -42,7 +43,8 @@ bool sameTwips(float a, float b)
 
 QString twips(float value)
 {
-    return QString::number(double(value), 'g', 9);
+    return (std::signbit(value) && value == 0) ? QStringLiteral("-0")
+                                               : QString::number(double(value), 'g', 9);
 }
 
 void settle()
