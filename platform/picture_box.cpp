@@ -10,6 +10,7 @@ PictureBox::PictureBox(LabelHost *container) : Control(container), LabelHost(thi
 {
     // Everything is painted here, which lets scroll() move pixels instead of repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -52,16 +53,20 @@ void PictureBox::layoutInContainer()
         shown = QRect(panel.topLeft(), QSize(0, 0));
     const QPoint offset = panel.topLeft() - shown.topLeft();
     const QPoint origin = offset + QPoint(borderWidth(), borderWidth());
-    if (shown == geometry() && isVisible()) {
-        const QPoint delta = origin - origin_;
-        panelOffset_ = offset;
-        origin_ = origin;
-        if (!delta.isNull())
-            scroll(delta.x(), delta.y());
-        return;
-    }
+    const QPoint delta = origin - origin_;
+    const bool slid = isVisible() && panel.size() == panelSize_ && !geometry().isEmpty() &&
+                      !shown.isEmpty() && shown.topLeft() == geometry().topLeft();
     panelOffset_ = offset;
     origin_ = origin;
+    panelSize_ = panel.size();
+    if (slid) {
+        // Only the panel moved: the pixels that stay in view move along, and with
+        // static contents a change of size repaints just the strip it uncovers.
+        if (!delta.isNull())
+            scroll(delta.x(), delta.y());
+        resize(shown.size());
+        return;
+    }
     setGeometry(shown);
     update();
 }

@@ -42,6 +42,7 @@ private:
     // Where the panel's own top-left corner lies on the widget: negative once
     // it reaches beyond its container.
     QPoint panelOffset_;
+    QSize panelSize_;
     QPoint origin_;
 };
 

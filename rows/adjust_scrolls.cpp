@@ -10,8 +10,10 @@ void FrmGlyphora::adjustScrolls()
 {
     const float height = picHolder->heightTwips();
     const float value = float(VScroll->value());
-    const double maximum = std::max(VScroll->maximum(), 1);
-    // Multiply, then divide, and round to single precision once, on storing.
+    const double maximum = VScroll->maximum();
+    // Multiply, then divide, and round to single precision once, on storing. A
+    // double holds the product exactly, and its quotient lies too far from any
+    // single-precision tie for the second rounding to change the result.
     const float top = float(-((double(value) * double(height)) / maximum));
     picHolder->setTopTwips(top == 0 ? 0.0f : top);
 }

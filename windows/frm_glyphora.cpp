@@ -40,8 +40,10 @@ FrmGlyphora::FrmGlyphora()
     connect(txtPreviewtext, &QLineEdit::textChanged, this, &FrmGlyphora::txtPreviewtextChange);
     connect(cmdBackround, &QPushButton::clicked, this, &FrmGlyphora::cmdBackroundClick);
     connect(cmdFontColor, &QPushButton::clicked, this, &FrmGlyphora::cmdFontColorClick);
-    connect(VScroll, &QScrollBar::valueChanged, this, &FrmGlyphora::vScrollChange);
-    connect(VScroll, &QScrollBar::sliderMoved, this, &FrmGlyphora::vScrollScroll);
+    connect(VScroll, &VScrollBar::changed, this, &FrmGlyphora::vScrollChange);
+    connect(VScroll, &VScrollBar::scrolled, this, &FrmGlyphora::vScrollScroll);
+    VScroll->takeWheelFrom(picHolder);
+    VScroll->takeWheelFrom(picMainHolder);
 }
 
 FrmGlyphora::~FrmGlyphora() = default;

@@ -1,0 +1,411 @@
+#include "platform/controls.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyleOptionSlider>
+#include <QtTest>
+#include <bit>
+#include <cmath>
+
+using namespace platform;
+
+class TstScrolling : public QObject {
+    Q_OBJECT
+private slots:
+    void topFollowsTheValue_data();
+    void topFollowsTheValue();
+    void rangeGrowsWithTheRows_data();
+    void rangeGrowsWithTheRows();
+    void halfWayPutsRowElevenAtTheTop();
+    void everyRowCanBeShownWhole_data();
+    void everyRowCanBeShownWhole();
+    void everyWayEndsWhereTheValueDoes_data();
+    void everyWayEndsWhereTheValueDoes();
+    void dragMovesTheListLive();
+    void resizingTheWindowMovesNothing();
+    void oneStepPaintsOnlyWhatItExposes_data();
+    void oneStepPaintsOnlyWhatItExposes();
+    void screenShowsWhatTheControlsHold_data();
+    void screenShowsWhatTheControlsHold();
+};
+
+namespace {
+
+enum class Way { Drag, ArrowClick, TrackClick, WheelOverRow, WheelOverBar, WheelBelowRows, Key };
+
+bool sameTwips(float a, float b)
+{
+    return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b);
+}
+
+QString twips(float value)
+{
+    return (std::signbit(value) && value == 0) ? QStringLiteral("-0")
+                                               : QString::number(double(value), 'g', 9);
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QRect barPart(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// As a mouse delivers it: to the widget under the pointer, free to travel up to its parents.
+void turnWheelDown(QWidget *widget, QPoint pos)
+{
+    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(widget, &event);
+}
+
+QRect rowRect(const windows::FrmGlyphora &window, int row)
+{
+    return (*window.lblFontItem)[row].pixelRect() | (*window.lblFontLabel)[row].pixelRect();
+}
+
+// The top a value gives when it is set in code, on a window just like this one.
+float topSetDirectly(int rows, int value)
+{
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    window->VScroll->setValue(value);
+    return window->picHolder->topTwips();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+void TstScrolling::topFollowsTheValue_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<float>("top");
+    QTest::newRow("value 0") << 20 << 0 << 0.0f;
+    QTest::newRow("20 rows, value 50") << 20 << 50 << -4950.0f;
+    QTest::newRow("20 rows, value 100") << 20 << 100 << -9900.0f;
+    QTest::newRow("5 rows, one step") << 5 << 1 << -24.75f;
+    QTest::newRow("5 rows, three steps") << 5 << 3 << -74.25f;
+    QTest::newRow("7 rows, three steps") << 7 << 3 << -103.95f;
+    QTest::newRow("zero fonts, value 50") << 0 << 50 << 0.0f;
+    QTest::newRow("zero fonts, value 100") << 0 << 100 << 0.0f;
+    QTest::newRow("1551 rows, one step is one row") << 1551 << 1 << -495.0f;
+    QTest::newRow("1551 rows, last step") << 1551 << 1551 << -767745.0f;
+}
+
+void TstScrolling::topFollowsTheValue()
+{
+    QFETCH(int, rows);
+    QFETCH(int, value);
+    QFETCH(float, top);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    window->VScroll->setValue(value);
+    QCOMPARE(window->VScroll->value(), value);
+    const float actual = window->picHolder->topTwips();
+    QVERIFY2(sameTwips(actual, top),
+             qPrintable(QStringLiteral("Top is %1, not %2").arg(twips(actual), twips(top))));
+    QVERIFY(sameTwips(window->picHolder->leftTwips(), 0.0f));
+}
+
+void TstScrolling::rangeGrowsWithTheRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("zero fonts") << 0 << 100;
+    QTest::newRow("20 rows") << 20 << 100;
+    QTest::newRow("100 rows") << 100 << 100;
+    QTest::newRow("101 rows") << 101 << 101;
+    QTest::newRow("1551 rows") << 1551 << 1551;
+}
+
+void TstScrolling::rangeGrowsWithTheRows()
+{
+    QFETCH(int, rows);
+    QFETCH(int, maximum);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QCOMPARE(window->VScroll->minimum(), 0);
+    QCOMPARE(window->VScroll->maximum(), maximum);
+    QCOMPARE(window->VScroll->value(), 0);
+}
+
+void TstScrolling::halfWayPutsRowElevenAtTheTop()
+{
+    auto window = test::loadWindow(test::numberedFonts(20));
+    PictureBox *panel = window->picHolder;
+    const QPoint rowOneAtStart =
+        panel->mapTo(window.get(), rowRect(*window, 1).topLeft() + panel->contentOrigin());
+
+    window->VScroll->setValue(50);
+    QVERIFY(sameTwips(panel->topTwips() + (*window->lblFontLabel)[11].topTwips(), 0.0f));
+    const QPoint rowEleven =
+        panel->mapTo(window.get(), rowRect(*window, 11).topLeft() + panel->contentOrigin());
+    QCOMPARE(rowEleven, rowOneAtStart);
+    QVERIFY(!panel->exposedContent().contains(rowRect(*window, 10)));
+}
+
+void TstScrolling::everyRowCanBeShownWhole_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("20 rows") << 20;
+    QTest::newRow("1551 rows") << 1551;
+}
+
+void TstScrolling::everyRowCanBeShownWhole()
+{
+    QFETCH(int, rows);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Rows come into view in order as the value grows, so a row that is never
+    // shown whole holds back every row after it.
+    PictureBox *panel = window->picHolder;
+    const QRect viewport = *window->picMainHolder->clipArea();
+    int firstNotShown = 1;
+    for (int value = 0; value <= window->VScroll->maximum(); ++value) {
+        window->VScroll->setValue(value);
+        auto inView = [&](int row) {
+            const QRect onPanel = rowRect(*window, row).translated(panel->contentOrigin());
+            return viewport.contains(onPanel.translated(panel->pos()));
+        };
+        while (firstNotShown <= rows && inView(firstNotShown))
+            ++firstNotShown;
+    }
+    QCOMPARE(firstNotShown, rows + 1);
+}
+
+void TstScrolling::everyWayEndsWhereTheValueDoes_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    const int notch = QApplication::wheelScrollLines();
+    QTest::newRow("thumb drag") << 60 << Way::Drag << 0 << 10 << -1;
+    QTest::newRow("arrow click") << 60 << Way::ArrowClick << 0 << 10 << 11;
+    QTest::newRow("track click") << 60 << Way::TrackClick << 0 << 10 << 11;
+    QTest::newRow("wheel over a row") << 60 << Way::WheelOverRow << 0 << 10 << 10 + notch;
+    QTest::newRow("wheel over the bar") << 60 << Way::WheelOverBar << 0 << 10 << 10 + notch;
+    QTest::newRow("wheel below a short list") << 5 << Way::WheelBelowRows << 0 << 10 << 10 + notch;
+    QTest::newRow("Down") << 60 << Way::Key << int(Qt::Key_Down) << 10 << 11;
+    QTest::newRow("Up") << 60 << Way::Key << int(Qt::Key_Up) << 10 << 9;
+    QTest::newRow("Page Down") << 60 << Way::Key << int(Qt::Key_PageDown) << 10 << 11;
+    QTest::newRow("Page Up") << 60 << Way::Key << int(Qt::Key_PageUp) << 10 << 9;
+    QTest::newRow("Home") << 60 << Way::Key << int(Qt::Key_Home) << 10 << 0;
+    QTest::newRow("End") << 60 << Way::Key << int(Qt::Key_End) << 10 << 100;
+}
+
+// Each way of moving the bar ends at the top that setting its value in code gives.
+void TstScrolling::everyWayEndsWhereTheValueDoes()
+{
+    QFETCH(int, rows);
+    QFETCH(Way, way);
+    QFETCH(int, key);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    VScrollBar *bar = window->findChild<VScrollBar *>(QStringLiteral("VScroll"));
+    PictureBox *panel = window->picHolder;
+    bar->setValue(start);
+    const float startTop = panel->topTwips();
+
+    switch (way) {
+    case Way::Drag: {
+        const QPoint thumb = barPart(bar, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(bar, thumb + QPoint(0, 40));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(0, 40));
+        break;
+    }
+    case Way::ArrowClick:
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          barPart(bar, QStyle::SC_ScrollBarAddLine).center());
+        break;
+    case Way::TrackClick:
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          barPart(bar, QStyle::SC_ScrollBarAddPage).center());
+        break;
+    case Way::WheelOverRow:
+        turnWheelDown(panel, rowRect(*window, 13).center() + panel->contentOrigin());
+        break;
+    case Way::WheelOverBar:
+        turnWheelDown(bar, barPart(bar, QStyle::SC_ScrollBarAddPage).center());
+        break;
+    case Way::WheelBelowRows: {
+        QWidget *viewport = window->picMainHolder;
+        const QPoint below(panel->geometry().center().x(), panel->geometry().bottom() + 20);
+        QCOMPARE(viewport->childAt(below), nullptr);
+        turnWheelDown(viewport, below);
+        break;
+    }
+    case Way::Key:
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key(key));
+        break;
+    }
+    settle();
+
+    const int value = bar->value();
+    if (end >= 0)
+        QCOMPARE(value, end);
+    QVERIFY(value != start);
+    QVERIFY(!sameTwips(panel->topTwips(), startTop));
+    const float expected = topSetDirectly(rows, value);
+    QVERIFY2(sameTwips(panel->topTwips(), expected),
+             qPrintable(QStringLiteral("Top is %1, setting value %2 gives %3")
+                            .arg(twips(panel->topTwips()))
+                            .arg(value)
+                            .arg(twips(expected))));
+}
+
+void TstScrolling::dragMovesTheListLive()
+{
+    auto window = test::loadWindow(test::numberedFonts(200));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    VScrollBar *bar = window->findChild<VScrollBar *>(QStringLiteral("VScroll"));
+    PictureBox *panel = window->picHolder;
+    QSignalSpy changes(bar, &VScrollBar::changed);
+    QSignalSpy scrolls(bar, &VScrollBar::scrolled);
+
+    const QPoint thumb = barPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QList<std::pair<int, float>> steps{{bar->value(), panel->topTwips()}};
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(bar, thumb + QPoint(0, 15 * step));
+        QVERIFY(bar->value() > steps.last().first);
+        QVERIFY(panel->topTwips() < steps.last().second);
+        // One event per step, so the panel is placed once per step.
+        QCOMPARE(scrolls.count(), step);
+        QCOMPARE(changes.count(), 0);
+        steps.append({bar->value(), panel->topTwips()});
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(0, 60));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(scrolls.count(), 4);
+    QCOMPARE(bar->value(), steps.last().first);
+    QVERIFY(sameTwips(panel->topTwips(), steps.last().second));
+    for (const auto &[value, top] : steps)
+        QVERIFY(sameTwips(top, topSetDirectly(200, value)));
+}
+
+void TstScrolling::resizingTheWindowMovesNothing()
+{
+    auto window = test::loadWindow(test::numberedFonts(200));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->VScroll->setValue(50);
+    const float top = window->picHolder->topTwips();
+    const QRect shown = window->picHolder->geometry();
+    window->resize(window->size() + QSize(120, 90));
+    settle();
+    QVERIFY(sameTwips(window->picHolder->topTwips(), top));
+    QCOMPARE(window->picHolder->geometry(), shown);
+    QCOMPARE(window->VScroll->value(), 50);
+}
+
+void TstScrolling::oneStepPaintsOnlyWhatItExposes_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("down a long list") << 200 << 0 << 1;
+    QTest::newRow("up a long list") << 200 << 57 << 56;
+    QTest::newRow("down into the end") << 20 << 93 << 94;
+    QTest::newRow("up from the end") << 20 << 94 << 93;
+    QTest::newRow("back from beyond the end") << 20 << 100 << 99;
+}
+
+// Counts the labels that meet the part of the panel the step brings into view.
+void TstScrolling::oneStepPaintsOnlyWhatItExposes()
+{
+    QFETCH(int, rows);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    PictureBox *panel = window->picHolder;
+    window->VScroll->setValue(from);
+    settle();
+    const QRect before = panel->exposedContent();
+    const QSize sizeBefore = panel->size();
+
+    const int painted = panel->paintedLabelCount();
+    window->VScroll->setValue(to);
+    settle();
+    QRegion uncovered = QRegion(panel->exposedContent()) - before;
+    // Qt repaints the strip a widget grows by, though its pixels were moved in.
+    uncovered +=
+        (QRegion(panel->rect()) - QRect(QPoint(), sizeBefore)).translated(-panel->contentOrigin());
+    int newlyShown = 0;
+    for (int row = 1; row <= rows; ++row) {
+        newlyShown += uncovered.intersects((*window->lblFontItem)[row].pixelRect()) ? 1 : 0;
+        newlyShown += uncovered.intersects((*window->lblFontLabel)[row].pixelRect()) ? 1 : 0;
+    }
+    QCOMPARE(panel->paintedLabelCount() - painted, newlyShown);
+}
+
+void TstScrolling::screenShowsWhatTheControlsHold_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("20 rows") << 20;
+    QTest::newRow("5 rows") << 5;
+}
+
+// What reaches the screen after each step, pixels moved and strips repainted,
+// matches the viewport painted afresh; past the end only its background is left.
+void TstScrolling::screenShowsWhatTheControlsHold()
+{
+    QFETCH(int, rows);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QWidget *viewport = window->picMainHolder;
+    VScrollBar *bar = window->findChild<VScrollBar *>(QStringLiteral("VScroll"));
+    bar->setFocus();
+    // The window's edge cuts off the viewport's last column.
+    const QRect area =
+        QRect(viewport->mapTo(window.get(), QPoint()), viewport->size()) & window->rect();
+    auto onScreen = [&] {
+        return window->screen()
+            ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    settle();
+    for (int value = 1; value <= bar->maximum(); ++value) {
+        QTest::keyClick(bar, Qt::Key_Down);
+        settle();
+        const QImage painted = viewport->grab(QRect(QPoint(), area.size()))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        if (onScreen() != painted)
+            QFAIL(qPrintable(QStringLiteral("the screen differs at value %1").arg(value)));
+    }
+
+    const QRgb background = toQColor(window->picMainHolder->backColor(), viewport->palette()).rgb();
+    const QImage end = onScreen();
+    QCOMPARE(window->picHolder->height(), 0);
+    for (int y = 1; y < viewport->height() - 1; ++y)
+        for (int x = 1; x < bar->x(); ++x)
+            if (end.pixel(x, y) != background)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is not background").arg(x).arg(y)));
+}
+
+QTEST_MAIN(TstScrolling)
+#include "tst_scrolling.moc"
