@@ -245,11 +245,13 @@ def case_colour(s, args):
     s.do_action(s.control("push button", "Font"), "Press")
 
     def dialog():
-        return next((w for w in s.app if w is not None and w.name == "Select Color"
-                     and s.showing(w)), None)
+        """The colour dialog's HTML field, while the dialog shows."""
+        for window in s.app:
+            if window is not None and window.name != TITLE and s.showing(window):
+                return s.find(window, "text", "HTML:")
+        return None
 
-    chooser = wait_for("the colour dialog", dialog)
-    html = wait_for("the dialog's HTML field", lambda: s.find(chooser, "text", "HTML:"))
+    html = wait_for("the colour dialog with its HTML field", dialog)
     html.queryComponent().grabFocus()
     wait_for("the HTML field to take the focus", lambda: s.pyatspi.STATE_FOCUSED in s.states(html))
     s.xdotool("key", "ctrl+a")
