@@ -1,12 +1,24 @@
 #include "platform/label_host.h"
 
 #include "platform/label.h"
+#include "platform/label_accessibility.h"
 
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
 namespace platform {
+
+LabelHost::LabelHost(QWidget *surface) : surface_(surface)
+{
+    // Labels have no widgets of their own, so only the host can show them to a screen reader.
+    installLabelAccessibility();
+}
+
+int LabelHost::indexOf(const Label &label) const
+{
+    return label.host_ == this ? label.hostIndex_ : -1;
+}
 
 QFont LabelHost::hostFont() const
 {

@@ -17,7 +17,7 @@ class Label;
 // The window or picture box that holds windowless labels and paints them.
 class LabelHost {
 public:
-    explicit LabelHost(QWidget *surface) : surface_(surface) {}
+    explicit LabelHost(QWidget *surface);
     virtual ~LabelHost() = default;
     LabelHost(const LabelHost &) = delete;
     LabelHost &operator=(const LabelHost &) = delete;
@@ -25,6 +25,8 @@ public:
     QWidget *surface() const { return surface_; }
     QFont hostFont() const;
     std::span<Label *const> labels() const { return labels_; }
+    // The label's place in labels(), or -1 when it is not held here.
+    int indexOf(const Label &label) const;
 
     // Where content coordinate (0, 0) lies on the surface: the border, and for a
     // panel that reaches beyond its container, how far it is scrolled.

@@ -6,6 +6,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
 # What the tests need besides: an X server, tools to look at its windows, and
 # the validators for the desktop files.
 TEST_PACKAGES=(fonts-liberation2 xvfb xauth x11-utils imagemagick desktop-file-utils appstream)
+# The end-to-end tests: a private D-Bus session with the accessibility bus,
+# AT-SPI for Debian's Python, and a keyboard.
+TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi xdotool)
 
 ensure_packages() {
     local missing=() pkg

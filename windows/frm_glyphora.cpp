@@ -33,6 +33,9 @@ FrmGlyphora::FrmGlyphora()
     lblFontItem = &controls_.labelArray(QStringLiteral("lblFontItem"));
     lblFontLabel = &controls_.labelArray(QStringLiteral("lblFontLabel"));
     lblSTD = &controls_.label(QStringLiteral("lblSTD"));
+    // A screen reader names the text box by the label in front of it; the bar has no caption.
+    txtPreviewtext->setAccessibleName(lblSTD->caption());
+    VScroll->setAccessibleName(QStringLiteral("Rows"));
 
     connect(chkBold, &QCheckBox::stateChanged, this, &FrmGlyphora::chkBoldClick);
     connect(chkItalic, &QCheckBox::stateChanged, this, &FrmGlyphora::chkItalicClick);

@@ -1,0 +1,57 @@
+#include "bench_support.h"
+
+#include "platform/picture_box.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+// What the rows cost assistive technology: a fresh interface for the panel that
+// is only counted, against one whose every row is read.
+class BenchLabelAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void countOnly();
+    void readEveryRow();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<windows::FrmGlyphora> window_;
+};
+
+void BenchLabelAccessibility::initTestCase()
+{
+    window_ = bench::loadWindow(bench::installedFamilies(20000));
+}
+
+void BenchLabelAccessibility::countOnly()
+{
+    int count = 0;
+    QBENCHMARK {
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window_->picHolder);
+        count = rows->childCount();
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(rows));
+    }
+    QCOMPARE(count, 2 + 2 * 20000);
+}
+
+void BenchLabelAccessibility::readEveryRow()
+{
+    qsizetype characters = 0;
+    QBENCHMARK {
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window_->picHolder);
+        characters = 0;
+        for (int i = 0; i < rows->childCount(); ++i)
+            characters += rows->child(i)->text(QAccessible::Name).size();
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(rows));
+    }
+    QVERIFY(characters > 0);
+}
+
+void BenchLabelAccessibility::cleanupTestCase()
+{
+    window_.reset();
+}
+
+QTEST_MAIN(BenchLabelAccessibility)
+#include "bench_label_accessibility.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <unordered_map>
+
+namespace platform {
+
+class LabelHost;
+
+// What assistive technology sees of a window or picture box: its child widgets
+// as Qt exposes them, followed by its windowless labels in the host's order.
+// A label's interface is made only when asked for, so a panel of tens of
+// thousands of rows costs nothing until someone walks it. Hidden labels stay
+// children, reported invisible, so a child's index is its place in the host.
+class LabelHostAccessible : public QAccessibleWidget {
+public:
+    explicit LabelHostAccessible(QWidget *surface);
+    ~LabelHostAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    // Null once the surface is going away.
+    LabelHost *host() const;
+    // How many label interfaces have been made so far.
+    int labelInterfaceCount() const { return int(labelChildren_.size()); }
+
+private:
+    QAccessibleInterface *labelChild(int labelIndex) const;
+
+    mutable std::unordered_map<int, QAccessible::Id> labelChildren_;
+};
+
+// Lets Qt find the interface above for every label host's surface. Cheap to
+// call more than once.
+void installLabelAccessibility();
+
+} // namespace platform

@@ -1,0 +1,315 @@
+"""End-to-end tests: the real program on the X server named by DISPLAY, driven
+from outside through AT-SPI and the keyboard, the way a screen reader user
+would. Runs one case per call, inside its own D-Bus session:
+
+    dbus-run-session -- python3 glyphora_e2e.py BINARY FONTS_CONF ARTIFACTS CASE
+"""
+
+import argparse
+import importlib.util
+import math
+import os
+import signal
+import subprocess
+import sys
+from collections import Counter
+
+from desktop_session import DesktopSession, TestFailure, wait_for
+
+SKIPPED = 77
+TITLE = "Zarnitz Glyphora"
+CLIENT_SIZE = (576, 385)
+ROW_PITCH = 33  # pixels: 495 twips
+TAG_HEIGHT = 17  # pixels: 255 twips
+# Families that the Debian font packages behind the test configuration always hold.
+KNOWN_FAMILIES = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Liberation Mono",
+                  "Liberation Sans", "Liberation Serif"}
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def panel(s):
+    """The content panel: the scroll bar's neighbour in the viewport."""
+    viewport = s.control("scroll bar", "Rows").parent
+    found = [child for child in viewport if child.getRoleName() != "scroll bar"]
+    check(len(found) == 1, f"the viewport should hold the scroll bar and one panel: {found}")
+    return found[0]
+
+
+def rows(s):
+    """The font rows as (tag, sample) pairs, in the order of the accessibility tree."""
+    visible = [label for label in panel(s)
+               if s.pyatspi.STATE_VISIBLE in s.states(label)]
+    pairs = list(zip(visible[0::2], visible[1::2]))
+    for tag, sample in pairs:
+        check(tag.description == "" and sample.description != "",
+              f"expected a tag then a sample, got {tag.name!r} ({tag.description!r}) then "
+              f"{sample.name!r} ({sample.description!r})")
+    check(len(visible) % 2 == 0, f"a tag without its sample: {[l.name for l in visible]}")
+    return pairs
+
+
+def visible_client_windows():
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
+                         capture_output=True, text=True, timeout=10).stdout
+    return out.split()
+
+
+def x_window_size(window_id):
+    info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True,
+                          check=True, timeout=10).stdout
+    fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    return int(fields["Width"]), int(fields["Height"])
+
+
+def case_window(s, args):
+    check(s.window.name == TITLE, f"window title {s.window.name!r}")
+    wait_for("one visible X window titled " + TITLE,
+             lambda: len(visible_client_windows()) == 1, detail=visible_client_windows)
+    size = x_window_size(visible_client_windows()[0])
+    check(size == CLIENT_SIZE, f"client size {size}, expected {CLIENT_SIZE}")
+    check(s.extents(s.window)[2:] == CLIENT_SIZE,
+          f"AT-SPI reports the window as {s.extents(s.window)}")
+
+    for role, name in [("push button", "Font"), ("push button", "Back"), ("check box", "Bold"),
+                       ("check box", "Italic"), ("check box", "Underline"),
+                       ("text", "Sample Text"), ("scroll bar", "Rows"), ("label", "Sample Text")]:
+        s.control(role, name)
+
+    pairs = rows(s)
+    names = [tag.name for tag, _ in pairs]
+    check(KNOWN_FAMILIES <= set(names),
+          f"missing families {KNOWN_FAMILIES - set(names)} in {names}")
+    check(names == sorted(names, key=str.casefold), f"rows out of alphabetical order: {names}")
+    tops = []
+    for tag, sample in pairs:
+        check(sample.description == tag.name,
+              f"the sample beside {tag.name!r} says its font is {sample.description!r}")
+        check(sample.name == "type your sample text here", f"sample text {sample.name!r}")
+        tag_top, sample_top = s.extents(tag)[1], s.extents(sample)[1]
+        check(tag_top == sample_top, f"{tag.name!r}: tag at y {tag_top}, sample at y {sample_top}")
+        tops.append(tag_top)
+    steps = {b - a for a, b in zip(tops, tops[1:])}
+    check(steps == {ROW_PITCH}, f"rows are not {ROW_PITCH} pixels apart on screen: {tops}")
+
+    hidden = [label.name for label in panel(s)
+              if s.pyatspi.STATE_VISIBLE not in s.states(label)]
+    check(sorted(hidden) == ["Font Label", "fontitem"], f"hidden labels {hidden}")
+
+
+def case_typing(s, args):
+    box = s.control("text", "Sample Text")
+    wait_for("the caret in the text box", lambda: s.pyatspi.STATE_FOCUSED in s.states(box))
+    check(s.text_of(box) == "type your sample text here", f"initial text {s.text_of(box)!r}")
+    s.xdotool("type", "--delay", "50", "A")
+    wait_for('the text box to read "tA"', lambda: s.text_of(box) == "tA",
+             detail=lambda: s.text_of(box))
+    pairs = rows(s)
+    check(pairs, "no rows")
+    for tag, sample in pairs:
+        check(sample.name == "tA", f"the sample of {tag.name!r} reads {sample.name!r}")
+        check(tag.name == sample.description, f"tag {tag.name!r} changed")
+
+
+def case_styles(s, args):
+    tag, sample = rows(s)[0]
+    rect = s.extents(sample)
+    shots = [s.grab(*rect)]
+
+    def settled():
+        shots.append(s.grab(*rect))
+        return shots[-1] == shots[-2]
+
+    wait_for("the first sample to be painted", settled)
+    before = shots[-1]
+    for name in ("Bold", "Italic", "Underline"):
+        box = s.control("check box", name)
+        check(not s.checked(box), f"{name} starts checked")
+        s.do_action(box, "Toggle", "Press")
+        wait_for(f"{name} to read checked", lambda: s.checked(box))
+        wait_for(f"the sample of {tag.name!r} to change with {name}",
+                 lambda: s.grab(*rect) != before)
+        s.do_action(box, "Toggle", "Press")
+        wait_for(f"{name} to read unchecked", lambda: not s.checked(box))
+        wait_for(f"the sample of {tag.name!r} to look as before once {name} is off",
+                 lambda: s.grab(*rect) == before)
+
+
+def tag_expected_showing(row, top_in_rows, viewport_height):
+    """Whether tag `row` (0-based) should show with the panel scrolled by
+    `top_in_rows` rows, or None within a few pixels of the viewport's edge."""
+    top = (row - top_in_rows) * ROW_PITCH
+    bottom = top + TAG_HEIGHT
+    if bottom > 3 and top < viewport_height - 3:
+        return True
+    if bottom < -3 or top > viewport_height + 3:
+        return False
+    return None
+
+
+def case_scrolling(s, args):
+    pairs = rows(s)
+    bar = s.control("scroll bar", "Rows")
+    value = bar.queryValue()
+    maximum = int(value.maximumValue)
+    check(value.currentValue == 0 and value.minimumValue == 0, "the scroll bar does not start at 0")
+    check(s.showing(pairs[0][0]), f"row 1 ({pairs[0][0].name!r}) is not showing at the start")
+    viewport_height = s.extents(bar)[3]
+
+    # A value that leaves the viewport's top edge between a tag and the next row.
+    choices = [v for v in range(1, maximum)
+               if 0.6 <= math.modf(v * len(pairs) / maximum)[0] <= 0.85
+               and math.floor(v * len(pairs) / maximum) + 1 < len(pairs)]
+    check(choices, f"{len(pairs)} rows are too few to scroll some out of view")
+    target = choices[0]
+    top_in_rows = target * len(pairs) / maximum
+    value.currentValue = target
+    wait_for(f"the scroll bar to read {target}", lambda: value.currentValue == target)
+
+    def mismatches():
+        wrong = []
+        for row, (tag, _) in enumerate(pairs):
+            expected = tag_expected_showing(row, top_in_rows, viewport_height)
+            if expected is not None and s.showing(tag) != expected:
+                wrong.append(f"row {row + 1} {tag.name!r} showing={not expected}")
+        return wrong
+
+    wait_for(f"the rows in view at value {target} to be the ones showing", lambda: not mismatches(),
+             detail=mismatches)
+    first_in_view = math.floor(top_in_rows)
+    check(not s.showing(pairs[first_in_view][0]) and s.showing(pairs[first_in_view][1]),
+          f"row {first_in_view + 1}: its tag is above the viewport and its sample reaches into it")
+
+    bar.queryComponent().grabFocus()
+    wait_for("the scroll bar to take the focus", lambda: s.pyatspi.STATE_FOCUSED in s.states(bar))
+    s.xdotool("key", "Home")
+    wait_for("Home to bring the scroll bar back to 0", lambda: value.currentValue == 0)
+    wait_for("row 1 to show again", lambda: s.showing(pairs[0][0]))
+
+
+def on_segment(pixel, start, end, tolerance):
+    """Whether a pixel is a blend of two colours, as anti-aliased text is."""
+    d = [e - a for a, e in zip(start, end)]
+    p = [c - a for a, c in zip(start, pixel)]
+    length2 = sum(x * x for x in d) or 1
+    t = min(max(sum(x * y for x, y in zip(p, d)) / length2, 0.0), 1.0)
+    off = [x - t * y for x, y in zip(p, d)]
+    return math.sqrt(sum(x * x for x in off)) <= tolerance
+
+
+def colour_faults(picture, pairs_rects, chosen):
+    faults = []
+    for name, tag_rect, sample_rect in pairs_rects:
+        tag = picture.region(*tag_rect)
+        black = sum(1 for p in tag if max(p) < 48)
+        white = sum(1 for p in tag if min(p) > 200)
+        if black < len(tag) // 2 or white < 10:
+            faults.append(f"tag {name!r}: {black} black and {white} white of {len(tag)} pixels")
+        if not all(on_segment(p, (0, 0, 0), (255, 255, 255), 40) for p in tag):
+            faults.append(f"tag {name!r} has coloured pixels")
+        sample = picture.region(*sample_rect)
+        background = Counter(sample).most_common(1)[0][0]
+        ink = [p for p in sample if sum(abs(a - b) for a, b in zip(p, background)) > 60]
+        if len(ink) < 20:
+            faults.append(f"sample {name!r}: only {len(ink)} ink pixels")
+            continue
+        strongest = min(ink, key=lambda p: sum(abs(a - b) for a, b in zip(p, chosen)))
+        if sum(abs(a - b) for a, b in zip(strongest, chosen)) > 90:
+            faults.append(f"sample {name!r}: its truest ink pixel is {strongest}, not {chosen}")
+        elif not all(on_segment(p, background, chosen, 48) for p in ink):
+            odd = [p for p in ink if not on_segment(p, background, chosen, 48)][:3]
+            faults.append(f"sample {name!r} has ink that is not {chosen}: {odd}")
+    return faults
+
+
+def case_colour(s, args):
+    chosen = (255, 0, 0)
+    html_colour = "#%02x%02x%02x" % chosen
+    # Inside the panel's one-pixel border, which is neither tag nor sample.
+    panel_x, panel_y, panel_w, panel_h = s.extents(panel(s))
+    inner_right, inner_bottom = panel_x + panel_w - 1, panel_y + panel_h - 1
+
+    def clipped(rect):
+        x, y, w, h = rect
+        return x, y, min(x + w, inner_right) - x, min(y + h, inner_bottom) - y
+
+    shown = [(tag.name, clipped(s.extents(tag)), clipped(s.extents(sample)))
+             for tag, sample in rows(s) if s.showing(tag)]
+    check(shown, "no row is showing")
+    check(any(f.startswith("sample") for f in colour_faults(s.screenshot(), shown, chosen)),
+          f"the samples are {html_colour} before any colour was chosen")
+
+    s.do_action(s.control("push button", "Font"), "Press")
+
+    def dialog():
+        """The colour dialog's HTML field, while the dialog shows."""
+        for window in s.app:
+            if window is not None and window.name != TITLE and s.showing(window):
+                return s.find(window, "text", "HTML:")
+        return None
+
+    html = wait_for("the colour dialog with its HTML field", dialog)
+    html.queryComponent().grabFocus()
+    wait_for("the HTML field to take the focus", lambda: s.pyatspi.STATE_FOCUSED in s.states(html))
+    s.xdotool("key", "ctrl+a")
+    s.xdotool("type", "--delay", "30", html_colour)
+    wait_for("the HTML field to hold the colour", lambda: s.text_of(html) == html_colour,
+             detail=lambda: s.text_of(html))
+    s.xdotool("key", "Return")
+    wait_for("the colour dialog to close", lambda: dialog() is None)
+
+    shot = os.path.join(args.artifacts, "e2e_colour.png")
+    try:
+        wait_for(f"tags white on black and samples in {html_colour}",
+                 lambda: not colour_faults(s.screenshot(), shown, chosen),
+                 detail=lambda: colour_faults(s.screenshot(), shown, chosen))
+    finally:
+        subprocess.run(["import", "-window", "root", shot], timeout=20)
+        print(f"screenshot: {shot}")
+
+
+CASES = {"window": case_window, "typing": case_typing, "styles": case_styles,
+         "scrolling": case_scrolling, "colour": case_colour}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("fonts_conf")
+    parser.add_argument("artifacts")
+    parser.add_argument("case", choices=sorted(CASES))
+    args = parser.parse_args()
+
+    if not os.environ.get("DISPLAY"):
+        print("DISPLAY is not set: these tests need an X server (./test.sh starts one)")
+        return SKIPPED
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("no D-Bus session: run this under dbus-run-session", file=sys.stderr)
+        return 1
+    if importlib.util.find_spec("pyatspi") is None:
+        print("pyatspi is missing: install the Debian package python3-pyatspi", file=sys.stderr)
+        return 1
+
+    def out_of_time(*_):
+        raise TestFailure("the case took longer than 50 s")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(50)
+    os.makedirs(args.artifacts, exist_ok=True)
+    try:
+        with DesktopSession(args.binary, args.fonts_conf) as session:
+            CASES[args.case](session, args)
+    except TestFailure as failure:
+        print(f"FAIL {args.case}: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+    print(f"PASS {args.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,235 @@
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/label_accessibility.h"
+#include "platform/picture_box.h"
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+QAccessibleInterface *rowsOf(const windows::FrmGlyphora &window)
+{
+    return QAccessible::queryAccessibleInterface(window.picHolder);
+}
+
+// Tag r is child 2r: the two hidden templates come first, then tag and sample per row.
+QAccessibleInterface *tagOfRow(const windows::FrmGlyphora &window, int row)
+{
+    return rowsOf(window)->child(2 * row);
+}
+
+QStringList namesAndDescriptions(QAccessibleInterface *host)
+{
+    QStringList found;
+    for (int i = 0; i < host->childCount(); ++i) {
+        QAccessibleInterface *child = host->child(i);
+        if (!child->state().invisible)
+            found << child->text(QAccessible::Name) + " | " + child->text(QAccessible::Description);
+    }
+    return found;
+}
+
+} // namespace
+
+class TstLabelAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void childrenAreMadeOnlyWhenAsked();
+    void rowsAreNamedInOrder();
+    void samplesFollowTheTypedText();
+    void hiddenTemplatesAreInvisible();
+    void scrolledOutRowsAreOffscreen_data();
+    void scrolledOutRowsAreOffscreen();
+    void childAtFindsTheLabelUnderAPoint();
+    void theWindowShowsItsOwnLabel();
+    void controlsAreNamedByTheirCaptions_data();
+    void controlsAreNamedByTheirCaptions();
+    void aLabelThatLeavesTakesItsChildWithIt();
+    void childrenGoWithTheWindow();
+};
+
+void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
+{
+    auto window = test::loadWindow(test::numberedFonts(20000));
+    auto *rows = dynamic_cast<LabelHostAccessible *>(rowsOf(*window));
+    QVERIFY(rows);
+    QCOMPARE(rows->childCount(), 2 + 2 * 20000);
+    QCOMPARE(rows->labelInterfaceCount(), 0);
+
+    QAccessibleInterface *last = rows->child(rows->childCount() - 1);
+    QVERIFY(last);
+    QCOMPARE(rows->labelInterfaceCount(), 1);
+    QCOMPARE(rows->child(rows->childCount() - 1), last);
+    QCOMPARE(rows->labelInterfaceCount(), 1);
+    QCOMPARE(last->text(QAccessible::Description), QStringLiteral("Font 20000"));
+    QCOMPARE(rows->indexOfChild(last), rows->childCount() - 1);
+    QCOMPARE(last->parent(), rows);
+    QVERIFY(!rows->child(rows->childCount()));
+}
+
+void TstLabelAccessibility::rowsAreNamedInOrder()
+{
+    auto window = test::loadWindow({"Zeta", "alpha", "Beta"});
+    QAccessibleInterface *rows = rowsOf(*window);
+    QCOMPARE(namesAndDescriptions(rows),
+             (QStringList{"alpha | ", "type your sample text here | alpha", "Beta | ",
+                          "type your sample text here | Beta", "Zeta | ",
+                          "type your sample text here | Zeta"}));
+    for (int i = 0; i < rows->childCount(); ++i)
+        QCOMPARE(rows->child(i)->role(), QAccessible::StaticText);
+}
+
+void TstLabelAccessibility::samplesFollowTheTypedText()
+{
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClicks(window->txtPreviewtext, QStringLiteral("A"));
+    QCOMPARE(namesAndDescriptions(rowsOf(*window)),
+             (QStringList{"DejaVu Sans | ", "tA | DejaVu Sans", "DejaVu Serif | ",
+                          "tA | DejaVu Serif"}));
+}
+
+void TstLabelAccessibility::hiddenTemplatesAreInvisible()
+{
+    auto window = test::loadWindow({"DejaVu Sans"});
+    QAccessibleInterface *rows = rowsOf(*window);
+    for (int i : {0, 1}) {
+        QAccessibleInterface *hidden = rows->child(i);
+        QVERIFY(hidden->state().invisible);
+        QVERIFY(hidden->state().offscreen);
+    }
+    QCOMPARE(rows->child(0)->text(QAccessible::Name), QStringLiteral("fontitem"));
+    QCOMPARE(rows->child(1)->text(QAccessible::Name), QStringLiteral("Font Label"));
+    QVERIFY(!rows->child(2)->state().invisible);
+}
+
+void TstLabelAccessibility::scrolledOutRowsAreOffscreen_data()
+{
+    // 40 rows, 33 pixels apart, in a viewport 351 pixels high.
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("firstShowing");
+    QTest::addColumn<int>("lastShowing");
+    QTest::newRow("top") << 0 << 1 << 11;
+    QTest::newRow("a quarter down") << 25 << 11 << 21;
+    QTest::newRow("half way") << 50 << 21 << 31;
+    QTest::newRow("past the end") << 100 << 0 << -1;
+}
+
+void TstLabelAccessibility::scrolledOutRowsAreOffscreen()
+{
+    QFETCH(int, value);
+    QFETCH(int, firstShowing);
+    QFETCH(int, lastShowing);
+    auto window = test::loadWindow(test::numberedFonts(40));
+    window->VScroll->setValue(value);
+    for (int row = 1; row <= 40; ++row) {
+        const QAccessible::State state = tagOfRow(*window, row)->state();
+        const bool inView = row >= firstShowing && row <= lastShowing;
+        QVERIFY2(state.offscreen != inView, qPrintable(QString::number(row)));
+        QVERIFY(!state.invisible);
+    }
+}
+
+void TstLabelAccessibility::childAtFindsTheLabelUnderAPoint()
+{
+    auto window = test::loadWindow(test::numberedFonts(40));
+    window->VScroll->setValue(50);
+    QAccessibleInterface *rows = rowsOf(*window);
+    QAccessibleInterface *tag = tagOfRow(*window, 21);
+    QAccessibleInterface *sample = rows->child(2 * 21 + 1);
+    QVERIFY(rows->rect().contains(tag->rect()));
+    QCOMPARE(tag->rect().top(), sample->rect().top());
+    QCOMPARE(rows->childAt(tag->rect().center().x(), tag->rect().center().y()), tag);
+    QCOMPARE(rows->childAt(sample->rect().center().x(), sample->rect().center().y()), sample);
+    // Between the tag and its sample lies only the panel.
+    const int gap = (tag->rect().right() + sample->rect().left()) / 2;
+    QVERIFY(!rows->childAt(gap, tag->rect().center().y()));
+    // Row 1 is far above the viewport, where nothing can be pointed at.
+    QVERIFY(!rows->rect().contains(tagOfRow(*window, 1)->rect().center()));
+}
+
+void TstLabelAccessibility::theWindowShowsItsOwnLabel()
+{
+    auto window = test::loadWindow({"DejaVu Sans"});
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.get());
+    QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Zarnitz Glyphora"));
+    QAccessibleInterface *label = nullptr;
+    for (int i = 0; i < form->childCount(); ++i) {
+        if (form->child(i)->role() == QAccessible::StaticText)
+            label = form->child(i);
+    }
+    QVERIFY(label);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Sample Text"));
+    QVERIFY(!label->state().offscreen);
+    QCOMPARE(form->childAt(label->rect().center().x(), label->rect().center().y()), label);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window->txtPreviewtext);
+    QCOMPARE(form->childAt(box->rect().center().x(), box->rect().center().y()), box);
+}
+
+void TstLabelAccessibility::controlsAreNamedByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("text box") << "txtPreviewtext" << QAccessible::EditableText << "Sample Text";
+    QTest::newRow("scroll bar") << "VScroll" << QAccessible::ScrollBar << "Rows";
+    QTest::newRow("bold") << "chkBold" << QAccessible::CheckBox << "Bold";
+    QTest::newRow("italic") << "chkItalic" << QAccessible::CheckBox << "Italic";
+    QTest::newRow("underline") << "chkUnderline" << QAccessible::CheckBox << "Underline";
+    QTest::newRow("font") << "cmdFontColor" << QAccessible::Button << "Font";
+    QTest::newRow("back") << "cmdBackround" << QAccessible::Button << "Back";
+}
+
+void TstLabelAccessibility::controlsAreNamedByTheirCaptions()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    auto window = test::loadWindow({"DejaVu Sans"});
+    auto *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TstLabelAccessibility::aLabelThatLeavesTakesItsChildWithIt()
+{
+    Form form;
+    auto first = std::make_unique<Label>();
+    first->setCaption(QStringLiteral("first"));
+    first->setContainer(&form);
+    Label second;
+    second.setCaption(QStringLiteral("second"));
+    second.setContainer(&form);
+    QAccessibleInterface *host = QAccessible::queryAccessibleInterface(&form);
+    const int widgets = host->childCount() - 2;
+
+    QAccessibleInterface *old = host->child(widgets);
+    QCOMPARE(old->text(QAccessible::Name), QStringLiteral("first"));
+    const QAccessible::Id oldId = QAccessible::uniqueId(old);
+    first.reset();
+
+    QCOMPARE(host->childCount(), widgets + 1);
+    QAccessibleInterface *now = host->child(widgets);
+    QCOMPARE(now->text(QAccessible::Name), QStringLiteral("second"));
+    QVERIFY(!QAccessible::accessibleInterface(oldId));
+    QCOMPARE(host->indexOfChild(now), widgets);
+}
+
+void TstLabelAccessibility::childrenGoWithTheWindow()
+{
+    auto window = test::loadWindow({"DejaVu Sans"});
+    const QAccessible::Id tag = QAccessible::uniqueId(tagOfRow(*window, 1));
+    QVERIFY(QAccessible::accessibleInterface(tag));
+    window.reset();
+    QVERIFY(!QAccessible::accessibleInterface(tag));
+}
+
+QTEST_MAIN(TstLabelAccessibility)
+#include "tst_label_accessibility.moc"
