@@ -1,9 +1,18 @@
+#include "windows/application_identity.h"
 #include "windows/frm_glyphora.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    windows::setApplicationIdentity();
+    // Read before the application exists, so --version needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = windows::answerCommandLine(arguments))
+        return *status;
+
     QApplication app(argc, argv);
     auto window = platform::Form::create<windows::FrmGlyphora>();
     return app.exec();

@@ -5,6 +5,7 @@
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "windows/application_identity.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
 
@@ -16,6 +17,7 @@ FrmGlyphora::FrmGlyphora()
 {
     setObjectName(QStringLiteral("frmGlyphora"));
     setWindowTitle(QStringLiteral("Zarnitz Glyphora"));
+    setWindowIcon(programIcon());
     setClientSizeTwips(kFrmGlyphoraClientWidth, kFrmGlyphoraClientHeight);
     controls_.build(*this, kFrmGlyphoraControls);
 

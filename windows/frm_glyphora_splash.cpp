@@ -1,5 +1,7 @@
 #include "windows/frm_glyphora_splash.h"
 
+#include "platform/taskbar.h"
+
 #include <array>
 
 namespace windows {
@@ -14,6 +16,8 @@ const std::array<platform::ControlDescription, 1> kSplashControls = {{
 
 } // namespace
 
+// A dialog frame with a title and nothing else: no minimize, maximize or close
+// button. It has no window icon, as long as the application has none either.
 FrmGlyphoraSplash::FrmGlyphoraSplash()
     : Form(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                         Qt::WindowTitleHint)
@@ -25,6 +29,7 @@ FrmGlyphoraSplash::FrmGlyphoraSplash()
     controls_.build(*this, kSplashControls);
     Label1 = &controls_.label(QStringLiteral("Label1"));
     centreOnScreen();
+    platform::hideFromTaskbar(*this);
 }
 
 } // namespace windows

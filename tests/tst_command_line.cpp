@@ -1,0 +1,64 @@
+#include <QtTest>
+
+class TstCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void answersWithoutAWindow_data();
+    void answersWithoutAWindow();
+};
+
+void TstCommandLine::answersWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+
+    // Both columns are patterns for the whole of standard output and standard error.
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Zarnitz Glyphora 1\\.00\n"
+                             << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Zarnitz Glyphora, [^\n]*\n"
+                          << "";
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << "Zarnitz Glyphora, [^\n]*\n"
+                                << "";
+    QTest::newRow("unknown option") << QStringList{"--list"} << 2 << ""
+                                    << "glyphora: [^\n]*'list'[^\n]*\n";
+    QTest::newRow("a file name") << QStringList{"fonts.ttf"} << 2 << ""
+                                 << "glyphora: [^\n]*'fonts\\.ttf'[^\n]*\n";
+    QTest::newRow("version and more") << QStringList{"--version", "now"} << 2 << ""
+                                      << "glyphora: [^\n]*'now'[^\n]*\n";
+    QTest::newRow("a value for version") << QStringList{"--version=2"} << 2 << ""
+                                         << "glyphora: [^\n]*\n";
+    QTest::newRow("Qt's own options too") << QStringList{"-platform", "offscreen"} << 2 << ""
+                                          << "glyphora: [^\n]*\n";
+}
+
+void TstCommandLine::answersWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    // With no display to reach, any attempt to open a window would abort the program.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("GLYPHORA_PROGRAM"), arguments);
+    QVERIFY2(program.waitForFinished(10000), qPrintable(program.errorString()));
+
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(output)).match(out).hasMatch(),
+             qPrintable(out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(error)).match(err).hasMatch(),
+             qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TstCommandLine)
+#include "tst_command_line.moc"

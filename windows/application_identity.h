@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QStringList>
+#include <optional>
+
+namespace windows {
+
+// Gives Qt and the desktop the program's name, version and desktop entry. Safe
+// to call before the application object exists.
+void setApplicationIdentity();
+
+// The icon in every size it was drawn at; only the main window wears it.
+QIcon programIcon();
+
+// Answers --help and --version and refuses anything else, all before any window
+// could open. Returns the exit status when the program should stop there.
+std::optional<int> answerCommandLine(const QStringList &arguments);
+
+} // namespace windows
