@@ -9,8 +9,7 @@ namespace platform {
 
 // Elements addressed by index. Element 0 is the template: loading element k
 // makes a hidden copy of it.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     explicit ControlArray(std::unique_ptr<T> first) { slots_.push_back(std::move(first)); }
     ~ControlArray()
@@ -65,8 +64,7 @@ public:
     }
 
     // Every loaded element after the template, in index order.
-    template <class Visit>
-    void forEachRow(Visit &&visit) const
+    template <class Visit> void forEachRow(Visit &&visit) const
     {
         for (std::size_t i = 1; i < slots_.size(); ++i) {
             if (slots_[i])

@@ -12,12 +12,9 @@
 namespace platform {
 
 // A widget placed in twips inside a window or picture box.
-template <class Widget>
-class Control : public Widget, public TwipProperties<Control<Widget>> {
+template <class Widget> class Control : public Widget, public TwipProperties<Control<Widget>> {
 public:
-    explicit Control(LabelHost *container) : Widget(container->surface()), container_(container)
-    {
-    }
+    explicit Control(LabelHost *container) : Widget(container->surface()), container_(container) {}
 
     const TwipRect &twipGeometry() const { return geometry_; }
     void setTwipGeometry(const TwipRect &rect)

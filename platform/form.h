@@ -23,8 +23,7 @@ public:
     const Controls &controls() const { return controls_; }
 
     // Creates the window, then runs its Load handler, as the platform does.
-    template <class F, class... Args>
-    static std::unique_ptr<F> create(Args &&...args)
+    template <class F, class... Args> static std::unique_ptr<F> create(Args &&...args)
     {
         auto form = std::make_unique<F>(std::forward<Args>(args)...);
         static_cast<Form *>(form.get())->formLoad();

@@ -31,8 +31,7 @@ inline void checkOperation(std::string_view operation)
 
 // Runs one step and swallows its platform error, for callers that carry on
 // after a failed step.
-template <class Step>
-bool guarded(Step &&step)
+template <class Step> bool guarded(Step &&step)
 {
     try {
         step();

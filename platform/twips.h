@@ -37,22 +37,32 @@ struct TwipRect {
 };
 
 // Left, Top, Width and Height for anything that keeps a TwipRect.
-template <class Derived>
-class TwipProperties {
+template <class Derived> class TwipProperties {
 public:
     float leftTwips() const { return self().twipGeometry().left; }
     float topTwips() const { return self().twipGeometry().top; }
     float widthTwips() const { return self().twipGeometry().width; }
     float heightTwips() const { return self().twipGeometry().height; }
-    void setLeftTwips(float value) { change([value](TwipRect &r) { r.left = value; }); }
-    void setTopTwips(float value) { change([value](TwipRect &r) { r.top = value; }); }
-    void setWidthTwips(float value) { change([value](TwipRect &r) { r.width = value; }); }
-    void setHeightTwips(float value) { change([value](TwipRect &r) { r.height = value; }); }
+    void setLeftTwips(float value)
+    {
+        change([value](TwipRect &r) { r.left = value; });
+    }
+    void setTopTwips(float value)
+    {
+        change([value](TwipRect &r) { r.top = value; });
+    }
+    void setWidthTwips(float value)
+    {
+        change([value](TwipRect &r) { r.width = value; });
+    }
+    void setHeightTwips(float value)
+    {
+        change([value](TwipRect &r) { r.height = value; });
+    }
 
 private:
     const Derived &self() const { return static_cast<const Derived &>(*this); }
-    template <class Edit>
-    void change(Edit &&edit)
+    template <class Edit> void change(Edit &&edit)
     {
         TwipRect r = self().twipGeometry();
         edit(r);

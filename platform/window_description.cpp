@@ -24,8 +24,7 @@ QFont describedFont(const FontDescription &description)
     return font;
 }
 
-template <class W>
-W *placed(W *control, const ControlDescription &d)
+template <class W> W *placed(W *control, const ControlDescription &d)
 {
     control->setObjectName(QString::fromUtf8(d.name));
     control->setTwipGeometry(d.geometry);

@@ -69,8 +69,7 @@ public:
     // Creates every control in the given order and chains the tab order.
     void build(Form &window, std::span<const ControlDescription> description);
 
-    template <class T>
-    T *widget(const QString &name) const
+    template <class T> T *widget(const QString &name) const
     {
         T *found = dynamic_cast<T *>(findWidget(name));
         if (!found)

@@ -6,6 +6,7 @@ using platform::ControlKind;
 
 // In the order the window holds them; tab indices give the focus order.
 const std::array<platform::ControlDescription, 14> kFrmGlyphoraControls = {{
+    // clang-format off
     {.name = "cmdBackround", .kind = ControlKind::CommandButton,
      .geometry = {7800, 240, 735, 255}, .tabIndex = 12, .caption = "Back"},
     {.name = "cDialog", .kind = ControlKind::ColorDialog, .geometry = {7200, 0, 0, 0}},
@@ -38,6 +39,7 @@ const std::array<platform::ControlDescription, 14> kFrmGlyphoraControls = {{
      .backColor = platform::kBlack, .foreColor = platform::kWhite, .centred = true},
     {.name = "lblSTD", .kind = ControlKind::Label, .geometry = {120, 120, 1215, 255},
      .tabIndex = 6, .caption = "Sample Text", .transparent = true},
+    // clang-format on
 }};
 
 } // namespace windows

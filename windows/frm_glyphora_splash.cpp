@@ -9,9 +9,11 @@ namespace windows {
 namespace {
 
 const std::array<platform::ControlDescription, 1> kSplashControls = {{
+    // clang-format off
     {.name = "Label1", .kind = platform::ControlKind::Label,
      .geometry = {480, 360, 3255, 255}, .tabIndex = 0, .caption = "Enumerating Fonts ...",
      .transparent = true, .centred = true},
+    // clang-format on
 }};
 
 } // namespace
