@@ -98,6 +98,8 @@ void TstLargeCatalogue::everyHandlerCopesWithTwentyThousandRows()
 
     QVERIFY(window->close());
     window.reset();
+    // The splash window and every control go with the main window.
+    QVERIFY(QApplication::allWidgets().isEmpty());
     QVERIFY(pointerIsBack());
 }
 
