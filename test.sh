@@ -1,11 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the normal build in
+# build/, then the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer,
+# LeakSanitizer) in build-asan/. --no-asan skips the sanitizer build and
+# --asan-only runs it alone; any other argument goes to ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
+normal=1 sanitized=1 ctest_args=()
+for arg in "$@"; do
+    case $arg in
+    --no-asan) sanitized=0 ;;
+    --asan-only) normal=0 ;;
+    *) ctest_args+=("$arg") ;;
+    esac
+done
+
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-build_project build
-# Tests that need a real X server find it through DISPLAY; the rest run offscreen.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir build --output-on-failure "$@"
+run_tests() {
+    # Tests that need a real X server find it through DISPLAY; the rest run offscreen.
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ctest --test-dir "$1" --output-on-failure "${ctest_args[@]}"
+}
+if ((normal)); then
+    build_project build
+    run_tests build
+fi
+if ((sanitized)); then
+    build_project build-asan -DGLYPHORA_SANITIZE=ON
+    run_tests build-asan
+fi

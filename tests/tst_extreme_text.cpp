@@ -1,0 +1,129 @@
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "test_support.h"
+
+#include <QClipboard>
+#include <QPainter>
+#include <QtTest>
+
+using namespace platform;
+
+// Text a person might type or paste into the sample box, from the harmless to
+// the hostile: every sample must show it as it is, as plain text.
+class TstExtremeText : public QObject {
+    Q_OBJECT
+private slots:
+    void samplesShowTheTextAsTyped_data();
+    void samplesShowTheTextAsTyped();
+};
+
+namespace {
+
+// A line edit holds at most this many characters.
+constexpr int kLongest = 32767;
+
+QString longText()
+{
+    return QStringLiteral("The quick brown fox jumps over the lazy dog. ")
+        .repeated(kLongest / 45 + 1)
+        .left(kLongest);
+}
+
+// Three real faces in the first rows, then enough rows to reach far below the view.
+QStringList someFonts()
+{
+    return QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"} +
+           test::numberedFonts(60);
+}
+
+// One key per character, the way a keyboard or an input method sends them;
+// QTest::keyClicks would send Latin-1 only.
+void typeText(QWidget *box, const QString &text)
+{
+    for (const char32_t c : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
+}
+
+// What the sample should look like: the literal string, drawn in the sample's
+// own font and colour over the panel's background.
+QImage literalDrawing(const PictureBox &panel, const Label &sample, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(toQColor(panel.backColor(), panel.palette()));
+    QPainter painter(&image);
+    painter.setFont(sample.font());
+    painter.setPen(toQColor(sample.foreColor(), panel.palette()));
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     sample.caption());
+    return image;
+}
+
+} // namespace
+
+void TstExtremeText::samplesShowTheTextAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    // Typed one key at a time, or pasted at once where no key makes the characters.
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("32,767 characters") << longText() << false;
+    QTest::newRow("combining marks")
+        << QStringLiteral("e\u0301\u0302\u0303 a\u0308 Z") + QString(300, QChar(0x0336)) +
+               QStringLiteral(" n\u0303o\u0328")
+        << true;
+    QTest::newRow("right to left") << QStringLiteral("שלום עולם مرحبا بالعالم") << true;
+    QTest::newRow("mixed scripts")
+        << QStringLiteral("Glyphora עברית 123 العربية Ελληνικά Кириллица 中文 हिन्दी ไทย")
+        << true;
+    QTest::newRow("emoji")
+        << QStringLiteral("👍🏽 👨‍👩‍👧‍👦 🇺🇦 ❤️ 1️⃣ 𝔊𝔩𝔶𝔭𝔥") << true;
+    QTest::newRow("control characters")
+        << QStringLiteral("nul[") + QChar(0) +
+               QStringLiteral("] new\nline tab\tcr\r bell\a esc\x1b del\x7f "
+                              "nel\u0085 ls\u2028 ps\u2029 rlo\u202e end")
+        << false;
+    QTest::newRow("looks like HTML")
+        << QStringLiteral("<b>bold</b> <i>it</i> &amp; &lt; <img src=x> <br> "
+                          "<font color=red>red</font> <script>x</script>")
+        << true;
+}
+
+void TstExtremeText::samplesShowTheTextAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    const QStringList fonts = someFonts();
+    auto window = test::loadWindow(fonts);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TextBox *box = window->txtPreviewtext;
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (typed) {
+        typeText(box, text);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box->text(), text);
+
+    int following = 0;
+    window->lblFontItem->forEachRow(
+        [&](const Label &sample) { following += sample.caption() == text ? 1 : 0; });
+    QCOMPARE(following, int(fonts.size()));
+    QStringList names = fonts;
+    names.sort();
+    QCOMPARE(test::tagCaptions(*window), names);
+
+    PictureBox &panel = *window->picHolder;
+    for (int r : {1, 2, 3}) {
+        const Label &sample = (*window->lblFontItem)[r];
+        const QRect rect = sample.pixelRect().translated(panel.contentOrigin());
+        const QImage shown = panel.grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == literalDrawing(panel, sample, rect.size()),
+                 qPrintable(sample.fontName()));
+    }
+}
+
+QTEST_MAIN(TstExtremeText)
+#include "tst_extreme_text.moc"

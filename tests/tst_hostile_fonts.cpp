@@ -1,0 +1,170 @@
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/screen.h"
+#include "test_support.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using namespace platform;
+
+// Starts the program on the font folders that fixtures/make_font_fixtures.py
+// makes. Each row needs its own fontconfig configuration, so CTest runs every
+// row in a process of its own with FONTCONFIG_FILE pointing into that fixture.
+class TstHostileFonts : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithARowPerFont_data();
+    void startsWithARowPerFont();
+    void tagsShowNamesAsPlainText_data();
+    void tagsShowNamesAsPlainText();
+};
+
+namespace {
+
+const QString kIntact = QStringLiteral("Glyphora Intact");
+const QString kLongName = (QStringLiteral("Glyphora ") +
+                           QStringLiteral("Long Family Name ").repeated(12))
+                              .left(199) +
+                          QLatin1Char('Z');
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+void addFixtureColumns()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("drawnInOwnFace");
+}
+
+// The fixture is the folder that holds the fonts.conf in use.
+void skipUnlessRunningUnder(const char *fixture)
+{
+    const QString config = qEnvironmentVariable("FONTCONFIG_FILE");
+    if (QFileInfo(config).dir().dirName() != QLatin1String(fixture))
+        QSKIP("this row runs under its own fixture's fonts.conf (see tests/CMakeLists.txt)");
+}
+
+std::unique_ptr<windows::FrmGlyphora> startProgram()
+{
+    Screen::instance().setCatalogue(std::make_unique<SystemFontCatalogue>());
+    return Form::create<windows::FrmGlyphora>();
+}
+
+QImage shown(PictureBox &panel, const Label &label)
+{
+    const QRect rect = label.pixelRect().translated(panel.contentOrigin());
+    return panel.grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int darkPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+void TstHostileFonts::startsWithARowPerFont_data()
+{
+    addFixtureColumns();
+    // fontconfig names a font after its file when its name table is lost or empty.
+    QTest::newRow("truncated") << QStringList{kIntact, "GlyphoraTruncated"}
+                               << QStringList{kIntact};
+    QTest::newRow("cut-glyphs") << QStringList{kIntact, "Glyphora Cut Glyphs"}
+                                << QStringList{kIntact};
+    QTest::newRow("zero-bytes") << QStringList{kIntact} << QStringList{kIntact};
+    QTest::newRow("not-a-font") << QStringList{kIntact} << QStringList{kIntact};
+    QTest::newRow("empty-name") << QStringList{kIntact, "NoName", QStringLiteral("\u200B")}
+                                << QStringList{kIntact, "NoName", QStringLiteral("\u200B")};
+    QTest::newRow("markup") << QStringList{"<b>x</b>"} << QStringList{"<b>x</b>"};
+    QTest::newRow("ampersand") << QStringList{"Salt & Pepper &amp; Co"}
+                               << QStringList{"Salt & Pepper &amp; Co"};
+    const QStringList rightToLeft = {QStringLiteral("גליפורה עברית"),
+                                     QStringLiteral("غليفورا عربي"),
+                                     QStringLiteral("Glyphora עברית mixed")};
+    QTest::newRow("right-to-left") << rightToLeft << rightToLeft;
+    QTest::newRow("long-name") << QStringList{kLongName} << QStringList{kLongName};
+    // Qt tells families of one name apart by foundry; files of the same foundry
+    // and style are one face to it.
+    const QStringList twins = {"Glyphora Twin [1ASC]", "Glyphora Twin [PfEd]"};
+    QTest::newRow("duplicates") << twins << twins;
+}
+
+void TstHostileFonts::startsWithARowPerFont()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, drawnInOwnFace);
+    skipUnlessRunningUnder(QTest::currentDataTag());
+
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(sorted(test::tagCaptions(*window)), sorted(names));
+    QCOMPARE(Screen::instance().mousePointer(), Screen::kDefaultPointer);
+
+    PictureBox &panel = *window->picHolder;
+    for (int r = 1; r <= int(names.size()); ++r) {
+        const Label &tag = (*window->lblFontLabel)[r];
+        const Label &sample = (*window->lblFontItem)[r];
+        QCOMPARE(sample.caption(), window->txtPreviewtext->text());
+        QCOMPARE(sample.fontName(), tag.caption());
+        if (drawnInOwnFace.contains(tag.caption())) {
+            QCOMPARE(QFontInfo(sample.font()).family(), tag.caption());
+            QVERIFY2(darkPixels(shown(panel, sample)) > 20, qPrintable(tag.caption()));
+        }
+    }
+
+    // Styles make Qt look for, or synthesise, other faces of every family.
+    for (CheckBox *box : {window->chkBold, window->chkItalic, window->chkUnderline}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+    }
+    int restyled = 0;
+    window->lblFontItem->forEachRow([&](const Label &sample) {
+        restyled += sample.fontBold() && sample.fontItalic() && sample.fontUnderline();
+    });
+    QCOMPARE(restyled, int(names.size()));
+    window->repaint();
+    QVERIFY(window->close());
+}
+
+void TstHostileFonts::tagsShowNamesAsPlainText_data()
+{
+    startsWithARowPerFont_data();
+}
+
+void TstHostileFonts::tagsShowNamesAsPlainText()
+{
+    QFETCH(QStringList, names);
+    skipUnlessRunningUnder(QTest::currentDataTag());
+
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(test::tagCaptions(*window).size(), names.size());
+    PictureBox &panel = *window->picHolder;
+    for (int r = 1; r <= int(names.size()); ++r) {
+        const Label &tag = (*window->lblFontLabel)[r];
+        const QImage image = shown(panel, tag);
+        // What the name looks like written out character by character, in white on black.
+        QImage literal(image.size(), QImage::Format_RGB32);
+        literal.fill(Qt::black);
+        QPainter painter(&literal);
+        const QFont font = panel.font();
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(literal.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                         QFontMetrics(font).elidedText(tag.caption(), Qt::ElideRight,
+                                                       literal.width()));
+        painter.end();
+        QVERIFY2(image == literal, qPrintable(tag.caption()));
+    }
+}
+
+QTEST_MAIN(TstHostileFonts)
+#include "tst_hostile_fonts.moc"
