@@ -1,0 +1,113 @@
+#include "bench_support.h"
+
+#include "platform/color_dialog.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+
+#include <QtTest>
+
+// What each handler costs, with the repaint that follows it, from a small
+// catalogue to a type library's. Each size runs in the same process, so the
+// figures compare side by side.
+class BenchHandlers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { platform::ColorDialog::setChooser({}); }
+    void build_data() { sizes(); }
+    void build();
+    void keystroke_data() { sizes(); }
+    void keystroke();
+    void styleClick_data() { sizes(); }
+    void styleClick();
+    void textColour_data() { sizes(); }
+    void textColour();
+    void scrollStep_data() { sizes(); }
+    void scrollStep();
+
+private:
+    void sizes();
+    std::unique_ptr<windows::FrmGlyphora> shownWindow();
+};
+
+void BenchHandlers::initTestCase()
+{
+    // A colour is chosen at once, so the dialog costs nothing here.
+    platform::ColorDialog::setChooser([](const QColor &initial, QWidget *) {
+        return std::optional<QColor>(initial == Qt::red ? Qt::blue : Qt::red);
+    });
+}
+
+void BenchHandlers::sizes()
+{
+    QTest::addColumn<int>("fonts");
+    for (int n : {100, 1500, 6000, 20000})
+        QTest::addRow("%d fonts", n) << n;
+}
+
+std::unique_ptr<windows::FrmGlyphora> BenchHandlers::shownWindow()
+{
+    QFETCH(int, fonts);
+    auto window = bench::loadWindow(bench::installedFamilies(fonts));
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window never showed");
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void BenchHandlers::build()
+{
+    QFETCH(int, fonts);
+    const QStringList names = bench::installedFamilies(fonts);
+    QBENCHMARK {
+        auto window = bench::loadWindow(names);
+        window->repaint();
+    }
+}
+
+void BenchHandlers::keystroke()
+{
+    auto window = shownWindow();
+    QLineEdit *box = window->txtPreviewtext;
+    QBENCHMARK {
+        QTest::keyClick(box, Qt::Key_A);
+        window->repaint();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        window->repaint();
+    }
+}
+
+void BenchHandlers::styleClick()
+{
+    auto window = shownWindow();
+    QBENCHMARK {
+        window->chkBold->click();
+        window->repaint();
+    }
+}
+
+void BenchHandlers::textColour()
+{
+    auto window = shownWindow();
+    QBENCHMARK {
+        window->cmdFontColor->click();
+        window->repaint();
+    }
+}
+
+void BenchHandlers::scrollStep()
+{
+    auto window = shownWindow();
+    QScrollBar *bar = window->VScroll;
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+    QBENCHMARK {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        window->repaint();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        window->repaint();
+    }
+}
+
+QTEST_MAIN(BenchHandlers)
+#include "bench_handlers.moc"

@@ -1,0 +1,26 @@
+// Times the platform's family query against building the rows for its answer,
+// in one process: the user should never wait on the build more than on the query.
+#include "bench_support.h"
+
+#include "platform/font_catalogue.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList families = platform::SystemFontCatalogue().families();
+    const double query = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
+    auto window = bench::loadWindow(families);
+    const double build = timer.nsecsElapsed() / 1e6;
+
+    QTextStream(stdout) << families.size() << " families: query " << query << " ms, build "
+                        << build << " ms, build/query " << build / query << '\n';
+    return 0;
+}
