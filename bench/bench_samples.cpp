@@ -1,0 +1,103 @@
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/screen.h"
+#include "windows/frm_glyphora.h"
+
+#include <QFontDatabase>
+#include <QtTest>
+
+// What one event of the sample controls costs, its repaint included, for a
+// short and a long list of fonts. Run it offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_samples
+class BenchSamples : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void keystroke_data() { rowCounts(); }
+    void keystroke();
+    void keystrokeAfterLongPaste_data() { rowCounts(); }
+    void keystrokeAfterLongPaste();
+    void boldClick_data() { rowCounts(); }
+    void boldClick();
+
+private:
+    static void rowCounts();
+    // Types one key and takes it back; returns how many labels the pair repainted.
+    int typeAndErase();
+
+    std::unique_ptr<windows::FrmGlyphora> window_;
+};
+
+void BenchSamples::rowCounts()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("100 rows") << 100;
+    QTest::newRow("12000 rows") << 12000;
+}
+
+void BenchSamples::init()
+{
+    QFETCH(int, rows);
+    // The installed faces over and over, so painting loads real fonts.
+    const QStringList faces = QFontDatabase::families();
+    QStringList names;
+    for (int i = 0; i < rows; ++i)
+        names << faces.at(i % faces.size());
+    platform::Screen::instance().setCatalogue(
+        std::make_unique<platform::FixedFontCatalogue>(names));
+    window_ = platform::Form::create<windows::FrmGlyphora>();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->txtPreviewtext->setFocus();
+    window_->txtPreviewtext->end(false);
+    QTest::qWait(20);
+}
+
+void BenchSamples::cleanup()
+{
+    window_.reset();
+}
+
+int BenchSamples::typeAndErase()
+{
+    const int before = window_->picHolder->paintedLabelCount();
+    QTest::keyClick(window_->txtPreviewtext, Qt::Key_A);
+    QCoreApplication::processEvents();
+    QTest::keyClick(window_->txtPreviewtext, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    return window_->picHolder->paintedLabelCount() - before;
+}
+
+void BenchSamples::keystroke()
+{
+    // Each key repaints the samples in view, and nothing else.
+    QVERIFY(typeAndErase() > 0);
+    QBENCHMARK {
+        typeAndErase();
+    }
+}
+
+void BenchSamples::keystrokeAfterLongPaste()
+{
+    QString text;
+    while (text.size() < window_->txtPreviewtext->maxLength() - 1)
+        text += QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+    text.truncate(window_->txtPreviewtext->maxLength() - 1);
+    window_->txtPreviewtext->setText(text);
+    QCoreApplication::processEvents();
+    QVERIFY(typeAndErase() > 0);
+    QBENCHMARK {
+        typeAndErase();
+    }
+}
+
+void BenchSamples::boldClick()
+{
+    QBENCHMARK {
+        QTest::mouseClick(window_->chkBold, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+}
+
+QTEST_MAIN(BenchSamples)
+#include "bench_samples.moc"
