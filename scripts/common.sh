@@ -3,9 +3,9 @@
 # What building and running needs on a fresh Debian or Ubuntu machine.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
     qt6-qpa-plugins fontconfig fonts-dejavu-core)
-# What the tests need besides: an X server, tools to look at its windows, and
-# the validators for the desktop files.
-TEST_PACKAGES=(fonts-liberation2 xvfb xauth x11-utils imagemagick desktop-file-utils appstream)
+# What the tests need besides: fonts with known coverage, an X server, tools to
+# look at its windows, and the validators for the desktop files.
+TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg xvfb xauth x11-utils imagemagick desktop-file-utils appstream)
 
 ensure_packages() {
     local missing=() pkg
