@@ -16,7 +16,7 @@ private slots:
     void cleanup();
     void keystroke_data() { rowCounts(); }
     void keystroke();
-    void keystrokeAfterLongPaste_data() { rowCounts(); }
+    void keystrokeAfterLongPaste_data();
     void keystrokeAfterLongPaste();
     void boldClick_data() { rowCounts(); }
     void boldClick();
@@ -34,6 +34,19 @@ void BenchSamples::rowCounts()
     QTest::addColumn<int>("rows");
     QTest::newRow("100 rows") << 100;
     QTest::newRow("12000 rows") << 12000;
+}
+
+void BenchSamples::keystrokeAfterLongPaste_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("pasted");
+    const QString latin = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+    // A right-to-left run is painted up to its end, so this is the costly case.
+    const QString hebrew = QStringLiteral(u"שלום עולם, מה שלומך? ");
+    QTest::newRow("100 rows, Latin") << 100 << latin;
+    QTest::newRow("12000 rows, Latin") << 12000 << latin;
+    QTest::newRow("100 rows, Hebrew") << 100 << hebrew;
+    QTest::newRow("12000 rows, Hebrew") << 12000 << hebrew;
 }
 
 void BenchSamples::init()
@@ -72,28 +85,32 @@ void BenchSamples::keystroke()
 {
     // Each key repaints the samples in view, and nothing else.
     QVERIFY(typeAndErase() > 0);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         typeAndErase();
     }
 }
 
 void BenchSamples::keystrokeAfterLongPaste()
 {
+    QFETCH(QString, pasted);
     QString text;
     while (text.size() < window_->txtPreviewtext->maxLength() - 1)
-        text += QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+        text += pasted;
     text.truncate(window_->txtPreviewtext->maxLength() - 1);
     window_->txtPreviewtext->setText(text);
     QCoreApplication::processEvents();
     QVERIFY(typeAndErase() > 0);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         typeAndErase();
     }
 }
 
 void BenchSamples::boldClick()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QTest::mouseClick(window_->chkBold, Qt::LeftButton);
         QCoreApplication::processEvents();
     }

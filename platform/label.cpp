@@ -2,100 +2,12 @@
 
 #include "platform/label_host.h"
 #include "platform/platform_error.h"
+#include "platform/visible_part.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTextBoundaryFinder>
-#include <algorithm>
 
 namespace platform {
-
-namespace {
-
-char32_t codePointAt(const QString &text, qsizetype i)
-{
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text.at(i + 1));
-    return c.unicode();
-}
-
-// Marks, controls and format characters may have no width at all.
-bool takesRoom(char32_t c)
-{
-    return QChar::isPrint(c) && !QChar::isMark(c);
-}
-
-// Where `count` graphemes that take room have passed, or the end of the text.
-qsizetype afterGraphemes(const QString &text, qsizetype count)
-{
-    // A window twice the count nearly always holds them; otherwise look at everything.
-    for (qsizetype window = std::min(text.size(), count * 2);; window = text.size()) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), window);
-        qsizetype start = 0;
-        qsizetype counted = 0;
-        while (counted < count) {
-            const qsizetype end = finder.toNextBoundary();
-            // The window's last grapheme may go on past it.
-            if (end < 0 || (end == window && window < text.size()))
-                break;
-            counted += takesRoom(codePointAt(text, start)) ? 1 : 0;
-            start = end;
-        }
-        if (counted == count)
-            return start;
-        if (window == text.size())
-            return text.size();
-    }
-}
-
-bool isExplicitDirection(QChar::Direction d)
-{
-    switch (d) {
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-QString visiblePart(const QString &text, int widthPixels)
-{
-    // At the sizes labels use, nothing that takes room is narrower than a quarter pixel.
-    const qsizetype budget = qsizetype(std::max(widthPixels, 0)) * 4 + 16;
-    if (text.size() <= budget)
-        return text;
-    const qsizetype cut = afterGraphemes(text, budget);
-    // A right-to-left run shows its far end first, so while one is open the cut
-    // waits for a left-to-right letter; explicit embeddings keep the whole text.
-    bool rightToLeftOpen = false;
-    for (qsizetype i = 0; i < text.size();) {
-        const char32_t c = codePointAt(text, i);
-        const QChar::Direction direction = QChar::direction(c);
-        if (isExplicitDirection(direction))
-            return text;
-        const bool letterLeftToRight = direction == QChar::DirL && !QChar::isMark(c);
-        if (i >= cut && (!rightToLeftOpen || letterLeftToRight))
-            return text.left(i);
-        if (direction == QChar::DirL)
-            rightToLeftOpen = false;
-        else if (direction == QChar::DirR || direction == QChar::DirAL ||
-                 direction == QChar::DirAN)
-            rightToLeftOpen = true;
-        i += c > 0xFFFF ? 2 : 1;
-    }
-    return text;
-}
 
 Label::Label(const Label &other)
     : name_(other.name_), geometry_(other.geometry_), pixelRect_(other.pixelRect_),
@@ -271,9 +183,8 @@ void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
         text = QFontMetrics(f).elidedText(text, Qt::ElideRight, rect.width());
     }
     // Rows read left to right whatever the desktop's direction; visiblePart relies on it.
-    painter.drawText(rect,
-                     int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight),
-                     text);
+    painter.drawText(
+        rect, int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight), text);
 }
 
 } // namespace platform

@@ -13,10 +13,6 @@ namespace platform {
 
 class LabelHost;
 
-// The start of `text` that painting it on one line `widthPixels` wide needs:
-// what it leaves out would fall past the right edge.
-QString visiblePart(const QString &text, int widthPixels);
-
 // A windowless label: settings only, painted by the picture box or window that
 // holds it. Tens of thousands of these must cost next to nothing.
 class Label : public TwipProperties<Label> {

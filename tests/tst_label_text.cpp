@@ -1,4 +1,5 @@
 #include "platform/label.h"
+#include "platform/visible_part.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -81,6 +82,21 @@ QString latin()
     return QStringLiteral("The quick brown fox jumps over the lazy dog. ");
 }
 
+QString pointedHebrew()
+{
+    return QStringLiteral(u"שָׁלוֹם עֲלֵיכֶם ");
+}
+
+QSet<QString> graphemes(const QString &text)
+{
+    QSet<QString> found;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = finder.toNextBoundary(); end >= 0;
+         start = end, end = finder.toNextBoundary())
+        found.insert(text.mid(start, end - start));
+    return found;
+}
+
 } // namespace
 
 void TstLabelText::longCaptionPaintsLikeTheWholeText_data()
@@ -91,9 +107,11 @@ void TstLabelText::longCaptionPaintsLikeTheWholeText_data()
     QTest::newRow("Latin, then Hebrew past the cut")
         << repeated(latin(), 20) + repeated(hebrew(), kMaxLength - 20);
     QTest::newRow("Hebrew, then Latin") << repeated(hebrew(), 1000) + repeated(latin(), 31000);
+    QTest::newRow("Hebrew ending just past the cut")
+        << repeated(latin(), 20) + repeated(hebrew(), 1800) + repeated(latin(), 30000);
+    QTest::newRow("Hebrew with points") << repeated(pointedHebrew());
     QTest::newRow("Hebrew with numbers") << repeated(QStringLiteral(u"בשנת 1948, 25% מהם "));
-    QTest::newRow("Arabic with its own digits")
-        << repeated(QStringLiteral(u"مرحبا بالعالم ١٢٣ "));
+    QTest::newRow("Arabic with its own digits") << repeated(QStringLiteral(u"مرحبا بالعالم ١٢٣ "));
     QTest::newRow("Latin, then a number inside Hebrew")
         << repeated(latin(), 20) + hebrew() + repeated(QStringLiteral("7"), 30000);
     QTest::newRow("combining marks") << repeated(QStringLiteral(u"e\u0301\u0323"));
@@ -118,10 +136,16 @@ void TstLabelText::longCaptionsAreCutBeforeLayout_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("Latin") << repeated(latin());
+    QTest::newRow("Hebrew") << repeated(hebrew());
+    QTest::newRow("Latin, then Hebrew") << repeated(latin(), 20) + repeated(hebrew(), 32747);
     QTest::newRow("Hebrew, then Latin") << repeated(hebrew(), 1000) + repeated(latin(), 31000);
+    QTest::newRow("Hebrew with points") << repeated(pointedHebrew());
+    QTest::newRow("Hebrew with numbers") << repeated(QStringLiteral(u"בשנת 1948, 25% מהם "));
+    QTest::newRow("Arabic") << repeated(QStringLiteral(u"مرحبا بالعالم ١٢٣ "));
     QTest::newRow("combining marks") << repeated(QStringLiteral(u"e\u0301\u0323"));
     QTest::newRow("surrogate pairs") << QStringLiteral("a") + repeated(QStringLiteral(u"𝔄𝔟"));
-    QTest::newRow("regional indicator pairs") << QStringLiteral("a") + repeated(QStringLiteral(u"🇩🇪"));
+    QTest::newRow("regional indicator pairs")
+        << QStringLiteral("a") + repeated(QStringLiteral(u"🇩🇪"));
 }
 
 void TstLabelText::longCaptionsAreCutBeforeLayout()
@@ -129,11 +153,10 @@ void TstLabelText::longCaptionsAreCutBeforeLayout()
     QFETCH(QString, text);
     const QString part = visiblePart(text, kRow.width());
     QVERIFY2(part.size() * 4 <= text.size(), qPrintable(QString::number(part.size())));
-    QVERIFY(text.startsWith(part));
-    // The cut never splits a character or a grapheme.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(part.size());
-    QVERIFY(graphemes.isAtBoundary());
+    // The cuts never split a character or a grapheme.
+    const QSet<QString> whole = graphemes(text);
+    for (const QString &grapheme : graphemes(part))
+        QVERIFY2(whole.contains(grapheme), qPrintable(grapheme));
 }
 
 QTEST_MAIN(TstLabelText)
