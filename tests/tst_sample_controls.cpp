@@ -158,10 +158,10 @@ void TstSampleControls::styleBoxesRestyleEverySample_data()
         for (int b = 0; b < 3; ++b)
             if (combination & (1 << b))
                 clicks << boxes[b];
-        const QByteArray name = "checked: " + (clicks.isEmpty() ? QByteArray("none")
-                                                                : clicks.join('+').toLatin1());
-        QTest::newRow(name.constData()) << clicks << bool(combination & 1)
-                                        << bool(combination & 2) << bool(combination & 4);
+        const QByteArray name =
+            "checked: " + (clicks.isEmpty() ? QByteArray("none") : clicks.join('+').toLatin1());
+        QTest::newRow(name.constData())
+            << clicks << bool(combination & 1) << bool(combination & 2) << bool(combination & 4);
     }
 }
 
@@ -210,12 +210,17 @@ void TstSampleControls::everySampleFollowsTheText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
 
-    QTest::newRow("typed") << "type" << "Hamburgefonstiv" << 15;
+    QTest::newRow("typed") << "type"
+                           << "Hamburgefonstiv" << 15;
     QTest::newRow("typed in Hebrew") << "type" << QStringLiteral(u"שלום") << 4;
-    QTest::newRow("set by the program") << "set" << "set by the program" << 18;
-    QTest::newRow("emptied") << "set" << "" << 0;
-    QTest::newRow("erased key by key") << "erase" << "" << 0;
-    QTest::newRow("markup stays text") << "type" << "<b>bold?</b>" << 12;
+    QTest::newRow("set by the program") << "set"
+                                        << "set by the program" << 18;
+    QTest::newRow("emptied") << "set"
+                             << "" << 0;
+    QTest::newRow("erased key by key") << "erase"
+                                       << "" << 0;
+    QTest::newRow("markup stays text") << "type"
+                                       << "<b>bold?</b>" << 12;
     // The box keeps at most 32,767 characters of a longer paste.
     QTest::newRow("pasted past the limit") << "paste" << QString(40000, QLatin1Char('x')) << 32767;
 }
@@ -273,15 +278,24 @@ void TstSampleControls::busyPointerOnlyAroundLoopsOverEveryRow_data()
     QTest::addColumn<QString>("write");
     QTest::addColumn<bool>("busy");
 
-    QTest::newRow("Bold") << 12 << "Bold" << "Label.FontBold" << true;
-    QTest::newRow("Italic") << 12 << "Italic" << "Label.FontItalic" << true;
-    QTest::newRow("Underline") << 12 << "Underline" << "Label.FontUnderline" << true;
-    QTest::newRow("text colour") << 12 << "Font #ff0000" << "Label.ForeColor" << true;
-    QTest::newRow("typing") << 12 << "Type a" << "Label.Caption" << false;
-    QTest::newRow("background colour") << 12 << "Back #ff0000" << "PictureBox.BackColor" << false;
-    QTest::newRow("Bold, zero rows") << 0 << "Bold" << "Label.FontBold" << true;
-    QTest::newRow("Underline, zero rows") << 0 << "Underline" << "Label.FontUnderline" << true;
-    QTest::newRow("text colour, zero rows") << 0 << "Font #ff0000" << "Label.ForeColor" << true;
+    QTest::newRow("Bold") << 12 << "Bold"
+                          << "Label.FontBold" << true;
+    QTest::newRow("Italic") << 12 << "Italic"
+                            << "Label.FontItalic" << true;
+    QTest::newRow("Underline") << 12 << "Underline"
+                               << "Label.FontUnderline" << true;
+    QTest::newRow("text colour") << 12 << "Font #ff0000"
+                                 << "Label.ForeColor" << true;
+    QTest::newRow("typing") << 12 << "Type a"
+                            << "Label.Caption" << false;
+    QTest::newRow("background colour") << 12 << "Back #ff0000"
+                                       << "PictureBox.BackColor" << false;
+    QTest::newRow("Bold, zero rows") << 0 << "Bold"
+                                     << "Label.FontBold" << true;
+    QTest::newRow("Underline, zero rows") << 0 << "Underline"
+                                          << "Label.FontUnderline" << true;
+    QTest::newRow("text colour, zero rows") << 0 << "Font #ff0000"
+                                            << "Label.ForeColor" << true;
 }
 
 void TstSampleControls::busyPointerOnlyAroundLoopsOverEveryRow()
@@ -331,17 +345,16 @@ void TstSampleControls::colourChoices_data()
 
     QTest::newRow("Back with a colour, then Back cancelled")
         << QStringList{"Back #336699", "Back cancel"} << 0x996633u << kSystemWindowText << false;
-    QTest::newRow("Back with white") << QStringList{"Back #ffffff"} << kWhite << kSystemWindowText
-                                     << false;
-    QTest::newRow("Back with black") << QStringList{"Back #000000"} << kBlack << kSystemWindowText
-                                     << false;
-    QTest::newRow("Font with black") << QStringList{"Font #000000"} << kSystemWindowBackground
-                                     << kBlack << false;
-    QTest::newRow("Font with red, then black")
-        << QStringList{"Font #ff0000", "Font #000000"} << kSystemWindowBackground << kBlack << false;
-    QTest::newRow("Font with red, then cancelled")
-        << QStringList{"Font #ff0000", "Font cancel"} << kSystemWindowBackground << 0x0000ffu
-        << false;
+    QTest::newRow("Back with white")
+        << QStringList{"Back #ffffff"} << kWhite << kSystemWindowText << false;
+    QTest::newRow("Back with black")
+        << QStringList{"Back #000000"} << kBlack << kSystemWindowText << false;
+    QTest::newRow("Font with black")
+        << QStringList{"Font #000000"} << kSystemWindowBackground << kBlack << false;
+    QTest::newRow("Font with red, then black") << QStringList{"Font #ff0000", "Font #000000"}
+                                               << kSystemWindowBackground << kBlack << false;
+    QTest::newRow("Font with red, then cancelled") << QStringList{"Font #ff0000", "Font cancel"}
+                                                   << kSystemWindowBackground << 0x0000ffu << false;
     QTest::newRow("Font with red, then Bold")
         << QStringList{"Font #ff0000", "Bold"} << kSystemWindowBackground << 0x0000ffu << true;
     QTest::newRow("Bold, then Font with blue")
@@ -383,10 +396,9 @@ void TstSampleControls::dialogOpensOnTheColourInUse()
         perform(*window, dialog, QString::fromLatin1(step));
 
     const QPalette &palette = window->picHolder->palette();
-    const QList<QColor> expected{palette.color(QPalette::Base), QColor("#336699"),
-                                 QColor("#336699"),
-                                 toQColor(kSystemWindowText, palette),
-                                 QColor("#ff0000"), QColor("#000000")};
+    const QList<QColor> expected{
+        palette.color(QPalette::Base),        QColor("#336699"), QColor("#336699"),
+        toQColor(kSystemWindowText, palette), QColor("#ff0000"), QColor("#000000")};
     QCOMPARE(dialog.openedOn, expected);
 }
 
@@ -477,7 +489,8 @@ void TstSampleControls::aRowShowsItsOwnFace_data()
 
     QTest::newRow("Latin-only face, Hebrew letter") << "Blankenburg_UNZ1A" << u8"א" << false;
     QTest::newRow("Latin-only face, Greek letter") << "Blankenburg_UNZ1A" << u8"λ" << false;
-    QTest::newRow("Latin-only face, Latin letter") << "Blankenburg_UNZ1A" << "g" << true;
+    QTest::newRow("Latin-only face, Latin letter") << "Blankenburg_UNZ1A"
+                                                   << "g" << true;
     QTest::newRow("wide face, Hebrew letter") << "DejaVu Sans" << u8"א" << true;
 }
 
