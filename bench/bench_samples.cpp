@@ -7,7 +7,8 @@
 #include <QtTest>
 
 // What one event of the sample controls costs, its repaint included, for a
-// short and a long list of fonts. Run it offscreen:
+// short and a long list of fonts. Run it offscreen, with -callgrind for
+// instruction counts that a busy machine does not disturb:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_samples
 class BenchSamples : public QObject {
     Q_OBJECT
@@ -25,6 +26,8 @@ private:
     static void rowCounts();
     // Types one key and takes it back; returns how many labels the pair repainted.
     int typeAndErase();
+    // A key repaints the samples in view, whatever the number of rows.
+    void verifyOnlyVisibleSamplesRepaint();
 
     std::unique_ptr<windows::FrmGlyphora> window_;
 };
@@ -41,7 +44,7 @@ void BenchSamples::keystrokeAfterLongPaste_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("pasted");
     const QString latin = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
-    // A right-to-left run is painted up to its end, so this is the costly case.
+    // A right-to-left run shows its far end first, so its cut differs.
     const QString hebrew = QStringLiteral(u"שלום עולם, מה שלומך? ");
     QTest::newRow("100 rows, Latin") << 100 << latin;
     QTest::newRow("12000 rows, Latin") << 12000 << latin;
@@ -81,12 +84,17 @@ int BenchSamples::typeAndErase()
     return window_->picHolder->paintedLabelCount() - before;
 }
 
+void BenchSamples::verifyOnlyVisibleSamplesRepaint()
+{
+    // Eleven rows fit the panel, and a twelfth shows in part.
+    const int painted = typeAndErase();
+    QVERIFY2(painted > 0 && painted <= 2 * 12, qPrintable(QString::number(painted)));
+}
+
 void BenchSamples::keystroke()
 {
-    // Each key repaints the samples in view, and nothing else.
-    QVERIFY(typeAndErase() > 0);
-    QBENCHMARK
-    {
+    verifyOnlyVisibleSamplesRepaint();
+    QBENCHMARK {
         typeAndErase();
     }
 }
@@ -100,17 +108,15 @@ void BenchSamples::keystrokeAfterLongPaste()
     text.truncate(window_->txtPreviewtext->maxLength() - 1);
     window_->txtPreviewtext->setText(text);
     QCoreApplication::processEvents();
-    QVERIFY(typeAndErase() > 0);
-    QBENCHMARK
-    {
+    verifyOnlyVisibleSamplesRepaint();
+    QBENCHMARK {
         typeAndErase();
     }
 }
 
 void BenchSamples::boldClick()
 {
-    QBENCHMARK
-    {
+    QBENCHMARK {
         QTest::mouseClick(window_->chkBold, Qt::LeftButton);
         QCoreApplication::processEvents();
     }

@@ -69,6 +69,10 @@ void perform(windows::FrmGlyphora &window, ScriptedDialog &dialog, const QString
 {
     const QStringList words = step.split(QLatin1Char(' '));
     const QString control = words.first();
+    if (control == QLatin1String("Type")) {
+        type(window.txtPreviewtext, words.mid(1).join(QLatin1Char(' ')));
+        return;
+    }
     if (words.size() > 1) {
         dialog.answers << (words[1] == QLatin1String("cancel") ? std::nullopt
                                                                : std::optional(QColor(words[1])));
@@ -83,8 +87,6 @@ void perform(windows::FrmGlyphora &window, ScriptedDialog &dialog, const QString
         click(window.cmdFontColor);
     else if (control == QLatin1String("Back"))
         click(window.cmdBackround);
-    else if (control == QLatin1String("Type"))
-        type(window.txtPreviewtext, words.mid(1).join(QLatin1Char(' ')));
     else
         QFAIL(qPrintable("unknown step " + step));
 }
@@ -210,17 +212,12 @@ void TstSampleControls::everySampleFollowsTheText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
 
-    QTest::newRow("typed") << "type"
-                           << "Hamburgefonstiv" << 15;
+    QTest::newRow("typed") << "type" << "Hamburgefonstiv" << 15;
     QTest::newRow("typed in Hebrew") << "type" << QStringLiteral(u"שלום") << 4;
-    QTest::newRow("set by the program") << "set"
-                                        << "set by the program" << 18;
-    QTest::newRow("emptied") << "set"
-                             << "" << 0;
-    QTest::newRow("erased key by key") << "erase"
-                                       << "" << 0;
-    QTest::newRow("markup stays text") << "type"
-                                       << "<b>bold?</b>" << 12;
+    QTest::newRow("set by the program") << "set" << "set by the program" << 18;
+    QTest::newRow("emptied") << "set" << "" << 0;
+    QTest::newRow("erased key by key") << "erase" << "" << 0;
+    QTest::newRow("markup stays text") << "type" << "<b>bold?</b>" << 12;
     // The box keeps at most 32,767 characters of a longer paste.
     QTest::newRow("pasted past the limit") << "paste" << QString(40000, QLatin1Char('x')) << 32767;
 }
@@ -278,24 +275,15 @@ void TstSampleControls::busyPointerOnlyAroundLoopsOverEveryRow_data()
     QTest::addColumn<QString>("write");
     QTest::addColumn<bool>("busy");
 
-    QTest::newRow("Bold") << 12 << "Bold"
-                          << "Label.FontBold" << true;
-    QTest::newRow("Italic") << 12 << "Italic"
-                            << "Label.FontItalic" << true;
-    QTest::newRow("Underline") << 12 << "Underline"
-                               << "Label.FontUnderline" << true;
-    QTest::newRow("text colour") << 12 << "Font #ff0000"
-                                 << "Label.ForeColor" << true;
-    QTest::newRow("typing") << 12 << "Type a"
-                            << "Label.Caption" << false;
-    QTest::newRow("background colour") << 12 << "Back #ff0000"
-                                       << "PictureBox.BackColor" << false;
-    QTest::newRow("Bold, zero rows") << 0 << "Bold"
-                                     << "Label.FontBold" << true;
-    QTest::newRow("Underline, zero rows") << 0 << "Underline"
-                                          << "Label.FontUnderline" << true;
-    QTest::newRow("text colour, zero rows") << 0 << "Font #ff0000"
-                                            << "Label.ForeColor" << true;
+    QTest::newRow("Bold") << 12 << "Bold" << "Label.FontBold" << true;
+    QTest::newRow("Italic") << 12 << "Italic" << "Label.FontItalic" << true;
+    QTest::newRow("Underline") << 12 << "Underline" << "Label.FontUnderline" << true;
+    QTest::newRow("text colour") << 12 << "Font #ff0000" << "Label.ForeColor" << true;
+    QTest::newRow("typing") << 12 << "Type a" << "Label.Caption" << false;
+    QTest::newRow("background colour") << 12 << "Back #ff0000" << "PictureBox.BackColor" << false;
+    QTest::newRow("Bold, zero rows") << 0 << "Bold" << "Label.FontBold" << true;
+    QTest::newRow("Underline, zero rows") << 0 << "Underline" << "Label.FontUnderline" << true;
+    QTest::newRow("text colour, zero rows") << 0 << "Font #ff0000" << "Label.ForeColor" << true;
 }
 
 void TstSampleControls::busyPointerOnlyAroundLoopsOverEveryRow()
@@ -459,8 +447,15 @@ void TstSampleControls::theRealDialog()
 
     QColor openedOn;
     QTimer poll;
+    int ticks = 0;
     connect(&poll, &QTimer::timeout, this, [&] {
         auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        // A dialog that never shows up fails the test instead of hanging it.
+        if (!dialog && ++ticks == 500) {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *other = qobject_cast<QDialog *>(widget))
+                    other->reject();
+        }
         if (!dialog)
             return;
         poll.stop();
@@ -489,8 +484,7 @@ void TstSampleControls::aRowShowsItsOwnFace_data()
 
     QTest::newRow("Latin-only face, Hebrew letter") << "Blankenburg_UNZ1A" << u8"א" << false;
     QTest::newRow("Latin-only face, Greek letter") << "Blankenburg_UNZ1A" << u8"λ" << false;
-    QTest::newRow("Latin-only face, Latin letter") << "Blankenburg_UNZ1A"
-                                                   << "g" << true;
+    QTest::newRow("Latin-only face, Latin letter") << "Blankenburg_UNZ1A" << "g" << true;
     QTest::newRow("wide face, Hebrew letter") << "DejaVu Sans" << u8"א" << true;
 }
 
