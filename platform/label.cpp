@@ -2,28 +2,12 @@
 
 #include "platform/label_host.h"
 #include "platform/platform_error.h"
+#include "platform/visible_part.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace platform {
-
-namespace {
-
-// Painting only ever needs the start of a long caption: no glyph is narrower
-// than a quarter pixel, and zero-width marks get a little slack.
-QString visiblePart(const QString &text, int widthPixels)
-{
-    const qsizetype limit = qsizetype(widthPixels) * 4 + 16;
-    if (text.size() <= limit)
-        return text;
-    qsizetype end = limit;
-    if (text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end);
-}
-
-} // namespace
 
 Label::Label(const Label &other)
     : name_(other.name_), geometry_(other.geometry_), pixelRect_(other.pixelRect_),
@@ -198,7 +182,9 @@ void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
         // A centred caption that does not fit would lose both ends; keep its start.
         text = QFontMetrics(f).elidedText(text, Qt::ElideRight, rect.width());
     }
-    painter.drawText(rect, int(alignment_ | Qt::AlignTop | Qt::TextSingleLine), text);
+    // Rows read left to right whatever the desktop's direction; visiblePart relies on it.
+    painter.drawText(
+        rect, int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight), text);
 }
 
 } // namespace platform

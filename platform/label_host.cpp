@@ -71,10 +71,24 @@ void LabelHost::paintLabels(QPainter &painter, const QRect &exposedSurfaceRect) 
     }
 }
 
+namespace {
+
+// QRect's own operators are out of line, and a handler asks this of every row.
+bool overlaps(const QRect &a, const QRect &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
+} // namespace
+
 void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasVisible)
 {
     const QRect exposed = exposedContent();
     if (exposed.isEmpty())
+        return;
+    if (!(wasVisible && overlaps(oldRect, exposed)) &&
+        !(label.isVisible() && overlaps(label.pixelRect(), exposed)))
         return;
     QRect dirty;
     if (wasVisible)

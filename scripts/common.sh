@@ -5,7 +5,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
     libx11-dev libxcb1-dev qt6-qpa-plugins fontconfig fonts-dejavu-core)
 # What the tests need besides: an X server, tools to look at its windows, the
 # validators for the desktop files, and fontTools to make broken font files.
-TEST_PACKAGES=(fonts-liberation2 xvfb xauth x11-utils imagemagick desktop-file-utils appstream
+TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg xvfb xauth x11-utils imagemagick desktop-file-utils appstream
     python3-fonttools)
 # The end-to-end tests: a private D-Bus session with the accessibility bus,
 # AT-SPI for Debian's Python, and a keyboard.

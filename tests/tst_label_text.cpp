@@ -1,0 +1,163 @@
+#include "platform/label.h"
+#include "platform/visible_part.h"
+
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QtTest>
+
+using namespace platform;
+
+class TstLabelText : public QObject {
+    Q_OBJECT
+private slots:
+    void longCaptionPaintsLikeTheWholeText_data();
+    void longCaptionPaintsLikeTheWholeText();
+    void longCaptionsAreCutBeforeLayout_data();
+    void longCaptionsAreCutBeforeLayout();
+};
+
+namespace {
+
+constexpr int kMaxLength = 32767;
+const QRect kRow(0, 0, 425, 33);
+
+QString repeated(const QString &unit, qsizetype length = kMaxLength)
+{
+    QString text;
+    while (text.size() < length)
+        text += unit;
+    text.truncate(length);
+    return text;
+}
+
+QFont sampleFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setPointSize(12);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QImage blankRow()
+{
+    QImage image(kRow.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage paintedByLabel(const QString &caption)
+{
+    Label label;
+    label.setTwipGeometry({0, 0, pixelsToTwips(kRow.width()), pixelsToTwips(kRow.height())});
+    label.setFont(sampleFont());
+    label.setOpaque(false);
+    label.setForeColor(kBlack);
+    label.setCaption(caption);
+    QImage image = blankRow();
+    QPainter painter(&image);
+    label.paint(painter, kRow, QFont(), QPalette());
+    return image;
+}
+
+QImage paintedWhole(const QString &text)
+{
+    QImage image = blankRow();
+    QPainter painter(&image);
+    // As on the window's panel; a painter on an image would guess the direction from the text.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setFont(sampleFont());
+    painter.setPen(Qt::black);
+    painter.drawText(kRow, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    return image;
+}
+
+QString hebrew()
+{
+    return QStringLiteral(u"שלום עולם, מה שלומך? ");
+}
+
+QString latin()
+{
+    return QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+}
+
+QString pointedHebrew()
+{
+    return QStringLiteral(u"שָׁלוֹם עֲלֵיכֶם ");
+}
+
+QSet<QString> graphemes(const QString &text)
+{
+    QSet<QString> found;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = finder.toNextBoundary(); end >= 0;
+         start = end, end = finder.toNextBoundary())
+        found.insert(text.mid(start, end - start));
+    return found;
+}
+
+} // namespace
+
+void TstLabelText::longCaptionPaintsLikeTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin") << repeated(latin());
+    QTest::newRow("Hebrew") << repeated(hebrew());
+    QTest::newRow("Latin, then Hebrew past the cut")
+        << repeated(latin(), 20) + repeated(hebrew(), kMaxLength - 20);
+    QTest::newRow("Hebrew, then Latin") << repeated(hebrew(), 1000) + repeated(latin(), 31000);
+    QTest::newRow("Hebrew ending just past the cut")
+        << repeated(latin(), 20) + repeated(hebrew(), 1800) + repeated(latin(), 30000);
+    QTest::newRow("Hebrew with points") << repeated(pointedHebrew());
+    QTest::newRow("Hebrew with numbers") << repeated(QStringLiteral(u"בשנת 1948, 25% מהם "));
+    QTest::newRow("Arabic with its own digits") << repeated(QStringLiteral(u"مرحبا بالعالم ١٢٣ "));
+    QTest::newRow("Latin, then a number inside Hebrew")
+        << repeated(latin(), 20) + hebrew() + repeated(QStringLiteral("7"), 30000);
+    QTest::newRow("combining marks") << repeated(QStringLiteral(u"e\u0301\u0323"));
+    QTest::newRow("zero-width spaces first")
+        << repeated(QStringLiteral(u"\u200b"), 3000) + repeated(latin(), kMaxLength - 3000);
+    QTest::newRow("surrogate pairs") << QStringLiteral("a") + repeated(QStringLiteral(u"𝔄𝔟"));
+    QTest::newRow("right-to-left override")
+        << QStringLiteral(u"abc\u202e") + repeated(latin(), kMaxLength - 4);
+    QTest::newRow("short") << QStringLiteral("type your sample text here");
+}
+
+void TstLabelText::longCaptionPaintsLikeTheWholeText()
+{
+    QFETCH(QString, text);
+    const QImage cut = paintedByLabel(text);
+    QCOMPARE(cut, paintedWhole(text));
+    // Something was drawn, so the comparison means something.
+    QVERIFY(cut != blankRow());
+}
+
+void TstLabelText::longCaptionsAreCutBeforeLayout_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin") << repeated(latin());
+    QTest::newRow("Hebrew") << repeated(hebrew());
+    QTest::newRow("Latin, then Hebrew") << repeated(latin(), 20) + repeated(hebrew(), 32747);
+    QTest::newRow("Hebrew, then Latin") << repeated(hebrew(), 1000) + repeated(latin(), 31000);
+    QTest::newRow("Hebrew with points") << repeated(pointedHebrew());
+    QTest::newRow("Hebrew with numbers") << repeated(QStringLiteral(u"בשנת 1948, 25% מהם "));
+    QTest::newRow("Arabic") << repeated(QStringLiteral(u"مرحبا بالعالم ١٢٣ "));
+    QTest::newRow("combining marks") << repeated(QStringLiteral(u"e\u0301\u0323"));
+    QTest::newRow("surrogate pairs") << QStringLiteral("a") + repeated(QStringLiteral(u"𝔄𝔟"));
+    QTest::newRow("regional indicator pairs")
+        << QStringLiteral("a") + repeated(QStringLiteral(u"🇩🇪"));
+}
+
+void TstLabelText::longCaptionsAreCutBeforeLayout()
+{
+    QFETCH(QString, text);
+    const QString part = visiblePart(text, kRow.width());
+    QVERIFY2(part.size() * 4 <= text.size(), qPrintable(QString::number(part.size())));
+    // The cuts never split a character or a grapheme.
+    const QSet<QString> whole = graphemes(text);
+    for (const QString &grapheme : graphemes(part))
+        QVERIFY2(whole.contains(grapheme), qPrintable(grapheme));
+}
+
+QTEST_MAIN(TstLabelText)
+#include "tst_label_text.moc"
