@@ -61,7 +61,7 @@ void BenchHandlers::build()
     const QStringList names = bench::installedFamilies(fonts);
     QBENCHMARK {
         auto window = bench::loadWindow(names);
-        window->repaint();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -71,9 +71,9 @@ void BenchHandlers::keystroke()
     QLineEdit *box = window->txtPreviewtext;
     QBENCHMARK {
         QTest::keyClick(box, Qt::Key_A);
-        window->repaint();
+        QCoreApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Backspace);
-        window->repaint();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -82,7 +82,7 @@ void BenchHandlers::styleClick()
     auto window = shownWindow();
     QBENCHMARK {
         window->chkBold->click();
-        window->repaint();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -91,7 +91,7 @@ void BenchHandlers::textColour()
     auto window = shownWindow();
     QBENCHMARK {
         window->cmdFontColor->click();
-        window->repaint();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -103,9 +103,9 @@ void BenchHandlers::scrollStep()
     QCoreApplication::processEvents();
     QBENCHMARK {
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        window->repaint();
+        QCoreApplication::processEvents();
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        window->repaint();
+        QCoreApplication::processEvents();
     }
 }
 

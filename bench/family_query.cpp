@@ -11,6 +11,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Qt resolves the generic "Sans Serif" by trying the catalogue's families in
+    // turn, which at 20,000 families costs seconds in any Qt program; a named
+    // face keeps that out of the figure for the rows.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     QElapsedTimer timer;
     timer.start();
     const QStringList families = platform::SystemFontCatalogue().families();

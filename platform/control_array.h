@@ -66,9 +66,12 @@ public:
     // Every loaded element after the template, in index order.
     template <class Visit> void forEachRow(Visit &&visit) const
     {
-        for (std::size_t i = 1; i < slots_.size(); ++i) {
-            if (slots_[i])
-                visit(*slots_[i]);
+        if (slots_.empty())
+            return;
+        const auto end = slots_.end();
+        for (auto it = slots_.begin() + 1; it < end; ++it) {
+            if (T *element = it->get())
+                visit(*element);
         }
     }
 

@@ -13,7 +13,8 @@ Label::Label(const Label &other)
     : name_(other.name_), geometry_(other.geometry_), pixelRect_(other.pixelRect_),
       visible_(false), caption_(other.caption_), backColor_(other.backColor_),
       foreColor_(other.foreColor_), opaque_(other.opaque_), alignment_(other.alignment_),
-      font_(other.font_)
+      font_(other.font_), bold_(other.bold_), italic_(other.italic_),
+      underline_(other.underline_)
 {
     if (other.host_)
         other.host_->addLabel(this);
@@ -25,9 +26,15 @@ Label::~Label()
         host_->removeLabel(this);
 }
 
+void Label::repaintInPlace()
+{
+    if (host_ && !host_->batchSkips(pixelRect_, visible_))
+        host_->labelChanged(*this, pixelRect_, visible_);
+}
+
 void Label::changed(const QRect &oldRect, bool wasVisible)
 {
-    if (host_)
+    if (host_ && !host_->batchSkips(oldRect, wasVisible, pixelRect_, visible_))
         host_->labelChanged(*this, oldRect, wasVisible);
 }
 
@@ -57,7 +64,7 @@ void Label::setCaption(const QString &caption)
 {
     checkOperation("Label.Caption");
     caption_ = caption;
-    changed(pixelRect_, visible_);
+    repaintInPlace();
 }
 
 void Label::setBackColor(ColorValue color)
@@ -75,7 +82,7 @@ void Label::setForeColor(ColorValue color)
     if (!isValidColorValue(color))
         throw PlatformError("invalid colour value");
     foreColor_ = color;
-    changed(pixelRect_, visible_);
+    repaintInPlace();
 }
 
 void Label::setOpaque(bool opaque)
@@ -92,17 +99,30 @@ void Label::setAlignment(Qt::Alignment alignment)
     changed(pixelRect_, visible_);
 }
 
+QFont Label::styledFont(const QFont &hostFont) const
+{
+    QFont f = font_ ? *font_ : hostFont;
+    if (bold_)
+        f.setBold(*bold_);
+    if (italic_)
+        f.setItalic(*italic_);
+    if (underline_)
+        f.setUnderline(*underline_);
+    return f;
+}
+
 QFont Label::font() const
 {
-    if (font_)
-        return *font_;
-    return host_ ? host_->hostFont() : QFont();
+    return styledFont(host_ ? host_->hostFont() : QFont());
 }
 
 void Label::setFont(const QFont &font)
 {
     checkOperation("Label.Font");
     font_ = font;
+    bold_.reset();
+    italic_.reset();
+    underline_.reset();
     changed(pixelRect_, visible_);
 }
 
@@ -115,9 +135,10 @@ QString Label::fontName() const
 template <class Change>
 void Label::changeFont(Change &&change)
 {
-    QFont f = font();
-    change(f);
-    font_ = f;
+    // In place: a copy would make every restyle of every row allocate a new font.
+    if (!font_)
+        font_ = font();
+    change(*font_);
     changed(pixelRect_, visible_);
 }
 
@@ -135,19 +156,22 @@ void Label::setFontName(const QString &family)
 void Label::setFontBold(bool on)
 {
     checkOperation("Label.FontBold");
-    changeFont([on](QFont &f) { f.setBold(on); });
+    bold_ = on;
+    repaintInPlace();
 }
 
 void Label::setFontItalic(bool on)
 {
     checkOperation("Label.FontItalic");
-    changeFont([on](QFont &f) { f.setItalic(on); });
+    italic_ = on;
+    repaintInPlace();
 }
 
 void Label::setFontUnderline(bool on)
 {
     checkOperation("Label.FontUnderline");
-    changeFont([on](QFont &f) { f.setUnderline(on); });
+    underline_ = on;
+    repaintInPlace();
 }
 
 void Label::setContainer(LabelHost *host)
@@ -174,7 +198,7 @@ void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
         painter.fillRect(rect, toQColor(backColor_, palette));
     if (caption_.isEmpty())
         return;
-    const QFont &f = font_ ? *font_ : hostFont;
+    const QFont f = styledFont(hostFont);
     painter.setFont(f);
     painter.setPen(toQColor(foreColor_, palette));
     QString text = visiblePart(caption_, rect.width());

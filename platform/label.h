@@ -70,8 +70,11 @@ public:
 private:
     friend class LabelHost;
     void changed(const QRect &oldRect, bool wasVisible);
+    // For a change that leaves the label where it is.
+    void repaintInPlace();
     template <class Change>
     void changeFont(Change &&change);
+    QFont styledFont(const QFont &hostFont) const;
 
     QString name_;
     TwipRect geometry_;
@@ -83,6 +86,11 @@ private:
     bool opaque_ = true;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     std::optional<QFont> font_;
+    // Bold, italic and underline are kept apart from the font and applied when
+    // painting, so restyling every row touches no font; unset follows the font.
+    std::optional<bool> bold_;
+    std::optional<bool> italic_;
+    std::optional<bool> underline_;
     LabelHost *host_ = nullptr;
     int hostIndex_ = -1;
 };

@@ -82,9 +82,23 @@ bool overlaps(const QRect &a, const QRect &b)
 
 } // namespace
 
+LabelHost::Batch::Batch(LabelHost &host) : host_(host)
+{
+    if (host_.batchDepth_++ == 0) {
+        host_.batchExposed_ = host_.exposedContent();
+        host_.batchDirty_ = QRect();
+    }
+}
+
+LabelHost::Batch::~Batch()
+{
+    if (--host_.batchDepth_ == 0 && !host_.batchDirty_.isEmpty())
+        host_.surface_->update(host_.batchDirty_.translated(host_.contentOrigin()));
+}
+
 void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasVisible)
 {
-    const QRect exposed = exposedContent();
+    const QRect exposed = batchDepth_ ? batchExposed_ : exposedContent();
     if (exposed.isEmpty())
         return;
     if (!(wasVisible && overlaps(oldRect, exposed)) &&
@@ -95,7 +109,11 @@ void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasV
         dirty = oldRect & exposed;
     if (label.isVisible())
         dirty |= label.pixelRect() & exposed;
-    if (!dirty.isEmpty())
+    if (dirty.isEmpty())
+        return;
+    if (batchDepth_)
+        batchDirty_ |= dirty;
+    else
         surface_->update(dirty.translated(contentOrigin()));
 }
 

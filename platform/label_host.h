@@ -43,6 +43,31 @@ public:
 
     // Repaints the label's old and new rectangles where they are on screen.
     void labelChanged(const Label &label, const QRect &oldRect, bool wasVisible);
+    // During a batch, a label that is off screen before and after needs nothing;
+    // this is asked of every row, so it stays inline.
+    bool batchSkips(const QRect &oldRect, bool wasVisible, const QRect &newRect,
+                    bool isVisible) const
+    {
+        return batchDepth_ && !(wasVisible && onBatchScreen(oldRect)) &&
+               !(isVisible && onBatchScreen(newRect));
+    }
+    bool batchSkips(const QRect &rect, bool isVisible) const
+    {
+        return batchDepth_ && !(isVisible && onBatchScreen(rect));
+    }
+
+    // Holds back repaints while a handler changes many labels, then repaints
+    // what changed on screen in one go. Nothing may scroll or resize meanwhile.
+    class Batch {
+    public:
+        explicit Batch(LabelHost &host);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        LabelHost &host_;
+    };
 
     // Forgets every label at once, for a window that is closing: removing them
     // one by one would shift the list for each.
@@ -58,9 +83,17 @@ private:
     void beginMove(const Label &label);
     void endMove(const Label &label);
     bool pairDisordered(int index) const;
+    bool onBatchScreen(const QRect &r) const
+    {
+        return r.left() <= batchExposed_.right() && batchExposed_.left() <= r.right() &&
+               r.top() <= batchExposed_.bottom() && batchExposed_.top() <= r.bottom();
+    }
     int disorderAround(int index) const;
 
     QWidget *surface_;
+    int batchDepth_ = 0;
+    QRect batchExposed_;
+    QRect batchDirty_;
     std::vector<Label *> labels_;
     // Adjacent pairs whose tops are out of order; while this is zero the labels
     // are sorted by top and painting can binary-search them.

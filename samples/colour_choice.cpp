@@ -24,7 +24,10 @@ void FrmGlyphora::cmdFontColorClick()
     screen.setMousePointer(platform::Screen::kBusyPointer);
     screen.doEvents();
     const platform::ColorValue color = cDialog->color();
-    lblFontItem->forEachRow([&](platform::Label &sample) { sample.setForeColor(color); });
+    {
+        platform::LabelHost::Batch batch(*picHolder);
+        lblFontItem->forEachRow([&](platform::Label &sample) { sample.setForeColor(color); });
+    }
     screen.setMousePointer(platform::Screen::kDefaultPointer);
 }
 

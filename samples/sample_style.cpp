@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "windows/frm_glyphora.h"
 
@@ -7,13 +8,17 @@ namespace windows {
 namespace {
 
 // Sets one style flag on every sample, under the busy pointer.
-void restyleSamples(const platform::ControlArray<platform::Label> &samples, bool on,
+void restyleSamples(platform::PictureBox &panel,
+                    const platform::ControlArray<platform::Label> &samples, bool on,
                     void (platform::Label::*setFlag)(bool))
 {
     platform::Screen &screen = platform::Screen::instance();
     screen.setMousePointer(platform::Screen::kBusyPointer);
     screen.doEvents();
-    samples.forEachRow([&](platform::Label &sample) { (sample.*setFlag)(on); });
+    {
+        platform::LabelHost::Batch batch(panel);
+        samples.forEachRow([&](platform::Label &sample) { (sample.*setFlag)(on); });
+    }
     screen.setMousePointer(platform::Screen::kDefaultPointer);
 }
 
@@ -21,22 +26,25 @@ void restyleSamples(const platform::ControlArray<platform::Label> &samples, bool
 
 void FrmGlyphora::chkBoldClick()
 {
-    restyleSamples(*lblFontItem, chkBold->value() != 0, &platform::Label::setFontBold);
+    restyleSamples(*picHolder, *lblFontItem, chkBold->value() != 0, &platform::Label::setFontBold);
 }
 
 void FrmGlyphora::chkItalicClick()
 {
-    restyleSamples(*lblFontItem, chkItalic->value() != 0, &platform::Label::setFontItalic);
+    restyleSamples(*picHolder, *lblFontItem, chkItalic->value() != 0,
+                   &platform::Label::setFontItalic);
 }
 
 void FrmGlyphora::chkUnderlineClick()
 {
-    restyleSamples(*lblFontItem, chkUnderline->value() != 0, &platform::Label::setFontUnderline);
+    restyleSamples(*picHolder, *lblFontItem, chkUnderline->value() != 0,
+                   &platform::Label::setFontUnderline);
 }
 
 void FrmGlyphora::txtPreviewtextChange()
 {
     const QString text = txtPreviewtext->text();
+    platform::LabelHost::Batch batch(*picHolder);
     lblFontItem->forEachRow([&](platform::Label &sample) { sample.setCaption(text); });
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Reruns every benchmark in one go and prints the figures, so the ratios come
+# from one run on one machine. ./test.sh does not run this.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+# Debian's Noto fonts give this machine about 1,550 families, like a real desktop.
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth python3-fonttools fonts-noto-core fonts-noto-extra
+build_project build
+bench=build/bench
+
+results() { grep -E '^RESULT|per iteration' | paste - - | sed -E 's/^RESULT : [A-Za-z]+:://; s/ +/ /g'; }
+
+echo "== Handlers, with the repaint that follows (offscreen)"
+QT_QPA_PLATFORM=offscreen $bench/bench_handlers | results
+QT_QPA_PLATFORM=offscreen $bench/bench_samples | results
+QT_QPA_PLATFORM=offscreen $bench/bench_extreme_text | results
+
+echo "== Peak memory after scrolling from the first row to the last (offscreen)"
+for n in 1500 20000; do QT_QPA_PLATFORM=offscreen $bench/bench_memory $n; done
+
+echo "== The family query against building its rows, at 20,000 families"
+many=build/bench/many-fonts
+/usr/bin/python3 bench/make_many_fonts.py $many 20000
+FONTCONFIG_FILE=$many/fonts.conf fc-cache
+FONTCONFIG_FILE=$many/fonts.conf QT_QPA_PLATFORM=offscreen $bench/family_query
+
+echo "== Start-up on an X server, against the floor (median of 11 runs each, alternating)"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
+    export QT_QPA_PLATFORM=xcb
+    for i in \$(seq 11); do
+        echo glyphora \$($bench/startup_probe rows build/glyphora)
+        echo floor \$($bench/startup_probe window $bench/floor)
+    done" 2>/dev/null | awk '
+    { ms[$1] = ms[$1] " " $2 }
+    function median(list,   n, v, i, j, t) {
+        n = split(list, v, " ")
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
+        return v[int((n + 1) / 2)]
+    }
+    END {
+        g = median(ms["glyphora"]); f = median(ms["floor"])
+        printf "glyphora %d ms, floor %d ms, start-up / floor %.2f\n", g, f, g / f
+    }'
