@@ -21,7 +21,7 @@ echo "== Peak memory after scrolling from the first row to the last (offscreen)"
 for n in 1500 20000; do QT_QPA_PLATFORM=offscreen $bench/bench_memory $n; done
 
 echo "== The family query against building its rows, at 20,000 families"
-many=build/bench/many-fonts
+many=$PWD/build/bench/many-fonts
 /usr/bin/python3 bench/make_many_fonts.py $many 20000
 FONTCONFIG_FILE=$many/fonts.conf fc-cache
 FONTCONFIG_FILE=$many/fonts.conf QT_QPA_PLATFORM=offscreen $bench/family_query

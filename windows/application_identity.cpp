@@ -36,8 +36,12 @@ QIcon programIcon()
 {
     initIconResources();
     QIcon icon;
-    for (const QFileInfo &image : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
-        icon.addFile(image.filePath());
+    // Every size is sent to the window manager at each start, which shows none
+    // above 64 pixels; the larger ones only cost start-up time.
+    for (const QFileInfo &image : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+        if (image.baseName().toInt() <= 64)
+            icon.addFile(image.filePath());
+    }
     return icon;
 }
 
