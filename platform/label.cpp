@@ -9,6 +9,12 @@
 
 namespace platform {
 
+const QString &SharedText::empty()
+{
+    static const QString text;
+    return text;
+}
+
 Label::Label(const Label &other)
     : name_(other.name_), geometry_(other.geometry_), pixelRect_(other.pixelRect_),
       visible_(false), caption_(other.caption_), backColor_(other.backColor_),
@@ -61,6 +67,13 @@ void Label::setVisible(bool visible)
 }
 
 void Label::setCaption(const QString &caption)
+{
+    checkOperation("Label.Caption");
+    caption_ = SharedText(caption);
+    repaintInPlace();
+}
+
+void Label::setCaption(const SharedText &caption)
 {
     checkOperation("Label.Caption");
     caption_ = caption;
@@ -196,12 +209,12 @@ void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
 {
     if (opaque_)
         painter.fillRect(rect, toQColor(backColor_, palette));
-    if (caption_.isEmpty())
+    if (caption().isEmpty())
         return;
     const QFont f = styledFont(hostFont);
     painter.setFont(f);
     painter.setPen(toQColor(foreColor_, palette));
-    QString text = visiblePart(caption_, rect.width());
+    QString text = visiblePart(caption(), rect.width());
     if (alignment_ & Qt::AlignHCenter) {
         // A centred caption that does not fit would lose both ends; keep its start.
         text = QFontMetrics(f).elidedText(text, Qt::ElideRight, rect.width());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/color_value.h"
+#include "platform/shared_text.h"
 #include "platform/twips.h"
 
 #include <QFont>
@@ -34,8 +35,10 @@ public:
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
 
-    const QString &caption() const { return caption_; }
+    const QString &caption() const { return caption_.text(); }
     void setCaption(const QString &caption);
+    // For a text that many labels take at once, as the samples do on each keystroke.
+    void setCaption(const SharedText &caption);
 
     ColorValue backColor() const { return backColor_; }
     void setBackColor(ColorValue color);
@@ -80,7 +83,7 @@ private:
     TwipRect geometry_;
     QRect pixelRect_;
     bool visible_ = true;
-    QString caption_;
+    SharedText caption_;
     ColorValue backColor_ = kSystemWindowBackground;
     ColorValue foreColor_ = kSystemWindowText;
     bool opaque_ = true;

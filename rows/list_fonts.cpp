@@ -24,6 +24,8 @@ void FrmGlyphora::listFonts()
         guarded([&] { lstFonts->addItem(screen.fonts(i)); });
     guarded([&] { lstFonts->setListIndex(-1); });
 
+    // Every sample starts with the same text, held once for all of them.
+    const platform::SharedText sampleText(txtPreviewtext->text());
     for (int i = 0; i < fontCount; ++i) {
         guarded([&] { lstFonts->setListIndex(lstFonts->listIndex() + 1); });
         // Rows past 32,767 are fine here: the index is a plain int.
@@ -43,7 +45,7 @@ void FrmGlyphora::listFonts()
         guarded([&] { (*lblFontLabel)[r].setVisible(true); });
         guarded([&] { (*lblFontItem)[r].setVisible(true); });
         guarded([&] { (*lblFontLabel)[r].setCaption(lstFonts->list(lstFonts->listIndex())); });
-        guarded([&] { (*lblFontItem)[r].setCaption(txtPreviewtext->text()); });
+        guarded([&] { (*lblFontItem)[r].setCaption(sampleText); });
         guarded([&] { (*lblFontItem)[r].setFontName(lstFonts->list(lstFonts->listIndex())); });
     }
 

@@ -43,7 +43,7 @@ void FrmGlyphora::chkUnderlineClick()
 
 void FrmGlyphora::txtPreviewtextChange()
 {
-    const QString text = txtPreviewtext->text();
+    const platform::SharedText text(txtPreviewtext->text());
     platform::LabelHost::Batch batch(*picHolder);
     lblFontItem->forEachRow([&](platform::Label &sample) { sample.setCaption(text); });
 }
