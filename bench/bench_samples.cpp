@@ -1,9 +1,9 @@
+#include "bench_support.h"
+
 #include "platform/controls.h"
 #include "platform/picture_box.h"
-#include "platform/screen.h"
 #include "windows/frm_glyphora.h"
 
-#include <QFontDatabase>
 #include <QtTest>
 
 // What one event of the sample controls costs, its repaint included, for a
@@ -56,13 +56,7 @@ void BenchSamples::init()
 {
     QFETCH(int, rows);
     // The installed faces over and over, so painting loads real fonts.
-    const QStringList faces = QFontDatabase::families();
-    QStringList names;
-    for (int i = 0; i < rows; ++i)
-        names << faces.at(i % faces.size());
-    platform::Screen::instance().setCatalogue(
-        std::make_unique<platform::FixedFontCatalogue>(names));
-    window_ = platform::Form::create<windows::FrmGlyphora>();
+    window_ = bench::loadWindow(bench::installedFamilies(rows));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->txtPreviewtext->setFocus();
     window_->txtPreviewtext->end(false);

@@ -86,7 +86,7 @@ void Label::setBackColor(ColorValue color)
     if (!isValidColorValue(color))
         throw PlatformError("invalid colour value");
     backColor_ = color;
-    changed(pixelRect_, visible_);
+    repaintInPlace();
 }
 
 void Label::setForeColor(ColorValue color)
@@ -102,14 +102,14 @@ void Label::setOpaque(bool opaque)
 {
     checkOperation("Label.BackStyle");
     opaque_ = opaque;
-    changed(pixelRect_, visible_);
+    repaintInPlace();
 }
 
 void Label::setAlignment(Qt::Alignment alignment)
 {
     checkOperation("Label.Alignment");
     alignment_ = alignment;
-    changed(pixelRect_, visible_);
+    repaintInPlace();
 }
 
 QFont Label::styledFont(const QFont &hostFont) const
@@ -136,7 +136,7 @@ void Label::setFont(const QFont &font)
     bold_.reset();
     italic_.reset();
     underline_.reset();
-    changed(pixelRect_, visible_);
+    repaintInPlace();
 }
 
 QString Label::fontName() const
@@ -152,7 +152,7 @@ void Label::changeFont(Change &&change)
     if (!font_)
         font_ = font();
     change(*font_);
-    changed(pixelRect_, visible_);
+    repaintInPlace();
 }
 
 void Label::setFontName(const QString &family)
