@@ -16,11 +16,11 @@ const QString &SharedText::empty()
 }
 
 Label::Label(const Label &other)
-    : name_(other.name_), geometry_(other.geometry_), pixelRect_(other.pixelRect_),
-      visible_(false), caption_(other.caption_), backColor_(other.backColor_),
-      foreColor_(other.foreColor_), opaque_(other.opaque_), alignment_(other.alignment_),
-      font_(other.font_), bold_(other.bold_), italic_(other.italic_),
-      underline_(other.underline_)
+    : caption_(other.caption_), pixelRect_(other.pixelRect_), visible_(false),
+      opaque_(other.opaque_), bold_(other.bold_), italic_(other.italic_),
+      underline_(other.underline_), backColor_(other.backColor_), foreColor_(other.foreColor_),
+      alignment_(other.alignment_), geometry_(other.geometry_), font_(other.font_),
+      name_(other.name_)
 {
     if (other.host_)
         other.host_->addLabel(this);
@@ -30,12 +30,6 @@ Label::~Label()
 {
     if (host_)
         host_->removeLabel(this);
-}
-
-void Label::repaintInPlace()
-{
-    if (host_ && !host_->batchSkips(pixelRect_, visible_))
-        host_->labelChanged(*this, pixelRect_, visible_);
 }
 
 void Label::changed(const QRect &oldRect, bool wasVisible)
@@ -70,13 +64,6 @@ void Label::setCaption(const QString &caption)
 {
     checkOperation("Label.Caption");
     caption_ = SharedText(caption);
-    repaintInPlace();
-}
-
-void Label::setCaption(const SharedText &caption)
-{
-    checkOperation("Label.Caption");
-    caption_ = caption;
     repaintInPlace();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/color_value.h"
+#include "platform/label_host.h"
+#include "platform/platform_error.h"
 #include "platform/shared_text.h"
 #include "platform/twips.h"
 
@@ -11,8 +13,6 @@
 class QPainter;
 
 namespace platform {
-
-class LabelHost;
 
 // A windowless label: settings only, painted by the picture box or window that
 // holds it. Tens of thousands of these must cost next to nothing.
@@ -37,8 +37,14 @@ public:
 
     const QString &caption() const { return caption_.text(); }
     void setCaption(const QString &caption);
-    // For a text that many labels take at once, as the samples do on each keystroke.
-    void setCaption(const SharedText &caption);
+    // For a text that many labels take at once, as the samples do on each
+    // keystroke; inline, since a keystroke calls it for every row.
+    void setCaption(const SharedText &caption)
+    {
+        checkOperation("Label.Caption");
+        caption_ = caption;
+        repaintInPlace();
+    }
 
     ColorValue backColor() const { return backColor_; }
     void setBackColor(ColorValue color);
@@ -74,28 +80,34 @@ private:
     friend class LabelHost;
     void changed(const QRect &oldRect, bool wasVisible);
     // For a change that leaves the label where it is.
-    void repaintInPlace();
+    void repaintInPlace()
+    {
+        if (host_ && !host_->batchSkips(pixelRect_, visible_))
+            host_->labelChanged(*this, pixelRect_, visible_);
+    }
     template <class Change>
     void changeFont(Change &&change);
     QFont styledFont(const QFont &hostFont) const;
 
-    QString name_;
-    TwipRect geometry_;
+    // What a handler touches on every row comes first, so walking the rows
+    // reads one cache line of each.
+    LabelHost *host_ = nullptr;
+    SharedText caption_;
     QRect pixelRect_;
     bool visible_ = true;
-    SharedText caption_;
-    ColorValue backColor_ = kSystemWindowBackground;
-    ColorValue foreColor_ = kSystemWindowText;
     bool opaque_ = true;
-    Qt::Alignment alignment_ = Qt::AlignLeft;
-    std::optional<QFont> font_;
     // Bold, italic and underline are kept apart from the font and applied when
     // painting, so restyling every row touches no font; unset follows the font.
     std::optional<bool> bold_;
     std::optional<bool> italic_;
     std::optional<bool> underline_;
-    LabelHost *host_ = nullptr;
+    ColorValue backColor_ = kSystemWindowBackground;
+    ColorValue foreColor_ = kSystemWindowText;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
     int hostIndex_ = -1;
+    TwipRect geometry_;
+    std::optional<QFont> font_;
+    QString name_;
 };
 
 } // namespace platform
