@@ -20,6 +20,7 @@ private slots:
     void listBoxSortsIgnoringCase();
     void busyPointerHasOneLevel();
     void controlArrayLoadsCopiesOfTheTemplate();
+    void controlArrayKeepsElementsInPlace();
     void failedOperationsThrow();
 };
 
@@ -152,6 +153,46 @@ void TstPlatform::controlArrayLoadsCopiesOfTheTemplate()
     QVERIFY_THROWS_EXCEPTION(PlatformError, array.load(3));
     QVERIFY_THROWS_EXCEPTION(PlatformError, array.load(0));
     QVERIFY_THROWS_EXCEPTION(PlatformError, array[2]);
+}
+
+void TstPlatform::controlArrayKeepsElementsInPlace()
+{
+    QWidget window;
+    LabelHost surface(&window);
+    {
+        auto first = std::make_unique<Label>();
+        first->setContainer(&surface);
+        ControlArray<Label> array(std::move(first));
+
+        // Out of order and past several blocks: an element never moves once
+        // loaded, and rows are still visited by index.
+        QList<int> order;
+        for (int i = 1000; i >= 1; i -= 3)
+            order << i;
+        for (int i = 2; i <= 1000; i += 3)
+            order << i;
+        QHash<int, const Label *> addresses;
+        for (int index : order) {
+            array.load(index);
+            array[index].setCaption(QString::number(index));
+            addresses[index] = &array[index];
+        }
+        QCOMPARE(array.count(), 1 + int(order.size()));
+        for (int index : order)
+            QCOMPARE(&array[index], addresses[index]);
+
+        QStringList visited;
+        array.forEachRow([&](const Label &row) { visited << row.caption(); });
+        QCOMPARE(visited.size(), order.size());
+        QCOMPARE(visited.first(), QStringLiteral("1"));
+        QCOMPARE(visited.last(), QStringLiteral("1000"));
+        QVERIFY(std::is_sorted(visited.begin(), visited.end(),
+                               [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); }));
+        QVERIFY(!array.exists(3));
+        QCOMPARE(array.firstRow(), &array[1]);
+        QCOMPARE(surface.labels().size(), std::size_t(array.count()));
+    }
+    QVERIFY(surface.labels().empty());
 }
 
 void TstPlatform::failedOperationsThrow()
