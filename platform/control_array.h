@@ -87,7 +87,7 @@ public:
 private:
     class Block {
     public:
-        Block() = default;
+        Block() {} // leaves the storage uninitialised
         Block(const Block &) = delete;
         Block &operator=(const Block &) = delete;
         ~Block() { destroyAll(); }
