@@ -1,3 +1,4 @@
+#include "platform/interface_font.h"
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
+    platform::useServedInterfaceFamily();
     auto window = platform::Form::create<windows::FrmGlyphora>();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "bench_support.h"
 
 #include "platform/font_catalogue.h"
+#include "platform/interface_font.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,14 +12,13 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Qt resolves the generic "Sans Serif" by trying the catalogue's families in
-    // turn, which at 20,000 families costs seconds in any Qt program; a named
-    // face keeps that out of the figure for the rows.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     QElapsedTimer timer;
     timer.start();
     const QStringList families = platform::SystemFontCatalogue().families();
     const double query = timer.nsecsElapsed() / 1e6;
+    // As the program does at start-up; without it Qt's search for the generic
+    // interface font would dwarf both figures.
+    platform::useServedInterfaceFamily();
 
     timer.restart();
     auto window = bench::loadWindow(families);

@@ -26,20 +26,28 @@ many=$PWD/build/bench/many-fonts
 FONTCONFIG_FILE=$many/fonts.conf fc-cache
 FONTCONFIG_FILE=$many/fonts.conf QT_QPA_PLATFORM=offscreen $bench/family_query
 
+# Start-up on an X server against the floor, alternating, as medians of $1 runs each.
+startup() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
+        export QT_QPA_PLATFORM=xcb
+        for i in \$(seq $1); do
+            echo glyphora \$($bench/startup_probe rows build/glyphora)
+            echo floor \$($bench/startup_probe window $bench/floor)
+        done" 2>/dev/null | awk '
+        { ms[$1] = ms[$1] " " $2 }
+        function median(list,   n, v, i, j, t) {
+            n = split(list, v, " ")
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
+            return v[int((n + 1) / 2)]
+        }
+        END {
+            g = median(ms["glyphora"]); f = median(ms["floor"])
+            printf "glyphora %d ms, floor %d ms, start-up / floor %.2f\n", g, f, g / f
+        }'
+}
+
 echo "== Start-up on an X server, against the floor (median of 11 runs each, alternating)"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
-    export QT_QPA_PLATFORM=xcb
-    for i in \$(seq 11); do
-        echo glyphora \$($bench/startup_probe rows build/glyphora)
-        echo floor \$($bench/startup_probe window $bench/floor)
-    done" 2>/dev/null | awk '
-    { ms[$1] = ms[$1] " " $2 }
-    function median(list,   n, v, i, j, t) {
-        n = split(list, v, " ")
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return v[int((n + 1) / 2)]
-    }
-    END {
-        g = median(ms["glyphora"]); f = median(ms["floor"])
-        printf "glyphora %d ms, floor %d ms, start-up / floor %.2f\n", g, f, g / f
-    }'
+startup 11
+
+echo "== The same at 20,000 generated families (median of 5 runs each)"
+FONTCONFIG_FILE=$many/fonts.conf startup 5

@@ -1,4 +1,5 @@
 #include "platform/font_catalogue.h"
+#include "platform/interface_font.h"
 #include "platform/screen.h"
 #include "test_support.h"
 
@@ -10,6 +11,9 @@ class TstFontCatalogue : public QObject {
     Q_OBJECT
 private slots:
     void rowsMatchTheInstalledFamilies();
+    void servedFamily_data();
+    void servedFamily();
+    void genericInterfaceFontBecomesAnInstalledFamily();
 };
 
 void TstFontCatalogue::rowsMatchTheInstalledFamilies()
@@ -36,6 +40,48 @@ void TstFontCatalogue::rowsMatchTheInstalledFamilies()
     platform::Screen::instance().setCatalogue(std::make_unique<platform::SystemFontCatalogue>());
     auto window = platform::Form::create<windows::FrmGlyphora>();
     QCOMPARE(test::tagCaptions(*window), expected);
+}
+
+void TstFontCatalogue::servedFamily_data()
+{
+    const QStringList installed = platform::SystemFontCatalogue().families();
+    QVERIFY(installed.contains(QStringLiteral("Liberation Mono")));
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("served");
+    QTest::newRow("installed family") << "Liberation Mono" << installed << "Liberation Mono";
+    QTest::newRow("other case") << "liberation mono" << installed << "Liberation Mono";
+    QTest::newRow("served family unknown to Qt")
+        << "Liberation Mono" << QStringList{QStringLiteral("Other")} << QString();
+    QTest::newRow("empty") << QString() << installed << QString();
+    QTest::newRow("blank") << "  " << installed << QString();
+    QTest::newRow("NUL inside") << QString::fromUtf16(u"Liberation\0Mono", 15) << installed
+                                << QString();
+}
+
+void TstFontCatalogue::servedFamily()
+{
+    QFETCH(QString, requested);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, served);
+    QCOMPARE(platform::servedFamily(requested, installed), served);
+}
+
+void TstFontCatalogue::genericInterfaceFontBecomesAnInstalledFamily()
+{
+    const QFont original = QApplication::font();
+    const QStringList installed = platform::SystemFontCatalogue().families();
+
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 11));
+    platform::useServedInterfaceFamily();
+    const QFont served = QApplication::font();
+    QVERIFY2(installed.contains(served.family()), qPrintable(served.family()));
+    QCOMPARE(served.pointSize(), 11);
+
+    QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 10));
+    platform::useServedInterfaceFamily();
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Liberation Serif"));
+    QApplication::setFont(original);
 }
 
 QTEST_MAIN(TstFontCatalogue)

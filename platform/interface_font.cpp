@@ -1,0 +1,58 @@
+#include "platform/interface_font.h"
+
+#include "platform/font_catalogue.h"
+
+#include <QApplication>
+#include <QFont>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+} // namespace
+
+QString servedFamily(const QString &requested, const QStringList &installed)
+{
+    const QByteArray name = requested.toUtf8();
+    // fontconfig takes C strings: a name with a NUL in it would be another name.
+    if (name.trimmed().isEmpty() || name.contains('\0'))
+        return {};
+    Pattern pattern(FcPatternCreate());
+    if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY,
+                                        reinterpret_cast<const FcChar8 *>(name.constData())))
+        return {};
+    // The steps every fontconfig client takes before matching, Qt among them.
+    if (!FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern))
+        return {};
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8 *family = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
+        return {};
+    const QString served = QString::fromUtf8(reinterpret_cast<const char *>(family));
+    return installed.contains(served, Qt::CaseInsensitive) ? served : QString();
+}
+
+void useServedInterfaceFamily()
+{
+    QFont font = QApplication::font();
+    // Qt lists the generic names among the families; the catalogue leaves them out.
+    const QStringList installed = SystemFontCatalogue().families();
+    if (installed.contains(font.family(), Qt::CaseInsensitive))
+        return;
+    const QString served = servedFamily(font.family(), installed);
+    if (served.isEmpty())
+        return;
+    font.setFamilies({served});
+    QApplication::setFont(font);
+}
+
+} // namespace platform
