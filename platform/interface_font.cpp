@@ -1,7 +1,5 @@
 #include "platform/interface_font.h"
 
-#include "platform/font_catalogue.h"
-
 #include <QApplication>
 #include <QFont>
 #include <fontconfig/fontconfig.h>
@@ -18,7 +16,7 @@ using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 } // namespace
 
-QString servedFamily(const QString &requested, const QStringList &installed)
+QString servedFamily(const QString &requested)
 {
     const QByteArray name = requested.toUtf8();
     // fontconfig takes C strings: a name with a NUL in it would be another name.
@@ -37,19 +35,15 @@ QString servedFamily(const QString &requested, const QStringList &installed)
     FcChar8 *family = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
         return {};
-    const QString served = QString::fromUtf8(reinterpret_cast<const char *>(family));
-    return installed.contains(served, Qt::CaseInsensitive) ? served : QString();
+    return QString::fromUtf8(reinterpret_cast<const char *>(family));
 }
 
 void useServedInterfaceFamily()
 {
     QFont font = QApplication::font();
-    // Qt lists the generic names among the families; the catalogue leaves them out.
-    const QStringList installed = SystemFontCatalogue().families();
-    if (installed.contains(font.family(), Qt::CaseInsensitive))
-        return;
-    const QString served = servedFamily(font.family(), installed);
-    if (served.isEmpty())
+    const QString served = servedFamily(font.family());
+    // Served as itself, it is installed and Qt finds it directly.
+    if (served.isEmpty() || served.compare(font.family(), Qt::CaseInsensitive) == 0)
         return;
     font.setFamilies({served});
     QApplication::setFont(font);

@@ -44,27 +44,20 @@ void TstFontCatalogue::rowsMatchTheInstalledFamilies()
 
 void TstFontCatalogue::servedFamily_data()
 {
-    const QStringList installed = platform::SystemFontCatalogue().families();
-    QVERIFY(installed.contains(QStringLiteral("Liberation Mono")));
     QTest::addColumn<QString>("requested");
-    QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("served");
-    QTest::newRow("installed family") << "Liberation Mono" << installed << "Liberation Mono";
-    QTest::newRow("other case") << "liberation mono" << installed << "Liberation Mono";
-    QTest::newRow("served family unknown to Qt")
-        << "Liberation Mono" << QStringList{QStringLiteral("Other")} << QString();
-    QTest::newRow("empty") << QString() << installed << QString();
-    QTest::newRow("blank") << "  " << installed << QString();
-    QTest::newRow("NUL inside") << QString::fromUtf16(u"Liberation\0Mono", 15) << installed
-                                << QString();
+    QTest::newRow("installed family") << "Liberation Mono" << "Liberation Mono";
+    QTest::newRow("other case") << "liberation mono" << "Liberation Mono";
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blank") << "  " << QString();
+    QTest::newRow("NUL inside") << QString::fromUtf16(u"Liberation\0Mono", 15) << QString();
 }
 
 void TstFontCatalogue::servedFamily()
 {
     QFETCH(QString, requested);
-    QFETCH(QStringList, installed);
     QFETCH(QString, served);
-    QCOMPARE(platform::servedFamily(requested, installed), served);
+    QCOMPARE(platform::servedFamily(requested), served);
 }
 
 void TstFontCatalogue::genericInterfaceFontBecomesAnInstalledFamily()
@@ -78,9 +71,9 @@ void TstFontCatalogue::genericInterfaceFontBecomesAnInstalledFamily()
     QVERIFY2(installed.contains(served.family()), qPrintable(served.family()));
     QCOMPARE(served.pointSize(), 11);
 
-    QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 10));
+    QApplication::setFont(QFont(QStringLiteral("liberation serif"), 10));
     platform::useServedInterfaceFamily();
-    QCOMPARE(QApplication::font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(QApplication::font().family(), QStringLiteral("liberation serif"));
     QApplication::setFont(original);
 }
 
