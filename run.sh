@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-build_project build
+build_project default
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec build/glyphora

@@ -19,14 +19,13 @@ done
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 run_tests() {
     # Tests that need a real X server find it through DISPLAY; the rest run offscreen.
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir "$1" --output-on-failure "${ctest_args[@]}"
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$1" "${ctest_args[@]}"
 }
 if ((normal)); then
-    build_project build
-    run_tests build
+    build_project default
+    run_tests default
 fi
 if ((sanitized)); then
-    build_project build-asan -DGLYPHORA_SANITIZE=ON
-    run_tests build-asan
+    build_project asan
+    run_tests asan
 fi

@@ -1,6 +1,6 @@
 #include "bench_support.h"
 
-#include "platform/controls.h"
+#include "platform/text_box.h"
 
 #include <QtTest>
 
@@ -38,7 +38,8 @@ void BenchExtremeText::keystroke()
     box->end(false);
     window->repaint();
     bool typing = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         typing = !typing;
         if (typing)
             QTest::keyClick(box, Qt::Key_X);

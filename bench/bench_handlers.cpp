@@ -1,9 +1,15 @@
 #include "bench_support.h"
 
+#include "platform/check_box.h"
 #include "platform/color_dialog.h"
-#include "platform/controls.h"
+#include "platform/command_button.h"
 #include "platform/picture_box.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
 
+#include <QAbstractSlider>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 // What each handler costs, with the repaint that follows it, from a small
@@ -59,7 +65,8 @@ void BenchHandlers::build()
 {
     QFETCH(int, fonts);
     const QStringList names = bench::installedFamilies(fonts);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         auto window = bench::loadWindow(names);
         QCoreApplication::processEvents();
     }
@@ -69,7 +76,8 @@ void BenchHandlers::keystroke()
 {
     auto window = shownWindow();
     QLineEdit *box = window->txtPreviewtext;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QTest::keyClick(box, Qt::Key_A);
         QCoreApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Backspace);
@@ -80,7 +88,8 @@ void BenchHandlers::keystroke()
 void BenchHandlers::styleClick()
 {
     auto window = shownWindow();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window->chkBold->click();
         QCoreApplication::processEvents();
     }
@@ -89,7 +98,8 @@ void BenchHandlers::styleClick()
 void BenchHandlers::textColour()
 {
     auto window = shownWindow();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window->cmdFontColor->click();
         QCoreApplication::processEvents();
     }
@@ -101,7 +111,8 @@ void BenchHandlers::scrollStep()
     QScrollBar *bar = window->VScroll;
     bar->setValue(bar->maximum() / 2);
     QCoreApplication::processEvents();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCoreApplication::processEvents();
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);

@@ -27,7 +27,8 @@ void BenchLabelAccessibility::initTestCase()
 void BenchLabelAccessibility::countOnly()
 {
     int count = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window_->picHolder);
         count = rows->childCount();
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(rows));
@@ -38,7 +39,8 @@ void BenchLabelAccessibility::countOnly()
 void BenchLabelAccessibility::readEveryRow()
 {
     qsizetype characters = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window_->picHolder);
         characters = 0;
         for (int i = 0; i < rows->childCount(); ++i)

@@ -2,10 +2,11 @@
 // row to the last, painting every row on the way.
 #include "bench_support.h"
 
-#include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/v_scroll_bar.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextStream>
 #include <sys/resource.h>
 

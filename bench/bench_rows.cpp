@@ -1,6 +1,6 @@
 #include "bench_support.h"
 
-#include "platform/controls.h"
+#include "platform/text_box.h"
 
 #include <QtTest>
 
@@ -29,7 +29,8 @@ void BenchRows::build()
 {
     QFETCH(int, fonts);
     const QStringList names = bench::installedFamilies(fonts);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         auto window = bench::loadWindow(names);
     }
 }
@@ -40,7 +41,8 @@ void BenchRows::retext()
     auto window = bench::loadWindow(bench::installedFamilies(fonts));
     QTest::qWait(0);
     bool flip = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         flip = !flip;
         window->txtPreviewtext->setText(flip ? QStringLiteral("The quick brown fox")
                                              : QStringLiteral("jumps over the lazy dog"));

@@ -1,7 +1,8 @@
 #include "bench_support.h"
 
-#include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/check_box.h"
+#include "platform/text_box.h"
 #include "windows/frm_glyphora.h"
 
 #include <QtTest>
@@ -88,7 +89,8 @@ void BenchSamples::verifyOnlyVisibleSamplesRepaint()
 void BenchSamples::keystroke()
 {
     verifyOnlyVisibleSamplesRepaint();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         typeAndErase();
     }
 }
@@ -103,14 +105,16 @@ void BenchSamples::keystrokeAfterLongPaste()
     window_->txtPreviewtext->setText(text);
     QCoreApplication::processEvents();
     verifyOnlyVisibleSamplesRepaint();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         typeAndErase();
     }
 }
 
 void BenchSamples::boldClick()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QTest::mouseClick(window_->chkBold, Qt::LeftButton);
         QCoreApplication::processEvents();
     }

@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     auto window = bench::loadWindow(families);
     const double build = timer.nsecsElapsed() / 1e6;
 
-    QTextStream(stdout) << families.size() << " families: query " << query << " ms, build "
-                        << build << " ms, build/query " << build / query << '\n';
+    QTextStream(stdout) << families.size() << " families: query " << query << " ms, build " << build
+                        << " ms, build/query " << build / query << '\n';
     return 0;
 }

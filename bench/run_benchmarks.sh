@@ -7,7 +7,7 @@ source scripts/common.sh
 
 # Debian's Noto fonts give this machine about 1,550 families, like a real desktop.
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth python3-fonttools fonts-noto-core fonts-noto-extra
-build_project build
+build_project default -DGLYPHORA_BUILD_BENCHMARKS=ON
 bench=build/bench
 
 results() { grep -E '^RESULT|per iteration' | paste - - | sed -E 's/^RESULT : [A-Za-z]+:://; s/ +/ /g'; }

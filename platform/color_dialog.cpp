@@ -28,15 +28,11 @@ ColorDialog::Chooser &chooser()
 
 void ColorDialog::setColor(ColorValue color)
 {
-    checkOperation("ColorDialog.Color");
-    if (!isValidColorValue(color))
-        throw PlatformError("invalid colour value");
-    color_ = color;
+    assignColor(color_, color);
 }
 
 bool ColorDialog::showColor(QWidget *parent)
 {
-    checkOperation("ColorDialog.ShowColor");
     const QColor initial = toQColor(color_, parent ? parent->palette() : QPalette());
     const std::optional<QColor> chosen = chooser()(initial, parent);
     if (!chosen || !chosen->isValid())

@@ -1,5 +1,7 @@
 #include "platform/color_value.h"
 
+#include "platform/platform_error.h"
+
 namespace platform {
 
 namespace {
@@ -16,6 +18,13 @@ bool isValidColorValue(ColorValue value)
     if (isSystemColor(value))
         return value == kSystemWindowBackground || value == kSystemWindowText;
     return value <= 0x00FFFFFF;
+}
+
+void assignColor(ColorValue &field, ColorValue value)
+{
+    if (!isValidColorValue(value))
+        throw PlatformError("invalid colour value");
+    field = value;
 }
 
 QColor toQColor(ColorValue value, const QPalette &palette)

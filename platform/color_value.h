@@ -15,6 +15,8 @@ inline constexpr ColorValue kBlack = 0x00000000;
 inline constexpr ColorValue kWhite = 0x00FFFFFF;
 
 bool isValidColorValue(ColorValue value);
+// Stores `value` in `field`; a value that is no colour throws and leaves the field as it was.
+void assignColor(ColorValue &field, ColorValue value);
 
 // System colours follow the palette, so a dark desktop theme stays readable.
 QColor toQColor(ColorValue value, const QPalette &palette);

@@ -47,7 +47,6 @@ public:
 
     void load(int index)
     {
-        checkOperation("Load");
         if (index <= 0)
             throw PlatformError("only elements past the template can be loaded");
         if (exists(index))

@@ -1,115 +1,174 @@
 #include "platform/controls.h"
 
-#include <QApplication>
-#include <QWheelEvent>
+#include "platform/check_box.h"
+#include "platform/color_dialog.h"
+#include "platform/command_button.h"
+#include "platform/list_box.h"
+#include "platform/picture_box.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
+
 #include <algorithm>
-#include <cmath>
-#include <utility>
+#include <vector>
 
 namespace platform {
 
-int CheckBox::value() const
+namespace {
+
+QFont describedFont(const FontDescription &description)
 {
-    switch (checkState()) {
-    case Qt::Unchecked:
-        return 0;
-    case Qt::Checked:
-        return 1;
-    default:
-        return 2;
+    QFont font;
+    font.setFamilies({QString::fromUtf8(description.face)});
+    font.setPointSize(description.pointSize);
+    font.setWeight(QFont::Weight(description.weight));
+    // A face named in a description is shown alone, never patched from other fonts.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+template <class W> W *placed(W *control, const ControlDescription &d)
+{
+    control->setObjectName(QString::fromUtf8(d.name));
+    control->setTwipGeometry(d.geometry);
+    control->setVisibleSetting(d.visible);
+    return control;
+}
+
+} // namespace
+
+Controls::Controls() = default;
+
+Controls::~Controls()
+{
+    // Labels go before the widgets that paint them.
+    for (LabelHost *host : hosts_)
+        host->releaseLabels();
+    labels_.clear();
+    labelArrays_.clear();
+}
+
+void Controls::build(LabelHost &window, std::span<const ControlDescription> description)
+{
+    hosts_.push_back(&window);
+    for (const ControlDescription &d : description)
+        add(window, d);
+
+    std::vector<std::pair<int, QWidget *>> focusOrder;
+    for (const ControlDescription &d : description) {
+        const auto it = widgets_.find(QString::fromUtf8(d.name));
+        if (it != widgets_.end() && d.visible && (it->second->focusPolicy() & Qt::TabFocus))
+            focusOrder.emplace_back(d.tabIndex, it->second);
+    }
+    std::sort(focusOrder.begin(), focusOrder.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+}
+
+void Controls::add(LabelHost &window, const ControlDescription &d)
+{
+    const QString name = QString::fromUtf8(d.name);
+    LabelHost *container =
+        d.container ? static_cast<LabelHost *>(widget<PictureBox>(QString::fromUtf8(d.container)))
+                    : &window;
+    const QString caption = d.caption ? QString::fromUtf8(d.caption) : QString();
+
+    switch (d.kind) {
+    case ControlKind::CommandButton:
+        widgets_[name] = placed(new CommandButton(container), d);
+        static_cast<CommandButton *>(widgets_[name])->setCaption(caption);
+        break;
+    case ControlKind::CheckBox:
+        widgets_[name] = placed(new CheckBox(container), d);
+        static_cast<CheckBox *>(widgets_[name])->setCaption(caption);
+        break;
+    case ControlKind::TextBox: {
+        auto *box = new TextBox(container);
+        box->setText(caption);
+        widgets_[name] = placed(box, d);
+        break;
+    }
+    case ControlKind::VScrollBar: {
+        auto *bar = new VScrollBar(container);
+        bar->setRange(0, d.max);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        widgets_[name] = placed(bar, d);
+        break;
+    }
+    case ControlKind::PictureBox: {
+        auto *box = new PictureBox(container);
+        hosts_.push_back(box);
+        box->setBorder(d.border);
+        if (d.backColor)
+            box->setBackColor(*d.backColor);
+        if (d.foreColor)
+            box->setForeColor(*d.foreColor);
+        widgets_[name] = placed(box, d);
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto *list = new ListBox(container);
+        list->setSorted(d.sorted);
+        widgets_[name] = placed(list, d);
+        break;
+    }
+    case ControlKind::ColorDialog:
+        dialogs_[name] = std::make_unique<ColorDialog>();
+        break;
+    case ControlKind::Label: {
+        auto label = std::make_unique<Label>();
+        label->setName(name);
+        label->setTwipGeometry(d.geometry);
+        label->setCaption(caption);
+        label->setVisible(d.visible);
+        if (d.backColor)
+            label->setBackColor(*d.backColor);
+        if (d.foreColor)
+            label->setForeColor(*d.foreColor);
+        label->setOpaque(!d.transparent);
+        label->setAlignment(d.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        if (d.font)
+            label->setFont(describedFont(*d.font));
+        label->setContainer(container);
+        if (d.index >= 0)
+            labelArrays_[name] = std::make_unique<ControlArray<Label>>(std::move(label));
+        else
+            labels_[name] = std::move(label);
+        break;
+    }
     }
 }
 
-void CheckBox::setValue(int value)
+QWidget *Controls::findWidget(const QString &name) const
 {
-    checkOperation("CheckBox.Value");
-    if (value < 0 || value > 2)
-        throw PlatformError("a check box value is 0, 1 or 2");
-    setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    const auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
 }
 
-void TextBox::setFocusToBox()
+Label &Controls::label(const QString &name) const
 {
-    checkOperation("TextBox.SetFocus");
-    if (!window()->isVisible())
-        throw PlatformError("focus can only go to a control of a visible window");
-    window()->activateWindow();
-    setFocus(Qt::OtherFocusReason);
+    const auto it = labels_.find(name);
+    if (it == labels_.end())
+        throw PlatformError("no such label: " + name.toStdString());
+    return *it->second;
 }
 
-int TextBox::selStart() const
+ControlArray<Label> &Controls::labelArray(const QString &name) const
 {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
+    const auto it = labelArrays_.find(name);
+    if (it == labelArrays_.end())
+        throw PlatformError("no such control array: " + name.toStdString());
+    return *it->second;
 }
 
-void TextBox::setSelStart(int start)
+ColorDialog &Controls::colorDialog(const QString &name) const
 {
-    checkOperation("TextBox.SelStart");
-    if (start < 0)
-        throw PlatformError("a caret position is never negative");
-    setCursorPosition(std::min<int>(start, int(text().size())));
-}
-
-void TextBox::setSelLength(int length)
-{
-    checkOperation("TextBox.SelLength");
-    if (length < 0)
-        throw PlatformError("a selection length is never negative");
-    const int start = selStart();
-    setSelection(start, std::min<int>(length, int(text().size()) - start));
-}
-
-VScrollBar::VScrollBar(LabelHost *container) : Control(container)
-{
-    setOrientation(Qt::Vertical);
-    // With tracking on, the value follows the thumb, so a drag reads as steps
-    // while the thumb is down and as one change when it is let go.
-    setTracking(true);
-    connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        if (isSliderDown()) {
-            movedByDrag_ = true;
-            emit scrolled();
-        } else {
-            emit changed();
-        }
-    });
-    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
-        if (std::exchange(movedByDrag_, false))
-            emit changed();
-    });
-}
-
-void VScrollBar::takeWheelFrom(QWidget *area)
-{
-    area->installEventFilter(this);
-}
-
-void VScrollBar::wheelEvent(QWheelEvent *event)
-{
-    turnWheel(event);
-}
-
-bool VScrollBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::Wheel)
-        return Control::eventFilter(watched, event);
-    turnWheel(static_cast<QWheelEvent *>(event));
-    return true;
-}
-
-// Qt moves a scroll bar at most one page per notch, and this bar's page is a
-// single step; a notch should move the desktop's usual number of lines.
-void VScrollBar::turnWheel(QWheelEvent *event)
-{
-    event->accept();
-    const double notches = -event->angleDelta().y() / 120.0;
-    if (notches * wheelSteps_ < 0)
-        wheelSteps_ = 0;
-    wheelSteps_ += notches * QApplication::wheelScrollLines() * singleStep();
-    const double steps = std::trunc(wheelSteps_);
-    wheelSteps_ -= steps;
-    if (steps != 0)
-        setValue(int(std::clamp(value() + steps, double(minimum()), double(maximum()))));
+    const auto it = dialogs_.find(name);
+    if (it == dialogs_.end())
+        throw PlatformError("no such dialog: " + name.toStdString());
+    return *it->second;
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/form.h"
 
-#include "platform/platform_error.h"
+#include "platform/label_accessibility.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -12,6 +12,8 @@ namespace platform {
 Form::Form(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags), LabelHost(this)
 {
     setAutoFillBackground(true);
+    // Labels have no widgets of their own, so only the window can show them to a screen reader.
+    installLabelAccessibility();
 }
 
 void Form::setClientSizeTwips(float width, float height)
@@ -31,13 +33,11 @@ void Form::centreOnScreen()
 
 void Form::showForm()
 {
-    checkOperation("Show");
     show();
 }
 
 void Form::hideForm()
 {
-    checkOperation("Hide");
     hide();
 }
 

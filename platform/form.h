@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/label_host.h"
-#include "platform/window_description.h"
 
 #include <QWidget>
 #include <memory>
@@ -19,8 +19,6 @@ public:
     void centreOnScreen();
     void showForm();
     void hideForm();
-
-    const Controls &controls() const { return controls_; }
 
     // Creates the window, then runs its Load handler, as the platform does.
     template <class F, class... Args> static std::unique_ptr<F> create(Args &&...args)

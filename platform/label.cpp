@@ -9,12 +9,6 @@
 
 namespace platform {
 
-const QString &SharedText::empty()
-{
-    static const QString text;
-    return text;
-}
-
 Label::Label(const Label &other)
     : caption_(other.caption_), pixelRect_(other.pixelRect_), visible_(false),
       opaque_(other.opaque_), bold_(other.bold_), italic_(other.italic_),
@@ -23,13 +17,13 @@ Label::Label(const Label &other)
       name_(other.name_)
 {
     if (other.host_)
-        other.host_->addLabel(this);
+        other.host_->addLabel(LabelHost::LabelKey(), this);
 }
 
 Label::~Label()
 {
     if (host_)
-        host_->removeLabel(this);
+        host_->removeLabel(LabelHost::LabelKey(), this);
 }
 
 void Label::changed(const QRect &oldRect, bool wasVisible)
@@ -40,20 +34,18 @@ void Label::changed(const QRect &oldRect, bool wasVisible)
 
 void Label::setTwipGeometry(const TwipRect &rect)
 {
-    checkOperation("Label.Move");
     const QRect oldRect = pixelRect_;
     if (host_)
-        host_->beginMove(*this);
+        host_->beginMove(LabelHost::LabelKey(), *this);
     geometry_ = rect;
     pixelRect_ = rect.toPixels();
     if (host_)
-        host_->endMove(*this);
+        host_->endMove(LabelHost::LabelKey(), *this);
     changed(oldRect, visible_);
 }
 
 void Label::setVisible(bool visible)
 {
-    checkOperation("Label.Visible");
     if (visible_ == visible)
         return;
     visible_ = visible;
@@ -62,39 +54,30 @@ void Label::setVisible(bool visible)
 
 void Label::setCaption(const QString &caption)
 {
-    checkOperation("Label.Caption");
     caption_ = SharedText(caption);
     repaintInPlace();
 }
 
 void Label::setBackColor(ColorValue color)
 {
-    checkOperation("Label.BackColor");
-    if (!isValidColorValue(color))
-        throw PlatformError("invalid colour value");
-    backColor_ = color;
+    assignColor(backColor_, color);
     repaintInPlace();
 }
 
 void Label::setForeColor(ColorValue color)
 {
-    checkOperation("Label.ForeColor");
-    if (!isValidColorValue(color))
-        throw PlatformError("invalid colour value");
-    foreColor_ = color;
+    assignColor(foreColor_, color);
     repaintInPlace();
 }
 
 void Label::setOpaque(bool opaque)
 {
-    checkOperation("Label.BackStyle");
     opaque_ = opaque;
     repaintInPlace();
 }
 
 void Label::setAlignment(Qt::Alignment alignment)
 {
-    checkOperation("Label.Alignment");
     alignment_ = alignment;
     repaintInPlace();
 }
@@ -118,7 +101,6 @@ QFont Label::font() const
 
 void Label::setFont(const QFont &font)
 {
-    checkOperation("Label.Font");
     font_ = font;
     bold_.reset();
     italic_.reset();
@@ -132,8 +114,7 @@ QString Label::fontName() const
     return families.isEmpty() ? font().family() : families.first();
 }
 
-template <class Change>
-void Label::changeFont(Change &&change)
+template <class Change> void Label::changeFont(Change &&change)
 {
     // In place: a copy would make every restyle of every row allocate a new font.
     if (!font_)
@@ -144,7 +125,6 @@ void Label::changeFont(Change &&change)
 
 void Label::setFontName(const QString &family)
 {
-    checkOperation("Label.FontName");
     if (family.trimmed().isEmpty())
         throw PlatformError("no font has an empty name");
     changeFont([&](QFont &f) {
@@ -155,38 +135,34 @@ void Label::setFontName(const QString &family)
 
 void Label::setFontBold(bool on)
 {
-    checkOperation("Label.FontBold");
     bold_ = on;
     repaintInPlace();
 }
 
 void Label::setFontItalic(bool on)
 {
-    checkOperation("Label.FontItalic");
     italic_ = on;
     repaintInPlace();
 }
 
 void Label::setFontUnderline(bool on)
 {
-    checkOperation("Label.FontUnderline");
     underline_ = on;
     repaintInPlace();
 }
 
 void Label::setContainer(LabelHost *host)
 {
-    checkOperation("Label.Container");
     if (host == host_)
         return;
     const bool wasVisible = visible_;
     if (host_) {
         visible_ = false;
         changed(pixelRect_, wasVisible);
-        host_->removeLabel(this);
+        host_->removeLabel(LabelHost::LabelKey(), this);
     }
     if (host)
-        host->addLabel(this);
+        host->addLabel(LabelHost::LabelKey(), this);
     visible_ = wasVisible;
     changed(pixelRect_, false);
 }

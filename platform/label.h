@@ -19,7 +19,8 @@ namespace platform {
 class Label : public TwipProperties<Label> {
 public:
     Label() = default;
-    // A copy takes every setting of the original and joins the same container, hidden.
+    // A copy takes every setting of the original and joins the same container,
+    // hidden: that is what loading an array element from its template means.
     Label(const Label &other);
     Label &operator=(const Label &) = delete;
     ~Label();
@@ -41,7 +42,6 @@ public:
     // keystroke; inline, since a keystroke calls it for every row.
     void setCaption(const SharedText &caption)
     {
-        checkOperation("Label.Caption");
         caption_ = caption;
         repaintInPlace();
     }
@@ -72,12 +72,18 @@ public:
 
     LabelHost *container() const { return host_; }
     void setContainer(LabelHost *host);
+    // The label's place in its container's labels(), or -1 without one.
+    int hostIndex() const { return hostIndex_; }
+    void setPlace(LabelHost::PlaceKey, LabelHost *host, int index)
+    {
+        host_ = host;
+        hostIndex_ = index;
+    }
 
     void paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
                const QPalette &palette) const;
 
 private:
-    friend class LabelHost;
     void changed(const QRect &oldRect, bool wasVisible);
     // For a change that leaves the label where it is.
     void repaintInPlace()
@@ -85,8 +91,7 @@ private:
         if (host_ && !host_->batchSkips(pixelRect_, visible_))
             host_->labelChanged(*this, pixelRect_, visible_);
     }
-    template <class Change>
-    void changeFont(Change &&change);
+    template <class Change> void changeFont(Change &&change);
     QFont styledFont(const QFont &hostFont) const;
 
     // What a handler touches on every row comes first, so walking the rows

@@ -1,7 +1,6 @@
 #include "platform/label_host.h"
 
 #include "platform/label.h"
-#include "platform/label_accessibility.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -9,15 +8,11 @@
 
 namespace platform {
 
-LabelHost::LabelHost(QWidget *surface) : surface_(surface)
-{
-    // Labels have no widgets of their own, so only the host can show them to a screen reader.
-    installLabelAccessibility();
-}
+LabelHost::LabelHost(QWidget *surface) : surface_(surface) {}
 
 int LabelHost::indexOf(const Label &label) const
 {
-    return label.host_ == this ? label.hostIndex_ : -1;
+    return label.container() == this ? label.hostIndex() : -1;
 }
 
 QFont LabelHost::hostFont() const
@@ -119,10 +114,8 @@ void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasV
 
 void LabelHost::releaseLabels()
 {
-    for (Label *label : labels_) {
-        label->host_ = nullptr;
-        label->hostIndex_ = -1;
-    }
+    for (Label *label : labels_)
+        label->setPlace(PlaceKey(), nullptr, -1);
     labels_.clear();
     disorder_ = 0;
 }
@@ -138,36 +131,35 @@ int LabelHost::disorderAround(int index) const
     return int(pairDisordered(index - 1)) + int(pairDisordered(index));
 }
 
-void LabelHost::addLabel(Label *label)
+void LabelHost::addLabel(LabelKey, Label *label)
 {
-    label->host_ = this;
-    label->hostIndex_ = int(labels_.size());
+    const int index = int(labels_.size());
+    label->setPlace(PlaceKey(), this, index);
     labels_.push_back(label);
-    disorder_ += int(pairDisordered(label->hostIndex_ - 1));
+    disorder_ += int(pairDisordered(index - 1));
     tallestLabel_ = std::max(tallestLabel_, label->heightTwips());
 }
 
-void LabelHost::removeLabel(Label *label)
+void LabelHost::removeLabel(LabelKey, Label *label)
 {
-    const int index = label->hostIndex_;
+    const int index = label->hostIndex();
     disorder_ -= disorderAround(index);
     labels_.erase(labels_.begin() + index);
     for (int i = index; i < int(labels_.size()); ++i)
-        labels_[i]->hostIndex_ = i;
+        labels_[i]->setPlace(PlaceKey(), this, i);
     // The labels on either side of the gap are now neighbours.
     disorder_ += int(pairDisordered(index - 1));
-    label->host_ = nullptr;
-    label->hostIndex_ = -1;
+    label->setPlace(PlaceKey(), nullptr, -1);
 }
 
-void LabelHost::beginMove(const Label &label)
+void LabelHost::beginMove(LabelKey, const Label &label)
 {
-    disorder_ -= disorderAround(label.hostIndex_);
+    disorder_ -= disorderAround(label.hostIndex());
 }
 
-void LabelHost::endMove(const Label &label)
+void LabelHost::endMove(LabelKey, const Label &label)
 {
-    disorder_ += disorderAround(label.hostIndex_);
+    disorder_ += disorderAround(label.hostIndex());
     tallestLabel_ = std::max(tallestLabel_, label.heightTwips());
 }
 

@@ -69,6 +69,23 @@ public:
         LabelHost &host_;
     };
 
+    // Joining, leaving and moving are the label's to start, through its own
+    // setters; the key lets only Label make these calls.
+    class LabelKey {
+        friend class Label;
+        LabelKey() = default;
+    };
+    void addLabel(LabelKey, Label *label);
+    void removeLabel(LabelKey, Label *label);
+    void beginMove(LabelKey, const Label &label);
+    void endMove(LabelKey, const Label &label);
+
+    // The key with which the host tells a label where it keeps it.
+    class PlaceKey {
+        friend class LabelHost;
+        PlaceKey() = default;
+    };
+
     // Forgets every label at once, for a window that is closing: removing them
     // one by one would shift the list for each.
     void releaseLabels();
@@ -77,11 +94,6 @@ public:
     int paintedLabelCount() const { return paintedLabels_; }
 
 private:
-    friend class Label;
-    void addLabel(Label *label);
-    void removeLabel(Label *label);
-    void beginMove(const Label &label);
-    void endMove(const Label &label);
     bool pairDisordered(int index) const;
     bool onBatchScreen(const QRect &r) const
     {

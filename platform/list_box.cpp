@@ -1,5 +1,7 @@
 #include "platform/list_box.h"
 
+#include "platform/platform_error.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -24,7 +26,6 @@ ListBox::ListBox(LabelHost *container) : Control(container), collator_(collation
 
 void ListBox::addItem(const QString &item)
 {
-    checkOperation("ListBox.AddItem");
     pending_.push_back({item, collator_.sortKey(item)});
 }
 
@@ -51,7 +52,6 @@ int ListBox::listCount() const
 
 void ListBox::setListIndex(int index)
 {
-    checkOperation("ListBox.ListIndex");
     if (index < -1 || index >= listCount())
         throw PlatformError("list index out of range");
     listIndex_ = index;
@@ -59,7 +59,6 @@ void ListBox::setListIndex(int index)
 
 QString ListBox::list(int index) const
 {
-    checkOperation("ListBox.List");
     settle();
     if (index < 0 || index >= int(items_.size()))
         return {};

@@ -1,5 +1,7 @@
 #include "platform/picture_box.h"
 
+#include "platform/label_accessibility.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,23 +14,19 @@ PictureBox::PictureBox(LabelHost *container) : Control(container), LabelHost(thi
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::NoFocus);
+    // Labels have no widgets of their own, so only the box can show them to a screen reader.
+    installLabelAccessibility();
 }
 
 void PictureBox::setBackColor(ColorValue color)
 {
-    checkOperation("PictureBox.BackColor");
-    if (!isValidColorValue(color))
-        throw PlatformError("invalid colour value");
-    backColor_ = color;
+    assignColor(backColor_, color);
     update();
 }
 
 void PictureBox::setForeColor(ColorValue color)
 {
-    checkOperation("PictureBox.ForeColor");
-    if (!isValidColorValue(color))
-        throw PlatformError("invalid colour value");
-    foreColor_ = color;
+    assignColor(foreColor_, color);
     update();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/color_value.h"
-#include "platform/controls.h"
+#include "platform/control.h"
 #include "platform/label_host.h"
 
 #include <QWidget>

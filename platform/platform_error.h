@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <stdexcept>
-#include <string_view>
 
 namespace platform {
 
@@ -13,26 +12,37 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Tests use this to make operations fail the way a broken display would; the
-// hook returns true to fail the named operation.
-using FailureHook = std::function<bool(std::string_view operation)>;
+// The steps of a build that carries on past failures. Tests fail them through
+// the hook the way a broken display would.
+enum class Operation {
+    MousePointer,
+    DoEvents,
+    FontCount,
+    AddItem,
+    ListIndex,
+    Load,
+    Container,
+    Move,
+    Visible,
+    Caption,
+    FontName,
+    ScrollRange,
+};
+
+// Returns true to fail the given operation.
+using FailureHook = std::function<bool(Operation)>;
 void setFailureHook(FailureHook hook);
 
 namespace detail {
 extern FailureHook failureHook;
-[[noreturn]] void failOperation(std::string_view operation);
 } // namespace detail
 
-inline void checkOperation(std::string_view operation)
+// Runs one step and swallows its failure, for callers that carry on after a
+// failed step. Returns whether the step was done.
+template <class Step> bool guarded(Operation operation, Step &&step)
 {
     if (detail::failureHook && detail::failureHook(operation))
-        detail::failOperation(operation);
-}
-
-// Runs one step and swallows its platform error, for callers that carry on
-// after a failed step.
-template <class Step> bool guarded(Step &&step)
-{
+        return false;
     try {
         step();
         return true;

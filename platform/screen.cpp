@@ -31,13 +31,11 @@ const QStringList &Screen::fontNames()
 
 int Screen::fontCount()
 {
-    checkOperation("Screen.FontCount");
     return int(fontNames().size());
 }
 
 QString Screen::fonts(int index)
 {
-    checkOperation("Screen.Fonts");
     const QStringList &names = fontNames();
     if (index < 0 || index >= names.size())
         throw PlatformError("no font has that number");
@@ -46,9 +44,6 @@ QString Screen::fonts(int index)
 
 void Screen::setMousePointer(int pointer)
 {
-    // Going back to the default pointer never fails, so a failed operation can't leave it busy.
-    if (pointer != kDefaultPointer)
-        checkOperation("Screen.MousePointer");
     if (pointer != kDefaultPointer && pointer != kBusyPointer)
         throw PlatformError("unknown mouse pointer");
     // Qt stacks override cursors; ours is one level, however often it is set.
@@ -62,7 +57,6 @@ void Screen::setMousePointer(int pointer)
 
 void Screen::doEvents()
 {
-    checkOperation("DoEvents");
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -1,23 +1,11 @@
 #pragma once
 
 #include "platform/color_value.h"
-#include "platform/control_array.h"
-#include "platform/label.h"
 #include "platform/twips.h"
 
-#include <QString>
-#include <map>
-#include <memory>
 #include <optional>
-#include <span>
-#include <vector>
-
-class QWidget;
 
 namespace platform {
-
-class ColorDialog;
-class Form;
 
 enum class ControlKind {
     CommandButton,
@@ -55,40 +43,6 @@ struct ControlDescription {
     int max = 32767;
     bool sorted = false;
     std::optional<FontDescription> font{};
-};
-
-// The controls of one window, by name. Labels are owned here; widgets belong
-// to the window.
-class Controls {
-public:
-    Controls();
-    ~Controls();
-    Controls(const Controls &) = delete;
-    Controls &operator=(const Controls &) = delete;
-
-    // Creates every control in the given order and chains the tab order.
-    void build(Form &window, std::span<const ControlDescription> description);
-
-    template <class T> T *widget(const QString &name) const
-    {
-        T *found = dynamic_cast<T *>(findWidget(name));
-        if (!found)
-            throw PlatformError("no such control: " + name.toStdString());
-        return found;
-    }
-    Label &label(const QString &name) const;
-    ControlArray<Label> &labelArray(const QString &name) const;
-    ColorDialog &colorDialog(const QString &name) const;
-
-private:
-    QWidget *findWidget(const QString &name) const;
-    void add(Form &window, const ControlDescription &description);
-
-    std::vector<LabelHost *> hosts_;
-    std::map<QString, QWidget *> widgets_;
-    std::map<QString, std::unique_ptr<ColorDialog>> dialogs_;
-    std::map<QString, std::unique_ptr<ControlArray<Label>>> labelArrays_;
-    std::map<QString, std::unique_ptr<Label>> labels_;
 };
 
 } // namespace platform

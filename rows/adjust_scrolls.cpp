@@ -1,5 +1,5 @@
-#include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/v_scroll_bar.h"
 #include "windows/frm_glyphora.h"
 
 namespace windows {

@@ -1,6 +1,5 @@
 #include "platform/color_dialog.h"
-#include "platform/picture_box.h"
-#include "platform/screen.h"
+#include "samples/every_sample.h"
 #include "windows/frm_glyphora.h"
 
 namespace windows {
@@ -20,15 +19,9 @@ void FrmGlyphora::cmdFontColorClick()
     cDialog->setColor(sample ? sample->foreColor() : (*lblFontItem)[0].foreColor());
     if (!cDialog->showColor(this))
         return;
-    platform::Screen &screen = platform::Screen::instance();
-    screen.setMousePointer(platform::Screen::kBusyPointer);
-    screen.doEvents();
     const platform::ColorValue color = cDialog->color();
-    {
-        platform::LabelHost::Batch batch(*picHolder);
-        lblFontItem->forEachRow([&](platform::Label &sample) { sample.setForeColor(color); });
-    }
-    screen.setMousePointer(platform::Screen::kDefaultPointer);
+    changeEverySample(*picHolder, *lblFontItem,
+                      [color](platform::Label &sample) { sample.setForeColor(color); });
 }
 
 } // namespace windows

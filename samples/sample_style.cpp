@@ -1,44 +1,29 @@
-#include "platform/controls.h"
-#include "platform/picture_box.h"
-#include "platform/screen.h"
+#include "platform/check_box.h"
+#include "platform/text_box.h"
+#include "samples/every_sample.h"
 #include "windows/frm_glyphora.h"
 
 namespace windows {
 
-namespace {
-
-// Sets one style flag on every sample, under the busy pointer.
-void restyleSamples(platform::PictureBox &panel,
-                    const platform::ControlArray<platform::Label> &samples, bool on,
-                    void (platform::Label::*setFlag)(bool))
-{
-    platform::Screen &screen = platform::Screen::instance();
-    screen.setMousePointer(platform::Screen::kBusyPointer);
-    screen.doEvents();
-    {
-        platform::LabelHost::Batch batch(panel);
-        samples.forEachRow([&](platform::Label &sample) { (sample.*setFlag)(on); });
-    }
-    screen.setMousePointer(platform::Screen::kDefaultPointer);
-}
-
-} // namespace
-
 void FrmGlyphora::chkBoldClick()
 {
-    restyleSamples(*picHolder, *lblFontItem, chkBold->value() != 0, &platform::Label::setFontBold);
+    const bool on = chkBold->value() != 0;
+    changeEverySample(*picHolder, *lblFontItem,
+                      [on](platform::Label &sample) { sample.setFontBold(on); });
 }
 
 void FrmGlyphora::chkItalicClick()
 {
-    restyleSamples(*picHolder, *lblFontItem, chkItalic->value() != 0,
-                   &platform::Label::setFontItalic);
+    const bool on = chkItalic->value() != 0;
+    changeEverySample(*picHolder, *lblFontItem,
+                      [on](platform::Label &sample) { sample.setFontItalic(on); });
 }
 
 void FrmGlyphora::chkUnderlineClick()
 {
-    restyleSamples(*picHolder, *lblFontItem, chkUnderline->value() != 0,
-                   &platform::Label::setFontUnderline);
+    const bool on = chkUnderline->value() != 0;
+    changeEverySample(*picHolder, *lblFontItem,
+                      [on](platform::Label &sample) { sample.setFontUnderline(on); });
 }
 
 void FrmGlyphora::txtPreviewtextChange()

@@ -33,10 +33,11 @@ ensure_packages() {
     "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into build/ (or the folder given), warnings as errors.
+# Configures and builds with a preset of CMakePresets.json: "default" into
+# build/, "asan" into build-asan/. Further arguments go to the configure step.
 build_project() {
-    local dir=${1:-build}
+    local preset=${1:-default}
     shift || true
-    cmake -S . -B "$dir" -G Ninja -DGLYPHORA_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir"
+    cmake --preset "$preset" "$@" >/dev/null
+    cmake --build --preset "$preset"
 }

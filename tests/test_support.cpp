@@ -22,8 +22,7 @@ QStringList numberedFonts(int count)
 QStringList tagCaptions(const windows::FrmGlyphora &window)
 {
     QStringList captions;
-    window.lblFontLabel->forEachRow(
-        [&](const platform::Label &tag) { captions << tag.caption(); });
+    window.lblFontLabel->forEachRow([&](const platform::Label &tag) { captions << tag.caption(); });
     return captions;
 }
 

@@ -15,15 +15,13 @@ private slots:
 
 namespace {
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -32,9 +30,8 @@ QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_
                     xcb_atom_t type)
 {
     const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, name, type, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr),
         &std::free);
     if (!reply)
         return {};
@@ -60,8 +57,8 @@ xcb_window_t shownWindow(xcb_connection_t *connection, qint64 pid, const QByteAr
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         const xcb_window_t window = children[i];
         const Reply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(
-                connection, xcb_get_window_attributes(connection, window), nullptr),
+            xcb_get_window_attributes_reply(connection,
+                                            xcb_get_window_attributes(connection, window), nullptr),
             &std::free);
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
@@ -70,9 +67,8 @@ xcb_window_t shownWindow(xcb_connection_t *connection, qint64 pid, const QByteAr
             *reinterpret_cast<const uint32_t *>(pidValue.constData()) != uint32_t(pid))
             continue;
         const QByteArray types = property(connection, window, windowType, XCB_ATOM_ATOM);
-        const bool isNormal =
-            types.size() >= int(sizeof(xcb_atom_t)) &&
-            *reinterpret_cast<const xcb_atom_t *>(types.constData()) == normal;
+        const bool isNormal = types.size() >= int(sizeof(xcb_atom_t)) &&
+                              *reinterpret_cast<const xcb_atom_t *>(types.constData()) == normal;
         if (isNormal && property(connection, window, wmName, utf8) == title)
             return window;
     }
@@ -105,14 +101,13 @@ void TstClosing::closingTheMainWindowEndsTheProgram()
     QVERIFY(!xcb_connection_has_error(connection.get()));
 
     QProcess program;
-    program.start(QStringLiteral(GLYPHORA_PROGRAM), {});
+    program.start(qEnvironmentVariable("GLYPHORA_PROGRAM"), {});
     QVERIFY(program.waitForStarted());
     const QDeadlineTimer deadline(60000);
     xcb_window_t window = XCB_WINDOW_NONE;
     while ((window = shownWindow(connection.get(), program.processId(), "Zarnitz Glyphora")) ==
            XCB_WINDOW_NONE) {
-        QVERIFY2(program.state() == QProcess::Running,
-                 program.readAllStandardError().constData());
+        QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
         QVERIFY2(!deadline.hasExpired(), "the main window never showed");
         QTest::qWait(50);
     }

@@ -1,5 +1,5 @@
-#include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/text_box.h"
 #include "test_support.h"
 
 #include <QClipboard>
@@ -32,8 +32,7 @@ QString longText()
 // Three real faces in the first rows, then enough rows to reach far below the view.
 QStringList someFonts()
 {
-    return QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"} +
-           test::numberedFonts(60);
+    return QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"} + test::numberedFonts(60);
 }
 
 // One key per character, the way a keyboard or an input method sends them;
@@ -73,10 +72,11 @@ void TstExtremeText::samplesShowTheTextAsTyped_data()
         << true;
     QTest::newRow("right to left") << QStringLiteral("שלום עולם مرحبا بالعالم") << true;
     QTest::newRow("mixed scripts")
-        << QStringLiteral("Glyphora עברית 123 العربية Ελληνικά Кириллица 中文 हिन्दी ไทย")
-        << true;
+        << QStringLiteral("Glyphora עברית 123 العربية Ελληνικά Кириллица 中文 हिन्दी ไทย") << true;
     QTest::newRow("emoji")
-        << QStringLiteral("👍🏽 👨‍👩‍👧‍👦 🇺🇦 ❤️ 1️⃣ 𝔊𝔩𝔶𝔭𝔥") << true;
+        << QStringLiteral(
+               "👍🏽 👨‍👩‍👧‍👦 🇺🇦 ❤️ 1️⃣ 𝔊𝔩𝔶𝔭𝔥")
+        << true;
     QTest::newRow("control characters")
         << QStringLiteral("nul[") + QChar(0) +
                QStringLiteral("] new\nline tab\tcr\r bell\a esc\x1b del\x7f "

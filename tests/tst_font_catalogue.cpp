@@ -24,7 +24,8 @@ void TstFontCatalogue::rowsMatchTheInstalledFamilies()
     scan.start(QStringLiteral("fc-scan"),
                {QStringLiteral("--format"), QStringLiteral("%{family[0]}\n"), folder});
     QVERIFY(scan.waitForFinished(30000));
-    QStringList expected = QString::fromUtf8(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QStringList expected =
+        QString::fromUtf8(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     expected.removeDuplicates();
     QVERIFY(expected.size() >= 2);
     std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
@@ -46,8 +47,10 @@ void TstFontCatalogue::servedFamily_data()
 {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("served");
-    QTest::newRow("installed family") << "Liberation Mono" << "Liberation Mono";
-    QTest::newRow("other case") << "liberation mono" << "Liberation Mono";
+    QTest::newRow("installed family") << "Liberation Mono"
+                                      << "Liberation Mono";
+    QTest::newRow("other case") << "liberation mono"
+                                << "Liberation Mono";
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("blank") << "  " << QString();
     QTest::newRow("NUL inside") << QString::fromUtf16(u"Liberation\0Mono", 15) << QString();

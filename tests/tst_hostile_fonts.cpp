@@ -1,6 +1,7 @@
-#include "platform/controls.h"
+#include "platform/check_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
 #include "test_support.h"
 
 #include <QPainter>
@@ -23,10 +24,9 @@ private slots:
 namespace {
 
 const QString kIntact = QStringLiteral("Glyphora Intact");
-const QString kLongName = (QStringLiteral("Glyphora ") +
-                           QStringLiteral("Long Family Name ").repeated(12))
-                              .left(199) +
-                          QLatin1Char('Z');
+const QString kLongName =
+    (QStringLiteral("Glyphora ") + QStringLiteral("Long Family Name ").repeated(12)).left(199) +
+    QLatin1Char('Z');
 
 QStringList sorted(QStringList names)
 {
@@ -75,8 +75,7 @@ void TstHostileFonts::startsWithARowPerFont_data()
 {
     addFixtureColumns();
     // fontconfig names a font after its file when its name table is lost or empty.
-    QTest::newRow("truncated") << QStringList{kIntact, "GlyphoraTruncated"}
-                               << QStringList{kIntact};
+    QTest::newRow("truncated") << QStringList{kIntact, "GlyphoraTruncated"} << QStringList{kIntact};
     QTest::newRow("cut-glyphs") << QStringList{kIntact, "Glyphora Cut Glyphs"}
                                 << QStringList{kIntact};
     QTest::newRow("zero-bytes") << QStringList{kIntact} << QStringList{kIntact};
@@ -158,9 +157,9 @@ void TstHostileFonts::tagsShowNamesAsPlainText()
         const QFont font = panel.font();
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(literal.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         QFontMetrics(font).elidedText(tag.caption(), Qt::ElideRight,
-                                                       literal.width()));
+        painter.drawText(
+            literal.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+            QFontMetrics(font).elidedText(tag.caption(), Qt::ElideRight, literal.width()));
         painter.end();
         QVERIFY2(image == literal, qPrintable(tag.caption()));
     }

@@ -1,8 +1,11 @@
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/label_accessibility.h"
 #include "platform/picture_box.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
 #include "test_support.h"
 
 #include <QAccessible>

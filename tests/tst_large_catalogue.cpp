@@ -1,7 +1,10 @@
+#include "platform/check_box.h"
 #include "platform/color_dialog.h"
-#include "platform/controls.h"
+#include "platform/command_button.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
 #include "test_support.h"
 
 #include <QtTest>
@@ -30,8 +33,7 @@ QStringList installedFamiliesRepeated()
 }
 
 // Counts the sample labels for which `test` holds.
-template <class Test>
-int samplesWhere(const windows::FrmGlyphora &window, Test &&test)
+template <class Test> int samplesWhere(const windows::FrmGlyphora &window, Test &&test)
 {
     int n = 0;
     window.lblFontItem->forEachRow([&](const Label &sample) { n += test(sample) ? 1 : 0; });
@@ -71,16 +73,15 @@ void TstLargeCatalogue::everyHandlerCopesWithTwentyThousandRows()
     window->txtPreviewtext->setFocus();
     QTest::keyClick(window->txtPreviewtext, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(window->txtPreviewtext, QStringLiteral("Hamburgefonts"));
-    QCOMPARE(samplesWhere(*window,
-                          [](const Label &s) { return s.caption() == "Hamburgefonts"; }),
+    QCOMPARE(samplesWhere(*window, [](const Label &s) { return s.caption() == "Hamburgefonts"; }),
              kRows);
 
     ColorDialog::setChooser(
         [](const QColor &, QWidget *) { return std::optional<QColor>(QColor(200, 0, 0)); });
     QTest::mouseClick(window->cmdFontColor, Qt::LeftButton);
-    QCOMPARE(samplesWhere(*window,
-                          [](const Label &s) { return s.foreColor() == ColorValue(0x0000C8); }),
-             kRows);
+    QCOMPARE(
+        samplesWhere(*window, [](const Label &s) { return s.foreColor() == ColorValue(0x0000C8); }),
+        kRows);
     QVERIFY(pointerIsBack());
     ColorDialog::setChooser(
         [](const QColor &, QWidget *) { return std::optional<QColor>(QColor(0, 0, 120)); });

@@ -1,8 +1,14 @@
-#include "platform/controls.h"
+#include "platform/command_button.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
 #include "test_support.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace platform;
@@ -28,8 +34,7 @@ void TstMainWindow::startsAsDescribed()
     }
     QCOMPARE(window->findChild<QCheckBox *>("chkBold")->text(), QStringLiteral("Bold"));
     QCOMPARE(window->findChild<QCheckBox *>("chkItalic")->text(), QStringLiteral("Italic"));
-    QCOMPARE(window->findChild<QCheckBox *>("chkUnderline")->text(),
-             QStringLiteral("Underline"));
+    QCOMPARE(window->findChild<QCheckBox *>("chkUnderline")->text(), QStringLiteral("Underline"));
     QCOMPARE(window->findChild<QPushButton *>("cmdFontColor")->text(), QStringLiteral("Font"));
     QCOMPARE(window->findChild<QPushButton *>("cmdBackround")->text(), QStringLiteral("Back"));
     QCOMPARE(window->findChild<QLineEdit *>("txtPreviewtext")->text(),
@@ -63,8 +68,8 @@ void TstMainWindow::tabVisitsTheControlsInOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"chkBold", "chkItalic", "chkUnderline", "cmdFontColor",
-                                   "cmdBackround"}));
+    QCOMPARE(visited,
+             (QStringList{"chkBold", "chkItalic", "chkUnderline", "cmdFontColor", "cmdBackround"}));
 }
 
 void TstMainWindow::enlargingMovesNothing()

@@ -1,3 +1,4 @@
+#include "platform/busy_pointer.h"
 #include "platform/color_value.h"
 #include "platform/control_array.h"
 #include "platform/label.h"
@@ -86,11 +87,10 @@ void TstPlatform::listBoxSortsIgnoringCase_data()
                                   << QStringList{"alpha", "Beta", "Zeta"};
     QTest::newRow("equal names all kept, first come first")
         << QStringList{"b", "B", "a", "b"} << QStringList{} << QStringList{"a", "b", "B", "b"};
-    QTest::newRow("added after a read")
-        << QStringList{"m", "c"} << QStringList{"a", "z", "C"}
-        << QStringList{"a", "c", "C", "m", "z"};
-    QTest::newRow("empty and odd names") << QStringList{"x", "", "<b>"} << QStringList{}
-                                         << QStringList{"", "<b>", "x"};
+    QTest::newRow("added after a read") << QStringList{"m", "c"} << QStringList{"a", "z", "C"}
+                                        << QStringList{"a", "c", "C", "m", "z"};
+    QTest::newRow("empty and odd names")
+        << QStringList{"x", "", "<b>"} << QStringList{} << QStringList{"", "<b>", "x"};
 }
 
 void TstPlatform::listBoxSortsIgnoringCase()
@@ -123,6 +123,19 @@ void TstPlatform::busyPointerHasOneLevel()
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     screen.setMousePointer(Screen::kDefaultPointer);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(screen.mousePointer(), Screen::kDefaultPointer);
+
+    // The guard takes the pointer down however the work under it ends.
+    bool busyInside = false;
+    try {
+        BusyPointer busy;
+        busyInside = QGuiApplication::overrideCursor() &&
+                     QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        throw PlatformError("a setter refused its value");
+    } catch (const PlatformError &) {
+    }
+    QVERIFY(busyInside);
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(screen.mousePointer(), Screen::kDefaultPointer);
 }
@@ -186,8 +199,10 @@ void TstPlatform::controlArrayKeepsElementsInPlace()
         QCOMPARE(visited.size(), order.size());
         QCOMPARE(visited.first(), QStringLiteral("1"));
         QCOMPARE(visited.last(), QStringLiteral("1000"));
-        QVERIFY(std::is_sorted(visited.begin(), visited.end(),
-                               [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); }));
+        QVERIFY(
+            std::is_sorted(visited.begin(), visited.end(), [](const QString &a, const QString &b) {
+                return a.toInt() < b.toInt();
+            }));
         QVERIFY(!array.exists(3));
         QCOMPARE(array.firstRow(), &array[1]);
         QCOMPARE(surface.labels().size(), std::size_t(array.count()));
@@ -199,12 +214,18 @@ void TstPlatform::failedOperationsThrow()
 {
     Label label;
     label.setCaption(QStringLiteral("before"));
-    setFailureHook([](std::string_view operation) { return operation == "Label.Caption"; });
-    const bool done = guarded([&] { label.setCaption(QStringLiteral("after")); });
+    setFailureHook([](Operation operation) { return operation == Operation::Caption; });
+    const bool failed =
+        guarded(Operation::Caption, [&] { label.setCaption(QStringLiteral("after")); });
+    const bool other = guarded(Operation::Visible, [&] { label.setVisible(false); });
     setFailureHook({});
-    QVERIFY(!done);
+    QVERIFY(!failed);
+    QVERIFY(other);
     QCOMPARE(label.caption(), QStringLiteral("before"));
+    QVERIFY(!label.isVisible());
+    // What the platform itself refuses counts as a failed step too.
     QVERIFY_THROWS_EXCEPTION(PlatformError, label.setFontName(QStringLiteral("  ")));
+    QVERIFY(!guarded(Operation::FontName, [&] { label.setFontName(QStringLiteral("  ")); }));
 }
 
 QTEST_MAIN(TstPlatform)

@@ -4,9 +4,11 @@
 
 #include <QtTest>
 #include <map>
-#include <set>
+#include <optional>
 
 using namespace platform;
+
+Q_DECLARE_METATYPE(std::optional<platform::Operation>)
 
 class TstRowBuilder : public QObject {
     Q_OBJECT
@@ -89,37 +91,33 @@ void TstRowBuilder::samplesShowTheirOwnFace()
 
 void TstRowBuilder::failedStepsCostOnlyTheirRow_data()
 {
-    QTest::addColumn<QString>("operation");
+    QTest::addColumn<std::optional<Operation>>("operation");
     QTest::addColumn<QList<int>>("failingCalls");
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QString>("secondFace");
 
     // Three fonts: each row loads a tag, then a sample.
     QTest::newRow("row 2 cannot be created")
-        << "Load" << QList<int>{3, 4} << QList<int>{1, 3} << QString();
+        << std::optional(Operation::Load) << QList<int>{3, 4} << QList<int>{1, 3} << QString();
     QTest::newRow("row 2's face cannot be applied")
-        << "Label.FontName" << QList<int>{2} << QList<int>{1, 2, 3} << "MS Sans Serif";
-    QTest::newRow("every operation fails") << "*" << QList<int>{} << QList<int>{} << QString();
+        << std::optional(Operation::FontName) << QList<int>{2} << QList<int>{1, 2, 3}
+        << "MS Sans Serif";
+    // No operation named: every one of them fails.
+    QTest::newRow("every operation fails")
+        << std::optional<Operation>() << QList<int>{} << QList<int>{} << QString();
 }
 
 void TstRowBuilder::failedStepsCostOnlyTheirRow()
 {
-    QFETCH(QString, operation);
+    QFETCH(std::optional<Operation>, operation);
     QFETCH(QList<int>, failingCalls);
     QFETCH(QList<int>, rows);
     QFETCH(QString, secondFace);
 
-    std::map<std::string, int> calls;
-    bool building = false;
-    setFailureHook([&](std::string_view op) {
-        if (operation == QLatin1String("*")) {
-            // The build starts by raising the busy pointer; the splash goes when it ends.
-            building = (building || op == "Screen.MousePointer") && op != "Hide";
-            return building;
-        }
-        const int call = ++calls[std::string(op)];
-        return QString::fromUtf8(op.data(), op.size()) == operation &&
-               failingCalls.contains(call);
+    std::map<Operation, int> calls;
+    setFailureHook([&](Operation op) {
+        const int call = ++calls[op];
+        return !operation || (op == *operation && failingCalls.contains(call));
     });
     auto window = test::loadWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     setFailureHook({});

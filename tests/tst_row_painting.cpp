@@ -15,8 +15,7 @@ private slots:
 
 namespace {
 
-template <class Test>
-int countPixels(const QImage &image, const QRect &rect, Test &&test)
+template <class Test> int countPixels(const QImage &image, const QRect &rect, Test &&test)
 {
     int n = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
@@ -47,15 +46,15 @@ void TstRowPainting::tagIsWhiteOnBlack()
     auto window = test::loadWindow({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")});
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QImage image = window->picHolder->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect tag = (*window->lblFontLabel)[2].pixelRect().translated(
-        window->picHolder->contentOrigin());
+    const QRect tag =
+        (*window->lblFontLabel)[2].pixelRect().translated(window->picHolder->contentOrigin());
     const int black = countPixels(image, tag, isBlack);
     const int white = countPixels(image, tag, isLight);
     QVERIFY2(black > tag.width() * tag.height() / 2, "the tag is black");
     QVERIFY2(white > 20, "the name is written in white");
     // Beside it, the sample draws dark text on the panel's light background.
-    const QRect sample = (*window->lblFontItem)[2].pixelRect().translated(
-        window->picHolder->contentOrigin());
+    const QRect sample =
+        (*window->lblFontItem)[2].pixelRect().translated(window->picHolder->contentOrigin());
     const QRgb base = window->picHolder->palette().color(QPalette::Base).rgb();
     QVERIFY(countPixels(image, sample, [base](QRgb p) { return p == base; }) >
             sample.width() * sample.height() / 2);

@@ -1,16 +1,19 @@
+#include "platform/check_box.h"
 #include "platform/color_dialog.h"
-#include "platform/controls.h"
+#include "platform/command_button.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
 #include "test_support.h"
 
 #include <QClipboard>
 #include <QColorDialog>
 #include <QGlyphRun>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRawFont>
 #include <QtTest>
-#include <map>
+#include <functional>
 
 using namespace platform;
 
@@ -91,6 +94,39 @@ void perform(windows::FrmGlyphora &window, ScriptedDialog &dialog, const QString
         QFAIL(qPrintable("unknown step " + step));
 }
 
+// Looks at the pointer each time pending events run. A handler that shows the
+// busy pointer lets them run before its loop, so it cannot go unseen.
+class PointerWatch : public QObject {
+public:
+    explicit PointerWatch(std::function<QString()> state) : state_(std::move(state))
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+    bool sawBusy() const { return sawBusy_; }
+    // What the samples looked like while the busy pointer was first up.
+    QString stateWhenBusy() const { return stateWhenBusy_; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        if (!sawBusy_ && cursor && cursor->shape() == Qt::WaitCursor) {
+            sawBusy_ = true;
+            stateWhenBusy_ = state_();
+        }
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+
+private:
+    std::function<QString()> state_;
+    bool sawBusy_ = false;
+    QString stateWhenBusy_;
+};
+
 QList<const Label *> samples(const windows::FrmGlyphora &window)
 {
     QList<const Label *> found;
@@ -137,7 +173,6 @@ QImage whiteImage(const QSize &size)
 
 void TstSampleControls::cleanup()
 {
-    setFailureHook({});
     ColorDialog::setChooser({});
 }
 
@@ -212,12 +247,17 @@ void TstSampleControls::everySampleFollowsTheText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
 
-    QTest::newRow("typed") << "type" << "Hamburgefonstiv" << 15;
+    QTest::newRow("typed") << "type"
+                           << "Hamburgefonstiv" << 15;
     QTest::newRow("typed in Hebrew") << "type" << QStringLiteral(u"שלום") << 4;
-    QTest::newRow("set by the program") << "set" << "set by the program" << 18;
-    QTest::newRow("emptied") << "set" << "" << 0;
-    QTest::newRow("erased key by key") << "erase" << "" << 0;
-    QTest::newRow("markup stays text") << "type" << "<b>bold?</b>" << 12;
+    QTest::newRow("set by the program") << "set"
+                                        << "set by the program" << 18;
+    QTest::newRow("emptied") << "set"
+                             << "" << 0;
+    QTest::newRow("erased key by key") << "erase"
+                                       << "" << 0;
+    QTest::newRow("markup stays text") << "type"
+                                       << "<b>bold?</b>" << 12;
     // The box keeps at most 32,767 characters of a longer paste.
     QTest::newRow("pasted past the limit") << "paste" << QString(40000, QLatin1Char('x')) << 32767;
 }
@@ -238,11 +278,7 @@ void TstSampleControls::everySampleFollowsTheText()
         for (const Label *sample : samples(*window))
             behind += sample->caption() == now ? 0 : 1;
     });
-    bool busy = false;
-    setFailureHook([&](std::string_view op) {
-        busy = busy || op == "Screen.MousePointer";
-        return false;
-    });
+    const PointerWatch watch([] { return QString(); });
 
     if (how == QLatin1String("type")) {
         box->selectAll();
@@ -264,7 +300,7 @@ void TstSampleControls::everySampleFollowsTheText()
     QCOMPARE(behind, 0);
     for (const Label *sample : samples(*window))
         QCOMPARE(sample->caption(), box->text());
-    QVERIFY2(!busy, "the busy pointer never shows while the text changes");
+    QVERIFY2(!watch.sawBusy(), "the busy pointer never shows while the text changes");
     verifyTagsUntouched(*window, names);
 }
 
@@ -272,54 +308,48 @@ void TstSampleControls::busyPointerOnlyAroundLoopsOverEveryRow_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("write");
     QTest::addColumn<bool>("busy");
 
-    QTest::newRow("Bold") << 12 << "Bold" << "Label.FontBold" << true;
-    QTest::newRow("Italic") << 12 << "Italic" << "Label.FontItalic" << true;
-    QTest::newRow("Underline") << 12 << "Underline" << "Label.FontUnderline" << true;
-    QTest::newRow("text colour") << 12 << "Font #ff0000" << "Label.ForeColor" << true;
-    QTest::newRow("typing") << 12 << "Type a" << "Label.Caption" << false;
-    QTest::newRow("background colour") << 12 << "Back #ff0000" << "PictureBox.BackColor" << false;
-    QTest::newRow("Bold, zero rows") << 0 << "Bold" << "Label.FontBold" << true;
-    QTest::newRow("Underline, zero rows") << 0 << "Underline" << "Label.FontUnderline" << true;
-    QTest::newRow("text colour, zero rows") << 0 << "Font #ff0000" << "Label.ForeColor" << true;
+    QTest::newRow("Bold") << 12 << "Bold" << true;
+    QTest::newRow("Italic") << 12 << "Italic" << true;
+    QTest::newRow("Underline") << 12 << "Underline" << true;
+    QTest::newRow("text colour") << 12 << "Font #ff0000" << true;
+    QTest::newRow("typing") << 12 << "Type a" << false;
+    QTest::newRow("background colour") << 12 << "Back #ff0000" << false;
+    QTest::newRow("Bold, zero rows") << 0 << "Bold" << true;
+    QTest::newRow("Underline, zero rows") << 0 << "Underline" << true;
+    QTest::newRow("text colour, zero rows") << 0 << "Font #ff0000" << true;
 }
 
 void TstSampleControls::busyPointerOnlyAroundLoopsOverEveryRow()
 {
     QFETCH(int, rows);
     QFETCH(QString, step);
-    QFETCH(QString, write);
     QFETCH(bool, busy);
 
     auto window = test::loadWindow(test::numberedFonts(rows));
     ScriptedDialog dialog;
     dialog.install();
-    std::map<int, int> pointerAtWrites;
-    int waitCursorAtWrites = 0;
-    bool busySet = false;
-    setFailureHook([&](std::string_view op) {
-        busySet = busySet || op == "Screen.MousePointer";
-        if (QLatin1String(op.data(), qsizetype(op.size())) == write) {
-            ++pointerAtWrites[Screen::instance().mousePointer()];
-            const QCursor *cursor = QGuiApplication::overrideCursor();
-            waitCursorAtWrites += cursor && cursor->shape() == Qt::WaitCursor ? 1 : 0;
-        }
-        return false;
-    });
+    const auto state = [&window] {
+        QString s = QString::number(window->picHolder->backColor());
+        for (const Label *sample : samples(*window))
+            s += QStringLiteral("|%1%2%3 %4 %5")
+                     .arg(sample->fontBold())
+                     .arg(sample->fontItalic())
+                     .arg(sample->fontUnderline())
+                     .arg(sample->foreColor())
+                     .arg(sample->caption());
+        return s;
+    };
+    const QString before = state();
+    const PointerWatch watch(state);
     perform(*window, dialog, step);
-    setFailureHook({});
 
-    // Each sample is written once, all of them under the busy pointer or none.
-    const int writes = write.startsWith(QLatin1String("Label.")) ? rows : 1;
-    const int pointer = busy ? Screen::kBusyPointer : Screen::kDefaultPointer;
-    if (writes > 0)
-        QCOMPARE(pointerAtWrites, (std::map<int, int>{{pointer, writes}}));
-    else
-        QVERIFY(pointerAtWrites.empty());
-    QCOMPARE(waitCursorAtWrites, busy ? writes : 0);
-    QCOMPARE(busySet, busy);
+    QCOMPARE(watch.sawBusy(), busy);
+    // The pointer is up before the first sample changes, and down again after the last.
+    if (busy)
+        QCOMPARE(watch.stateWhenBusy(), before);
+    QVERIFY(rows == 0 || state() != before);
     QCOMPARE(Screen::instance().mousePointer(), Screen::kDefaultPointer);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -484,7 +514,8 @@ void TstSampleControls::aRowShowsItsOwnFace_data()
 
     QTest::newRow("Latin-only face, Hebrew letter") << "Blankenburg_UNZ1A" << u8"א" << false;
     QTest::newRow("Latin-only face, Greek letter") << "Blankenburg_UNZ1A" << u8"λ" << false;
-    QTest::newRow("Latin-only face, Latin letter") << "Blankenburg_UNZ1A" << "g" << true;
+    QTest::newRow("Latin-only face, Latin letter") << "Blankenburg_UNZ1A"
+                                                   << "g" << true;
     QTest::newRow("wide face, Hebrew letter") << "DejaVu Sans" << u8"א" << true;
 }
 

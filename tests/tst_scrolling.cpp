@@ -1,10 +1,11 @@
-#include "platform/controls.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
+#include "platform/v_scroll_bar.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QtTest>
 #include <bit>

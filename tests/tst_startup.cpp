@@ -1,10 +1,11 @@
-#include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
 #include "test_support.h"
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora_splash.h"
 
+#include <QLineEdit>
 #include <QtTest>
 #include <functional>
 
@@ -13,14 +14,14 @@ using namespace platform;
 namespace {
 
 // Writes down what a person would see change while the main window loads, in
-// the order it happens. It looks again at every platform operation and at every
-// event, so nothing between two of them goes unseen.
+// the order it happens. It looks again at every step of the row builder and at
+// every event, so nothing between two of them goes unseen.
 class StartupRecord : public QObject {
 public:
-    explicit StartupRecord(std::function<bool(std::string_view)> failing)
+    explicit StartupRecord(std::function<bool(Operation)> failing)
     {
         qApp->installEventFilter(this);
-        setFailureHook([this, failing](std::string_view operation) {
+        setFailureHook([this, failing](Operation operation) {
             look();
             return failing && failing(operation);
         });
@@ -126,7 +127,7 @@ void TstStartup::loadRunsInOrder_data()
     QTest::newRow("three fonts") << QStringList{"C", "a", "B"} << false
                                  << QStringList{"row 1 built", "row 2 built", "row 3 built"};
     QTest::newRow("zero fonts") << QStringList{} << false << QStringList{};
-    // The busy pointer goes up, then every other operation of the build fails. (The
+    // The busy pointer goes up, then every other step of the build fails. (The
     // row builder's own test fails the pointer too, so it never sees it come down.)
     QTest::newRow("every step of the build fails")
         << QStringList{"C", "a", "B"} << true << QStringList{};
@@ -138,11 +139,8 @@ void TstStartup::loadRunsInOrder()
     QFETCH(bool, buildFails);
     QFETCH(QStringList, rows);
 
-    bool building = false;
-    StartupRecord record([&](std::string_view operation) {
-        building = (building || operation == "Screen.MousePointer") && operation != "Hide";
-        return buildFails && building && operation != "Screen.MousePointer";
-    });
+    StartupRecord record(
+        [&](Operation operation) { return buildFails && operation != Operation::MousePointer; });
     auto window = test::loadWindow(fonts);
 
     const QStringList expected =

@@ -7,12 +7,6 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-// The icons are linked in with a static library, which keeps them only when asked for by name.
-static void initIconResources()
-{
-    Q_INIT_RESOURCE(glyphora);
-}
-
 namespace windows {
 
 namespace {
@@ -34,14 +28,9 @@ void setApplicationIdentity()
 
 QIcon programIcon()
 {
-    initIconResources();
     QIcon icon;
-    // Every size is sent to the window manager at each start, which shows none
-    // above 64 pixels; the larger ones only cost start-up time.
-    for (const QFileInfo &image : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        if (image.baseName().toInt() <= 64)
-            icon.addFile(image.filePath());
-    }
+    for (const QFileInfo &image : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(image.filePath());
     return icon;
 }
 

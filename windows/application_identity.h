@@ -10,7 +10,7 @@ namespace windows {
 // to call before the application object exists.
 void setApplicationIdentity();
 
-// The icon in every size it was drawn at; only the main window wears it.
+// The icon at every size linked in; only the main window wears it.
 QIcon programIcon();
 
 // Answers --help and --version and refuses anything else, all before any window

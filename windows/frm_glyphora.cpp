@@ -1,10 +1,13 @@
 #include "windows/frm_glyphora.h"
 
+#include "platform/check_box.h"
 #include "platform/color_dialog.h"
-#include "platform/controls.h"
+#include "platform/command_button.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
@@ -64,6 +67,7 @@ void FrmGlyphora::formLoad()
     centreOnScreen();
     showForm();
     txtPreviewtext->setFocusToBox();
+    // The first letter stays and the rest is selected, so typing keeps the "t".
     txtPreviewtext->setSelStart(1);
     txtPreviewtext->setSelLength(65535);
 }

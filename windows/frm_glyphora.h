@@ -19,7 +19,8 @@ namespace windows {
 class FrmGlyphoraSplash;
 
 // The main window: the sample controls across the top and, below them, one
-// row per display font.
+// row per display font. The handler bodies live beside their subject, in
+// rows/ (building and scrolling the rows) and samples/ (the sample controls).
 class FrmGlyphora : public platform::Form {
     Q_OBJECT
 public:

@@ -277,12 +277,15 @@ CASES = {"window": case_window, "typing": case_typing, "styles": case_styles,
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
     parser.add_argument("fonts_conf")
     parser.add_argument("artifacts")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
 
+    binary = os.environ.get("GLYPHORA_PROGRAM")
+    if not binary:
+        print("GLYPHORA_PROGRAM must name the program to test", file=sys.stderr)
+        return 1
     if not os.environ.get("DISPLAY"):
         print("DISPLAY is not set: these tests need an X server (./test.sh starts one)")
         return SKIPPED
@@ -300,7 +303,7 @@ def main():
     signal.alarm(50)
     os.makedirs(args.artifacts, exist_ok=True)
     try:
-        with DesktopSession(args.binary, args.fonts_conf) as session:
+        with DesktopSession(binary, args.fonts_conf) as session:
             CASES[args.case](session, args)
     except TestFailure as failure:
         print(f"FAIL {args.case}: {failure}", file=sys.stderr)

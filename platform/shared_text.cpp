@@ -1,0 +1,11 @@
+#include "platform/shared_text.h"
+
+namespace platform {
+
+const QString &SharedText::empty()
+{
+    static const QString text;
+    return text;
+}
+
+} // namespace platform
