@@ -67,7 +67,8 @@ void FrmGlyphora::formLoad()
     centreOnScreen();
     showForm();
     txtPreviewtext->setFocusToBox();
-    // The first letter stays and the rest is selected, so typing keeps the "t".
+    // After the first letter, not before it, and 65535 is clamped to the rest:
+    // typing replaces all but the "t", on purpose.
     txtPreviewtext->setSelStart(1);
     txtPreviewtext->setSelLength(65535);
 }
