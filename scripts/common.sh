@@ -2,7 +2,7 @@
 
 # What building and running needs on a fresh Debian or Ubuntu machine.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
-    libx11-dev libxcb1-dev libfontconfig-dev qt6-qpa-plugins fontconfig fonts-dejavu-core)
+    libx11-dev libxcb1-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev pkg-config qt6-qpa-plugins fontconfig fonts-dejavu-core)
 # What the tests need besides: an X server, tools to look at its windows, the
 # validators for the desktop files, and fontTools to make broken font files.
 TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg xvfb xauth x11-utils imagemagick desktop-file-utils appstream

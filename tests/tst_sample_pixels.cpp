@@ -1,0 +1,311 @@
+#include "platform/sample_painter.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QtTest>
+
+using namespace platform;
+
+// Draws faces with the sample painter and with Qt's own drawText, and compares the
+// two images. Images of failing rows are saved under sample-pixels/ beside the test.
+class TstSamplePixels : public QObject {
+    Q_OBJECT
+private slots:
+    void looksAsQtDrawsIt_data();
+    void looksAsQtDrawsIt();
+    void boldShowsOnAFamilyWithoutBold_data();
+    void boldShowsOnAFamilyWithoutBold();
+    void bitmapFaceDrawsItsStrike();
+    void staysInsideItsRectangle();
+    void takesThePenColour();
+};
+
+namespace {
+
+const QSize canvas(420, 40);
+const QRect sampleRect(6, 4, 400, 30);
+
+QImage blank()
+{
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage drawnByQt(const QString &family, SampleStyle style, const QString &text)
+{
+    QImage image = blank();
+    QPainter painter(&image);
+    QFont font;
+    font.setFamilies({family});
+    font.setPointSizeF(12);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(sampleRect,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight,
+                     text);
+    return image;
+}
+
+QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QString &text,
+                            bool *drawn = nullptr)
+{
+    QImage image = blank();
+    QPainter painter(&image);
+    const bool ok =
+        SamplePainter::instance().paint(painter, sampleRect, family, 12, style, text, Qt::black);
+    if (drawn)
+        *drawn = ok;
+    return image;
+}
+
+struct Difference {
+    double meanPerChannel = 0; // over the whole image, 0..255
+    double shareOfInkOff = 0;  // of pixels inked in either image, those off by more than 96
+    int ink = 0;
+};
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+Difference compare(const QImage &a, const QImage &b)
+{
+    Difference d;
+    qint64 sum = 0;
+    int off = 0;
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+            sum += std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) +
+                   std::abs(qBlue(pa) - qBlue(pb));
+            if (channelDistance(pa, white) > 32 || channelDistance(pb, white) > 32) {
+                ++d.ink;
+                off += channelDistance(pa, pb) > 96 ? 1 : 0;
+            }
+        }
+    }
+    d.meanPerChannel = double(sum) / (3.0 * a.width() * a.height());
+    d.shareOfInkOff = d.ink ? double(off) / d.ink : 0;
+    return d;
+}
+
+int inkedPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
+}
+
+void save(const QString &name, const QImage &ours, const QImage &qts)
+{
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/sample-pixels");
+    QDir().mkpath(folder);
+    QImage both(canvas.width(), canvas.height() * 2, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, ours);
+    painter.drawImage(0, canvas.height(), qts);
+    painter.end();
+    both.save(folder + QLatin1Char('/') +
+              QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
+}
+
+void requireFamily(const QString &family)
+{
+    if (!SamplePainter::instance().families().contains(family))
+        QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(family)));
+}
+
+} // namespace
+
+void TstSamplePixels::looksAsQtDrawsIt_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("text");
+    // Thresholds, measured then given some room: mean absolute difference per
+    // channel over the image, and the share of inked pixels more than 96 apart.
+    QTest::addColumn<double>("maxMean");
+    QTest::addColumn<double>("maxShareOff");
+
+    const QString latin = QStringLiteral("Sphinx of black quartz, judge my vow 0123");
+    const struct {
+        const char *tag;
+        const char *family;
+        QString text;
+    } faces[] = {
+        {"serif", "DejaVu Serif", latin},
+        {"sans", "DejaVu Sans", latin},
+        {"type 1", "Nimbus Roman", latin},
+        {"variable", "Glyphora Variable", latin},
+    };
+    const struct {
+        const char *tag;
+        bool bold, italic, underline;
+    } styles[] = {{"regular", false, false, false},
+                  {"bold", true, false, false},
+                  {"italic", false, true, false},
+                  {"underline", false, false, true}};
+    for (const auto &face : faces)
+        for (const auto &style : styles)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(face.tag, style.tag)))
+                << QString::fromLatin1(face.family) << style.bold << style.italic << style.underline
+                << face.text << 4.0 << 0.10;
+    const struct {
+        const char *tag;
+        const char *family;
+        QString text;
+    } scripts[] = {
+        {"arabic", "FreeSerif", QStringLiteral(u"مرحبا بالعالم ١٢٣ سلام")},
+        {"hebrew", "FreeSerif", QStringLiteral(u"שלום עולם, מה שלומך")},
+        {"mixed directions", "FreeSerif", QStringLiteral(u"abc שלום 123 עולם def")},
+        {"devanagari", "FreeSerif", QStringLiteral(u"नमस्ते दुनिया क्षत्रिय हिन्दी")},
+        {"thai", "FreeSerif", QStringLiteral(u"สวัสดีชาวโลก ภาษาไทย")},
+        {"cjk", "WenQuanYi Micro Hei", QStringLiteral(u"中文字体样本 日本語のテキスト")},
+        {"colour emoji", "Noto Color Emoji", QStringLiteral(u"😀🎉👍🦊")},
+        {"missing glyphs", "DejaVu Serif", QStringLiteral(u"abc 中文 ⿰ def")},
+        {"no bold face", "DejaVu Math TeX Gyre", latin},
+    };
+    for (const auto &s : scripts)
+        QTest::newRow(s.tag) << QString::fromLatin1(s.family)
+                             << (QByteArray(s.tag) == "no bold face") << false << false << s.text
+                             << 4.0 << 0.10;
+}
+
+void TstSamplePixels::looksAsQtDrawsIt()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(QString, text);
+    QFETCH(double, maxMean);
+    QFETCH(double, maxShareOff);
+    requireFamily(family);
+    const SampleStyle style{bold, italic, underline};
+    bool drawn = false;
+    const QImage ours = drawnBySamplePainter(family, style, text, &drawn);
+    // Qt emboldens a variable font's Bold instance once more, going by its default
+    // weight; the painter draws the instance as it is, so compare with that.
+    const bool variable = family == QLatin1String("Glyphora Variable");
+    if (variable)
+        qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
+    const QImage qts = drawnByQt(family, style, text);
+    if (variable)
+        qunsetenv("QT_NO_SYNTHESIZED_BOLD");
+    QVERIFY2(drawn, "the face opens");
+    const Difference d = compare(ours, qts);
+    qInfo("%s: mean %.2f, inked %d, share off %.3f", QTest::currentDataTag(), d.meanPerChannel,
+          d.ink, d.shareOfInkOff);
+    if (d.meanPerChannel > maxMean || d.shareOfInkOff > maxShareOff)
+        save(QString::fromLatin1(QTest::currentDataTag()), ours, qts);
+    QVERIFY2(inkedPixels(ours) > 40, "something is drawn");
+    QVERIFY2(d.meanPerChannel <= maxMean, qPrintable(QString::number(d.meanPerChannel)));
+    QVERIFY2(d.shareOfInkOff <= maxShareOff, qPrintable(QString::number(d.shareOfInkOff)));
+}
+
+void TstSamplePixels::boldShowsOnAFamilyWithoutBold_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("math") << QStringLiteral("DejaVu Math TeX Gyre");
+    QTest::newRow("regular only") << QStringLiteral("Glyphora Regular Only");
+    QTest::newRow("type 1 dingbats") << QStringLiteral("D050000L");
+}
+
+void TstSamplePixels::boldShowsOnAFamilyWithoutBold()
+{
+    QFETCH(QString, family);
+    requireFamily(family);
+    const QString text = family == QLatin1String("D050000L") ? QStringLiteral(u"✓✔✕✖✗✘")
+                                                             : QStringLiteral("Bold or not 0123");
+    const QImage regular = drawnBySamplePainter(family, {}, text);
+    const QImage bold = drawnBySamplePainter(family, {true, false, false}, text);
+    // Emboldening thickens every stroke: clearly more ink, not just a shifted copy.
+    QVERIFY2(inkedPixels(bold) > inkedPixels(regular) * 11 / 10,
+             qPrintable(
+                 QStringLiteral("%1 against %2").arg(inkedPixels(bold)).arg(inkedPixels(regular))));
+}
+
+void TstSamplePixels::bitmapFaceDrawsItsStrike()
+{
+    const QString family = QStringLiteral("Glyphora Bitmap");
+    requireFamily(family);
+    bool drawn = false;
+    const QImage ours = drawnBySamplePainter(family, {}, QStringLiteral("AB"), &drawn);
+    QVERIFY(drawn);
+    // Each letter is an 8 by 13 box whose top and bottom rows are solid, drawn
+    // unscaled and unsmoothed: pure black and white only.
+    int black = 0, grey = 0;
+    QRect bounds;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const int g = qGray(ours.pixel(x, y));
+            if (g == 0) {
+                ++black;
+                bounds |= QRect(x, y, 1, 1);
+            } else if (g != 255) {
+                ++grey;
+            }
+        }
+    QCOMPARE(grey, 0);
+    QCOMPARE(bounds.height(), 13);
+    QCOMPARE(bounds.width(), 16);
+    QCOMPARE(bounds.left(), sampleRect.left());
+    QVERIFY(black >= 2 * (8 * 2 + 11 * 2));
+}
+
+void TstSamplePixels::staysInsideItsRectangle()
+{
+    const QString family = QStringLiteral("DejaVu Serif");
+    requireFamily(family);
+    QImage image = blank();
+    QPainter painter(&image);
+    const QRect narrow(10, 10, 60, 8);
+    QVERIFY(SamplePainter::instance().paint(painter, narrow, family, 12, {false, false, true},
+                                            QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), Qt::black));
+    painter.end();
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inked = image.pixel(x, y) != qRgb(255, 255, 255);
+            if (!narrow.contains(x, y))
+                QVERIFY2(!inked, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            inside += inked ? 1 : 0;
+        }
+    QVERIFY(inside > 60);
+}
+
+void TstSamplePixels::takesThePenColour()
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    requireFamily(family);
+    QImage image = blank();
+    QPainter painter(&image);
+    QVERIFY(SamplePainter::instance().paint(painter, sampleRect, family, 12, {},
+                                            QStringLiteral("HHHH"), QColor(200, 0, 0)));
+    painter.end();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            QVERIFY(qGreen(p) == qBlue(p));
+            red += p == qRgb(200, 0, 0) ? 1 : 0;
+        }
+    QVERIFY2(red > 40, "solid strokes take the colour exactly");
+}
+
+QTEST_MAIN(TstSamplePixels)
+#include "tst_sample_pixels.moc"
