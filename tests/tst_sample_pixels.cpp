@@ -19,6 +19,8 @@ private slots:
     void bitmapFaceDrawsItsStrike();
     void staysInsideItsRectangle();
     void takesThePenColour();
+    void longTextShowsItsStart_data();
+    void longTextShowsItsStart();
 };
 
 namespace {
@@ -309,6 +311,26 @@ void TstSamplePixels::takesThePenColour()
             red += p == qRgb(200, 0, 0) ? 1 : 0;
         }
     QVERIFY2(red > 40, "solid strokes take the colour exactly");
+}
+
+void TstSamplePixels::longTextShowsItsStart_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("latin") << QStringLiteral("DejaVu Sans") << QStringLiteral("Glyphora ");
+    QTest::newRow("arabic") << QStringLiteral("FreeSerif") << QStringLiteral(u"abc سلام ");
+}
+
+void TstSamplePixels::longTextShowsItsStart()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, unit);
+    requireFamily(family);
+    // A hundred thousand characters draw as the first few hundred do: only what fits is laid out.
+    const QString longText = unit.repeated(100000 / unit.size());
+    const QImage whole = drawnBySamplePainter(family, {}, longText);
+    QCOMPARE(whole, drawnBySamplePainter(family, {}, longText.left(unit.size() * 60)));
+    QVERIFY(inkedPixels(whole) > 400);
 }
 
 QTEST_MAIN(TstSamplePixels)
