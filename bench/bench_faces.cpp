@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_faces DIR1/fonts.conf DIR2/fonts.conf
 #include "platform/sample_painter.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -36,7 +37,8 @@ Figures measure(const QString &configFile)
 {
     Figures figures;
     // Listing the families happens once at start-up, not per face: left out.
-    SamplePainter painter(std::make_shared<FontFamilies>(configFile));
+    // fontconfig takes a relative name from its own folder, not from here.
+    SamplePainter painter(std::make_shared<FontFamilies>(QFileInfo(configFile).absoluteFilePath()));
     QStringList names = painter.families().names();
     names.removeIf([](const QString &name) { return !name.startsWith(QLatin1String("Many")); });
     names.sort();
