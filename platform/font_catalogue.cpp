@@ -1,19 +1,15 @@
 #include "platform/font_catalogue.h"
 
-#include <QFontDatabase>
+#include "platform/sample_painter.h"
 
 namespace platform {
 
+// The families the sample painter draws from, so a row's tag and its face come
+// from the same entry. fontconfig lists only installed fonts: generic names such
+// as "Sans Serif" appear only when a real family carries them.
 QStringList SystemFontCatalogue::families() const
 {
-    // Qt adds these generic names itself; they are not installed faces.
-    static const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"),
-                                        QStringLiteral("Monospace")};
-    QStringList names = QFontDatabase::families();
-    names.removeIf([](const QString &name) {
-        return generic.contains(name) || QFontDatabase::isPrivateFamily(name);
-    });
-    return names;
+    return SamplePainter::instance().families().names();
 }
 
 } // namespace platform

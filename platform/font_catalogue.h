@@ -11,7 +11,7 @@ public:
     virtual QStringList families() const = 0;
 };
 
-// The fonts installed for the display, as Qt sees them.
+// The fonts installed for the display, one entry per family name, as fontconfig lists them.
 class SystemFontCatalogue : public FontCatalogue {
 public:
     QStringList families() const override;

@@ -2,6 +2,7 @@
 
 #include "platform/label_host.h"
 #include "platform/platform_error.h"
+#include "platform/sample_painter.h"
 #include "platform/visible_part.h"
 
 #include <QFontMetrics>
@@ -14,7 +15,7 @@ Label::Label(const Label &other)
       opaque_(other.opaque_), bold_(other.bold_), italic_(other.italic_),
       underline_(other.underline_), backColor_(other.backColor_), foreColor_(other.foreColor_),
       alignment_(other.alignment_), geometry_(other.geometry_), font_(other.font_),
-      name_(other.name_)
+      face_(other.face_), name_(other.name_)
 {
     if (other.host_)
         other.host_->addLabel(LabelHost::LabelKey(), this);
@@ -96,12 +97,18 @@ QFont Label::styledFont(const QFont &hostFont) const
 
 QFont Label::font() const
 {
-    return styledFont(host_ ? host_->hostFont() : QFont());
+    QFont f = styledFont(host_ ? host_->hostFont() : QFont());
+    if (!face_.isEmpty()) {
+        // setFamilies, not setFamily: a name with a comma is one face, not a list.
+        f.setFamilies({face_});
+    }
+    return f;
 }
 
 void Label::setFont(const QFont &font)
 {
     font_ = font;
+    face_.clear();
     bold_.reset();
     italic_.reset();
     underline_.reset();
@@ -110,27 +117,20 @@ void Label::setFont(const QFont &font)
 
 QString Label::fontName() const
 {
+    if (!face_.isEmpty())
+        return face_;
     const QStringList families = font().families();
     return families.isEmpty() ? font().family() : families.first();
-}
-
-template <class Change> void Label::changeFont(Change &&change)
-{
-    // In place: a copy would make every restyle of every row allocate a new font.
-    if (!font_)
-        font_ = font();
-    change(*font_);
-    repaintInPlace();
 }
 
 void Label::setFontName(const QString &family)
 {
     if (family.trimmed().isEmpty())
         throw PlatformError("no font has an empty name");
-    changeFont([&](QFont &f) {
-        // setFamilies, not setFamily: a name with a comma is one face, not a list.
-        f.setFamilies({family});
-    });
+    if (!font_)
+        font_ = styledFont(host_ ? host_->hostFont() : QFont());
+    face_ = family;
+    repaintInPlace();
 }
 
 void Label::setFontBold(bool on)
@@ -175,16 +175,30 @@ void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
     if (caption().isEmpty())
         return;
     const QFont f = styledFont(hostFont);
-    painter.setFont(f);
-    painter.setPen(toQColor(foreColor_, palette));
-    QString text = visiblePart(caption(), rect.width());
+    const QColor color = toQColor(foreColor_, palette);
+    const QString text = visiblePart(caption(), rect.width());
+    if (!face_.isEmpty()) {
+        const SampleStyle style{f.bold(), f.italic(), f.underline()};
+        if (paintSample(painter, rect, face_, f.pointSizeF(), style, text, color))
+            return;
+    }
+    paintText(painter, rect, f, color, text);
+}
+
+void Label::paintText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color,
+                      const QString &text) const
+{
+    painter.setFont(font);
+    painter.setPen(color);
+    QString shown = text;
     if (alignment_ & Qt::AlignHCenter) {
         // A centred caption that does not fit would lose both ends; keep its start.
-        text = QFontMetrics(f).elidedText(text, Qt::ElideRight, rect.width());
+        shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width());
     }
     // Rows read left to right whatever the desktop's direction; visiblePart relies on it.
-    painter.drawText(
-        rect, int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight), text);
+    painter.drawText(rect,
+                     int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight),
+                     shown);
 }
 
 } // namespace platform

@@ -58,10 +58,13 @@ public:
 
     // Without a font of its own the label paints in its container's font.
     bool hasOwnFont() const { return font_.has_value(); }
+    // The font as set, with the face named by setFontName and the style flags.
     QFont font() const;
     void setFont(const QFont &font);
     QString fontName() const;
-    // Sets the face and keeps size, weight and style; the label gets a font of its own.
+    // Sets the face and keeps size, weight and style; the label gets a font of its
+    // own. The face is drawn by the sample painter, and where it cannot be, in the
+    // font the label had before.
     void setFontName(const QString &family);
     bool fontBold() const { return font().bold(); }
     bool fontItalic() const { return font().italic(); }
@@ -91,8 +94,9 @@ private:
         if (host_ && !host_->batchSkips(pixelRect_, visible_))
             host_->labelChanged(*this, pixelRect_, visible_);
     }
-    template <class Change> void changeFont(Change &&change);
     QFont styledFont(const QFont &hostFont) const;
+    void paintText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color,
+                   const QString &text) const;
 
     // What a handler touches on every row comes first, so walking the rows
     // reads one cache line of each.
@@ -111,7 +115,10 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft;
     int hostIndex_ = -1;
     TwipRect geometry_;
+    // Left as loaded from the template, so every row shares one font and Qt never
+    // loads a row's face: that is the sample painter's.
     std::optional<QFont> font_;
+    QString face_;
     QString name_;
 };
 

@@ -2,11 +2,15 @@
 
 # What building and running needs on a fresh Debian or Ubuntu machine.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
-    libx11-dev libxcb1-dev libfontconfig-dev qt6-qpa-plugins fontconfig fonts-dejavu-core)
+    libx11-dev libxcb1-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
+    pkg-config qt6-qpa-plugins fontconfig fonts-dejavu-core)
 # What the tests need besides: an X server, tools to look at its windows, the
 # validators for the desktop files, and fontTools to make broken font files.
 TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg xvfb xauth x11-utils imagemagick desktop-file-utils appstream
     python3-fonttools)
+# The sample painter's tests: a face for each script and format, and bdftopcf.
+TEST_PACKAGES+=(fonts-dejavu-extra fonts-freefont-ttf fonts-wqy-microhei fonts-urw-base35
+    fonts-noto-color-emoji xfonts-utils)
 # The end-to-end tests: a private D-Bus session with the accessibility bus,
 # AT-SPI for Debian's Python, and a keyboard.
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi xdotool)

@@ -2,6 +2,9 @@
 
 #include "platform/screen.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace test {
 
 std::unique_ptr<windows::FrmGlyphora> loadWindow(const QStringList &fonts)
@@ -17,6 +20,42 @@ QStringList numberedFonts(int count)
     for (int i = 1; i <= count; ++i)
         names << QStringLiteral("Font %1").arg(i, 5, 10, QLatin1Char('0'));
     return names;
+}
+
+namespace {
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+} // namespace
+
+ImageDifference compareImages(const QImage &a, const QImage &b, QRgb background)
+{
+    ImageDifference d;
+    if (a.size() != b.size()) {
+        d.meanPerChannel = 255;
+        d.shareOfInkOff = 1;
+        return d;
+    }
+    qint64 sum = 0;
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+            sum += std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) +
+                   std::abs(qBlue(pa) - qBlue(pb));
+            if (channelDistance(pa, background) > 32 || channelDistance(pb, background) > 32) {
+                ++d.ink;
+                off += channelDistance(pa, pb) > 96 ? 1 : 0;
+            }
+        }
+    }
+    d.meanPerChannel = a.isNull() ? 0 : double(sum) / (3.0 * a.width() * a.height());
+    d.shareOfInkOff = d.ink ? double(off) / d.ink : 0;
+    return d;
 }
 
 QStringList tagCaptions(const windows::FrmGlyphora &window)

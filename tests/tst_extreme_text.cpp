@@ -53,8 +53,10 @@ QImage literalDrawing(const PictureBox &panel, const Label &sample, const QSize 
     QPainter painter(&image);
     painter.setFont(sample.font());
     painter.setPen(toQColor(sample.foreColor(), panel.palette()));
-    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     sample.caption());
+    // A sample stays on one line, where Qt would break at a line or paragraph separator.
+    QString text = sample.caption();
+    text.replace(QChar::LineSeparator, u' ').replace(QChar::ParagraphSeparator, u' ');
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     return image;
 }
 
@@ -115,13 +117,19 @@ void TstExtremeText::samplesShowTheTextAsTyped()
     names.sort();
     QCOMPARE(test::tagCaptions(*window), names);
 
+    // The samples are drawn with FreeType and HarfBuzz, not Qt: they must match
+    // Qt's drawing of the literal text closely, never show it as markup or cut it.
     PictureBox &panel = *window->picHolder;
+    const QRgb background = toQColor(panel.backColor(), panel.palette()).rgb();
     for (int r : {1, 2, 3}) {
         const Label &sample = (*window->lblFontItem)[r];
         const QRect rect = sample.pixelRect().translated(panel.contentOrigin());
         const QImage shown = panel.grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(shown == literalDrawing(panel, sample, rect.size()),
-                 qPrintable(sample.fontName()));
+        const test::ImageDifference d =
+            test::compareImages(shown, literalDrawing(panel, sample, rect.size()), background);
+        qInfo("%s: mean %.2f, share off %.3f of %d", qPrintable(sample.fontName()),
+              d.meanPerChannel, d.shareOfInkOff, d.ink);
+        QVERIFY2(d.meanPerChannel <= 3.0 && d.shareOfInkOff <= 0.2, qPrintable(sample.fontName()));
     }
 }
 

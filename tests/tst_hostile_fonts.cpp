@@ -1,5 +1,6 @@
 #include "platform/check_box.h"
 #include "platform/picture_box.h"
+#include "platform/sample_painter.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "test_support.h"
@@ -90,9 +91,9 @@ void TstHostileFonts::startsWithARowPerFont_data()
                                      QStringLiteral("Glyphora עברית mixed")};
     QTest::newRow("right-to-left") << rightToLeft << rightToLeft;
     QTest::newRow("long-name") << QStringList{kLongName} << QStringList{kLongName};
-    // Qt tells families of one name apart by foundry; files of the same foundry
-    // and style are one face to it.
-    const QStringList twins = {"Glyphora Twin [1ASC]", "Glyphora Twin [PfEd]"};
+    // Files of one family name from several foundries make one row, drawn in
+    // the face fontconfig prefers for that name.
+    const QStringList twins = {"Glyphora Twin"};
     QTest::newRow("duplicates") << twins << twins;
 }
 
@@ -114,8 +115,24 @@ void TstHostileFonts::startsWithARowPerFont()
         QCOMPARE(sample.caption(), window->txtPreviewtext->text());
         QCOMPARE(sample.fontName(), tag.caption());
         if (drawnInOwnFace.contains(tag.caption())) {
-            QCOMPARE(QFontInfo(sample.font()).family(), tag.caption());
-            QVERIFY2(darkPixels(shown(panel, sample)) > 20, qPrintable(tag.caption()));
+            // The sample painter draws the row's own face, not the template's.
+            QImage own(sample.pixelRect().size(), QImage::Format_RGB32);
+            own.fill(toQColor(panel.backColor(), panel.palette()));
+            QPainter painter(&own);
+            QVERIFY2(paintSample(painter, own.rect(), tag.caption(), 12, {}, sample.caption(),
+                                 toQColor(sample.foreColor(), panel.palette())),
+                     qPrintable(tag.caption()));
+            painter.end();
+            const QImage row = shown(panel, sample);
+            // A panel of one row draws its border across the row's last lines.
+            const QRect inside = own.rect().adjusted(0, 0, 0, -2);
+            const test::ImageDifference d =
+                test::compareImages(row.copy(inside), own.copy(inside),
+                                    toQColor(panel.backColor(), panel.palette()).rgb());
+            QVERIFY2(
+                d.meanPerChannel <= 0.5 && d.shareOfInkOff <= 0.02,
+                qPrintable(QStringLiteral("%1 %2").arg(d.meanPerChannel).arg(d.shareOfInkOff)));
+            QVERIFY2(darkPixels(row) > 20, qPrintable(tag.caption()));
         }
     }
 

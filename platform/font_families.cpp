@@ -1,0 +1,177 @@
+#include "platform/font_families.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform {
+
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern *p) const { FcPatternDestroy(p); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+bool boolOf(const FcPattern *p, const char *object, bool fallback)
+{
+    FcBool value;
+    return FcPatternGetBool(p, object, 0, &value) == FcResultMatch ? value != FcFalse : fallback;
+}
+
+int intOf(const FcPattern *p, const char *object, int fallback)
+{
+    int value;
+    return FcPatternGetInteger(p, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
+// Weights of variable faces are ranges, or doubles once a request has pinned them.
+double weightOf(const FcPattern *p)
+{
+    double value;
+    if (FcPatternGetDouble(p, FC_WEIGHT, 0, &value) == FcResultMatch)
+        return value;
+    FcRange *range;
+    double begin, end;
+    if (FcPatternGetRange(p, FC_WEIGHT, 0, &range) == FcResultMatch &&
+        FcRangeGetDouble(range, &begin, &end))
+        return end;
+    return intOf(p, FC_WEIGHT, FC_WEIGHT_REGULAR);
+}
+
+FaceRendering renderingOf(const FcPattern *p)
+{
+    FaceRendering r;
+    r.antialias = boolOf(p, FC_ANTIALIAS, true);
+    const bool hinting = boolOf(p, FC_HINTING, true);
+    switch (intOf(p, FC_HINT_STYLE, FC_HINT_FULL)) {
+    case FC_HINT_NONE:
+        r.hinting = FaceRendering::Hinting::None;
+        break;
+    case FC_HINT_SLIGHT:
+        r.hinting = FaceRendering::Hinting::Slight;
+        break;
+    case FC_HINT_MEDIUM:
+        r.hinting = FaceRendering::Hinting::Medium;
+        break;
+    default:
+        r.hinting = FaceRendering::Hinting::Full;
+    }
+    if (!hinting)
+        r.hinting = FaceRendering::Hinting::None;
+    r.autohint = boolOf(p, FC_AUTOHINT, false);
+    r.embeddedBitmap = boolOf(p, FC_EMBEDDED_BITMAP, true);
+    r.embolden = boolOf(p, FC_EMBOLDEN, false);
+    r.rgba = intOf(p, FC_RGBA, FC_RGBA_UNKNOWN);
+    r.lcdFilter = intOf(p, FC_LCD_FILTER, FC_LCD_NONE);
+    FcMatrix *m;
+    if (FcPatternGetMatrix(p, FC_MATRIX, 0, &m) == FcResultMatch) {
+        r.matrix[0] = m->xx;
+        r.matrix[1] = m->xy;
+        r.matrix[2] = m->yx;
+        r.matrix[3] = m->yy;
+    }
+    return r;
+}
+
+} // namespace
+
+FontFamilies::FontFamilies()
+{
+    config_ = FcConfigReference(nullptr);
+    load();
+}
+
+FontFamilies::FontFamilies(const QString &configFile)
+{
+    config_ = FcConfigCreate();
+    const QByteArray path = configFile.toLocal8Bit();
+    if (!FcConfigParseAndLoad(config_, reinterpret_cast<const FcChar8 *>(path.constData()),
+                              FcTrue) ||
+        !FcConfigBuildFonts(config_))
+        return;
+    load();
+}
+
+FontFamilies::~FontFamilies()
+{
+    for (FcFontSet *set : std::as_const(faces_))
+        FcFontSetDestroy(set);
+    FcConfigDestroy(config_);
+}
+
+void FontFamilies::load()
+{
+    Pattern all(FcPatternCreate());
+    FcObjectSet *objects =
+        FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_FILE, FC_INDEX,
+                         FC_FOUNDRY, FC_SCALABLE, FC_OUTLINE, FC_COLOR, FC_VARIABLE, FC_PIXEL_SIZE,
+                         FC_FONTFORMAT, FC_SPACING, nullptr);
+    FcFontSet *listed = FcFontList(config_, all.get(), objects);
+    FcObjectSetDestroy(objects);
+    if (!listed)
+        return;
+    QHash<QString, std::vector<FcPattern *>> byFamily;
+    for (int i = 0; i < listed->nfont; ++i) {
+        FcPattern *face = listed->fonts[i];
+        FcChar8 *name;
+        for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+            byFamily[QString::fromUtf8(reinterpret_cast<const char *>(name))].push_back(face);
+    }
+    for (auto it = byFamily.cbegin(); it != byFamily.cend(); ++it) {
+        // A variable font is listed whole and as its named instances; the instances
+        // are what a user picks from, the whole font only stands in when alone.
+        bool hasFixed = false;
+        for (FcPattern *face : it.value())
+            hasFixed = hasFixed || !boolOf(face, FC_VARIABLE, false);
+        FcFontSet *set = FcFontSetCreate();
+        for (FcPattern *face : it.value()) {
+            if (hasFixed && boolOf(face, FC_VARIABLE, false))
+                continue;
+            FcPatternReference(face);
+            FcFontSetAdd(set, face);
+        }
+        faces_.insert(it.key(), set);
+    }
+    FcFontSetDestroy(listed);
+}
+
+QStringList FontFamilies::names() const
+{
+    return faces_.keys();
+}
+
+std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold, bool italic,
+                                               double pixelSize) const
+{
+    FcFontSet *set = faces_.value(family);
+    if (!set || set->nfont == 0)
+        return std::nullopt;
+    Pattern request(FcPatternCreate());
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.data()));
+    FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddDouble(request.get(), FC_PIXEL_SIZE, pixelSize);
+    FcConfigSubstitute(config_, request.get(), FcMatchPattern);
+    FcDefaultSubstitute(request.get());
+    FcResult result;
+    // FcFontSetMatch also runs FcFontRenderPrepare on the face it picks.
+    Pattern match(FcFontSetMatch(config_, &set, 1, request.get(), &result));
+    if (!match)
+        return std::nullopt;
+    FcChar8 *file;
+    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        return std::nullopt;
+    FaceChoice choice;
+    choice.file = QByteArray(reinterpret_cast<const char *>(file));
+    choice.index = intOf(match.get(), FC_INDEX, 0);
+    choice.rendering = renderingOf(match.get());
+    choice.syntheticBold =
+        bold && !choice.rendering.embolden && weightOf(match.get()) < FC_WEIGHT_DEMIBOLD;
+    const double *m = choice.rendering.matrix;
+    const bool transformed = m[0] != 1 || m[1] != 0 || m[2] != 0 || m[3] != 1;
+    choice.syntheticItalic =
+        italic && !transformed && intOf(match.get(), FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
+    return choice;
+}
+
+} // namespace platform

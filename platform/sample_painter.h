@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/font_families.h"
+
+#include <QColor>
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace platform {
+
+class FaceCache;
+
+struct SampleStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Draws font samples with FreeType, HarfBuzz and FriBidi straight from the files
+// fontconfig lists, so a face never seen before costs the same however many fonts
+// are installed. GUI thread only.
+class SamplePainter {
+public:
+    // Faces kept open: the rows on screen and a margin.
+    static constexpr std::size_t defaultOpenFaces = 48;
+
+    explicit SamplePainter(std::shared_ptr<const FontFamilies> families,
+                           std::size_t openFaceLimit = defaultOpenFaces);
+    ~SamplePainter();
+    SamplePainter(const SamplePainter &) = delete;
+    SamplePainter &operator=(const SamplePainter &) = delete;
+
+    // Over fontconfig's current configuration, made on first use.
+    static SamplePainter &instance();
+
+    // Draws `text` on one left-to-right line in `family` at `pointSize`, top-aligned
+    // in `rect`, clipped to it, in `color`; false when the family has no face that
+    // opens, so the caller draws the template face.
+    bool paint(QPainter &painter, const QRect &rect, const QString &family, qreal pointSize,
+               SampleStyle style, const QString &text, const QColor &color);
+
+    const FontFamilies &families() const { return *families_; }
+    std::size_t openFaces() const;
+    std::size_t openFaceLimit() const;
+
+private:
+    const std::optional<FaceChoice> &choice(const QString &family, SampleStyle style,
+                                            double pixelSize);
+
+    std::shared_ptr<const FontFamilies> families_;
+    std::unique_ptr<FaceCache> cache_;
+    QHash<QString, std::optional<FaceChoice>> choices_;
+};
+
+// SamplePainter::instance().paint(...).
+bool paintSample(QPainter &painter, const QRect &rect, const QString &family, qreal pointSize,
+                 SampleStyle style, const QString &text, const QColor &color);
+
+} // namespace platform

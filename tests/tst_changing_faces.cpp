@@ -1,0 +1,143 @@
+#include "platform/face_cache.h"
+#include "platform/sample_painter.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace platform;
+
+// A font file rewritten, cut short or removed while the program has it open.
+class TstChangingFaces : public QObject {
+    Q_OBJECT
+private slots:
+    void redrawAfterTheFileChanged_data();
+    void redrawAfterTheFileChanged();
+    void glyphsOfAShortenedFileDoNotReadPastIt();
+};
+
+namespace {
+
+const QString serif = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+const QString sans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+
+// Writes in place, as `cp new old` does: the same file, opened with O_TRUNC.
+void overwrite(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int inked(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+void TstChangingFaces::redrawAfterTheFileChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("drawnLater");
+    QTest::newRow("cut to a third") << QStringLiteral("third") << false;
+    QTest::newRow("emptied") << QStringLiteral("empty") << false;
+    QTest::newRow("removed") << QStringLiteral("remove") << false;
+    // Another whole font written over it: opened afresh on the next draw.
+    QTest::newRow("replaced in place") << QStringLiteral("replace") << true;
+}
+
+void TstChangingFaces::redrawAfterTheFileChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, drawnLater);
+    if (!QFile::exists(serif) || !QFile::exists(sans))
+        QSKIP("DejaVu Serif and Sans are not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString font = dir.filePath(QStringLiteral("Changing.ttf"));
+    QVERIFY(QFile::copy(serif, font));
+    const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile confFile(conf);
+    QVERIFY(confFile.open(QIODevice::WriteOnly));
+    confFile.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                                  "<cachedir>%1/cache</cachedir></fontconfig>\n")
+                       .arg(dir.path())
+                       .toUtf8());
+    confFile.close();
+    SamplePainter painter(std::make_shared<FontFamilies>(conf));
+    const QString family = QStringLiteral("DejaVu Serif");
+    QVERIFY(painter.families().contains(family));
+
+    const auto draw = [&](bool *ok) {
+        QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        *ok = painter.paint(p, image.rect(), family, 12, {}, QStringLiteral("Before and after"),
+                            Qt::black);
+        return image;
+    };
+    bool ok = false;
+    QVERIFY(inked(draw(&ok)) > 100);
+    QVERIFY(ok);
+    QCOMPARE(painter.openFaces(), std::size_t(1));
+
+    if (change == QLatin1String("third"))
+        overwrite(font, contentsOf(serif).left(QFileInfo(serif).size() / 3));
+    else if (change == QLatin1String("empty"))
+        overwrite(font, {});
+    else if (change == QLatin1String("remove"))
+        QVERIFY(QFile::remove(font));
+    else
+        overwrite(font, contentsOf(sans));
+
+    // The face that changed is closed and not drawn: the caller draws its template face.
+    QCOMPARE(inked(draw(&ok)), 0);
+    QVERIFY(!ok);
+    QCOMPARE(painter.openFaces(), std::size_t(0));
+    const QImage later = draw(&ok);
+    QCOMPARE(ok, drawnLater);
+    QCOMPARE(inked(later) > 100, drawnLater);
+    QCOMPARE(painter.openFaces(), std::size_t(drawnLater ? 1 : 0));
+}
+
+void TstChangingFaces::glyphsOfAShortenedFileDoNotReadPastIt()
+{
+    if (!QFile::exists(serif))
+        QSKIP("DejaVu Serif is not installed");
+    QTemporaryDir dir;
+    const QString font = dir.filePath(QStringLiteral("Shortened.ttf"));
+    QVERIFY(QFile::copy(serif, font));
+    QFile::setPermissions(font, QFile::ReadOwner | QFile::WriteOwner);
+    FaceCache cache(4);
+    FaceChoice choice;
+    choice.file = QFile::encodeName(font);
+    OpenFace *face = cache.face(choice, 16);
+    QVERIFY(face);
+    const GlyphImage &before = face->glyph(36, 0);
+    QVERIFY(!before.image.isNull());
+
+    // Cut under the open face: FreeType's own reader would have mapped the file and
+    // died of SIGBUS here; reading by descriptor gives short reads instead.
+    overwrite(font, contentsOf(serif).left(4096));
+    QVERIFY(!face->unchanged());
+    int missing = 0;
+    for (unsigned index = 1; index < 600; ++index)
+        missing += face->glyph(index, 0).image.isNull() ? 1 : 0;
+    QVERIFY(missing > 400);
+    QVERIFY(!cache.face(choice, 16));
+}
+
+QTEST_MAIN(TstChangingFaces)
+#include "tst_changing_faces.moc"

@@ -1,0 +1,147 @@
+#include "platform/font_families.h"
+#include "platform/sample_painter.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using namespace platform;
+
+// The catalogue and face choice over the generated fontconfig of make_face_fixtures.py.
+class TstFontFamilies : public QObject {
+    Q_OBJECT
+private slots:
+    void listsEachFamilyOnce();
+    void namesAreTakenAsTheyAre_data();
+    void namesAreTakenAsTheyAre();
+    void drawsInTheFamilysOwnFace_data();
+    void drawsInTheFamilysOwnFace();
+    void choosesAmongTheFamilysFaces_data();
+    void choosesAmongTheFamilysFaces();
+    void unknownFamilyIsNotDrawn();
+};
+
+namespace {
+
+QImage drawn(SamplePainter &painter, const QString &family)
+{
+    QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    if (!painter.paint(p, image.rect(), family, 12, {}, QStringLiteral("Glyphora 1234 WiW"),
+                       Qt::black))
+        return {};
+    return image;
+}
+
+SamplePainter &painter()
+{
+    static SamplePainter instance(std::make_shared<FontFamilies>());
+    return instance;
+}
+
+} // namespace
+
+void TstFontFamilies::listsEachFamilyOnce()
+{
+    const QStringList names = painter().families().names();
+    QCOMPARE(names.count(QStringLiteral("Glyphora Twin")), 1);
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    // fontconfig's generic aliases are no installed family.
+    QVERIFY(!names.contains(QStringLiteral("sans-serif")));
+    QVERIFY(!names.contains(QStringLiteral("monospace")));
+}
+
+void TstFontFamilies::namesAreTakenAsTheyAre_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("monospace") << QStringLiteral("Monospace") << QStringLiteral("Monospace.ttf");
+    QTest::newRow("sans serif") << QStringLiteral("Sans Serif") << QStringLiteral("SansSerif.ttf");
+    QTest::newRow("brackets") << QStringLiteral("Glyphora [Bracket]")
+                              << QStringLiteral("Bracket.ttf");
+}
+
+void TstFontFamilies::namesAreTakenAsTheyAre()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, file);
+    QVERIFY(painter().families().names().contains(family));
+    const auto choice = painter().families().choose(family, false, false, 16);
+    QVERIFY(choice);
+    QVERIFY2(choice->file.endsWith(file.toUtf8()), choice->file.constData());
+}
+
+void TstFontFamilies::drawsInTheFamilysOwnFace_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("other");
+    // Each fixture family is a renamed DejaVu face: it must draw as that face does.
+    QTest::newRow("monospace") << QStringLiteral("Monospace") << QStringLiteral("DejaVu Serif")
+                               << QStringLiteral("DejaVu Sans Mono");
+    QTest::newRow("brackets") << QStringLiteral("Glyphora [Bracket]")
+                              << QStringLiteral("DejaVu Sans Mono")
+                              << QStringLiteral("DejaVu Sans");
+}
+
+void TstFontFamilies::drawsInTheFamilysOwnFace()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, source);
+    QFETCH(QString, other);
+    const QImage image = drawn(painter(), family);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image, drawn(painter(), source));
+    QVERIFY(image != drawn(painter(), other));
+}
+
+void TstFontFamilies::choosesAmongTheFamilysFaces_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("syntheticBold");
+    QTest::addColumn<bool>("syntheticItalic");
+    const QString sans = QStringLiteral("DejaVu Sans");
+    QTest::newRow("regular") << sans << false << false << QStringLiteral("DejaVuSans.ttf") << false
+                             << false;
+    QTest::newRow("bold") << sans << true << false << QStringLiteral("DejaVuSans-Bold.ttf") << false
+                          << false;
+    QTest::newRow("oblique for italic")
+        << sans << false << true << QStringLiteral("DejaVuSans-Oblique.ttf") << false << false;
+    QTest::newRow("serif bold italic")
+        << QStringLiteral("DejaVu Serif") << true << true
+        << QStringLiteral("DejaVuSerif-BoldItalic.ttf") << false << false;
+    QTest::newRow("only a regular face") << QStringLiteral("Glyphora Regular Only") << true << true
+                                         << QStringLiteral("RegularOnly.ttf") << true << true;
+    QTest::newRow("variable bold instance")
+        << QStringLiteral("Glyphora Variable") << true << false
+        << QStringLiteral("GlyphoraVariable.ttf") << false << false;
+}
+
+void TstFontFamilies::choosesAmongTheFamilysFaces()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, file);
+    QFETCH(bool, syntheticBold);
+    QFETCH(bool, syntheticItalic);
+    const auto choice = painter().families().choose(family, bold, italic, 16);
+    QVERIFY(choice);
+    QVERIFY2(choice->file.endsWith('/' + file.toUtf8()), choice->file.constData());
+    QCOMPARE(choice->syntheticBold, syntheticBold);
+    QCOMPARE(choice->syntheticItalic, syntheticItalic);
+    if (family == QLatin1String("Glyphora Variable"))
+        QCOMPARE(choice->index >> 16, 2); // the second named instance, Bold
+}
+
+void TstFontFamilies::unknownFamilyIsNotDrawn()
+{
+    QVERIFY(!painter().families().choose(QStringLiteral("No Such Family"), false, false, 16));
+    QVERIFY(drawn(painter(), QStringLiteral("No Such Family")).isNull());
+}
+
+QTEST_MAIN(TstFontFamilies)
+#include "tst_font_families.moc"

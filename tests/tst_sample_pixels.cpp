@@ -1,0 +1,304 @@
+#include "platform/sample_painter.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QtTest>
+
+using namespace platform;
+
+// Draws faces with the sample painter and with Qt's own drawText, and compares the
+// two images. Images of failing rows are saved under sample-pixels/ beside the test.
+class TstSamplePixels : public QObject {
+    Q_OBJECT
+private slots:
+    void looksAsQtDrawsIt_data();
+    void looksAsQtDrawsIt();
+    void boldShowsOnAFamilyWithoutBold_data();
+    void boldShowsOnAFamilyWithoutBold();
+    void bitmapFaceDrawsItsStrike();
+    void staysInsideItsRectangle();
+    void takesThePenColour();
+    void longTextShowsItsStart_data();
+    void longTextShowsItsStart();
+};
+
+namespace {
+
+const QSize canvas(420, 40);
+const QRect sampleRect(6, 4, 400, 30);
+
+QImage blank()
+{
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage drawnByQt(const QString &family, SampleStyle style, const QString &text)
+{
+    QImage image = blank();
+    QPainter painter(&image);
+    QFont font;
+    font.setFamilies({family});
+    font.setPointSizeF(12);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(sampleRect,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight,
+                     text);
+    return image;
+}
+
+QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QString &text,
+                            bool *drawn = nullptr)
+{
+    QImage image = blank();
+    QPainter painter(&image);
+    const bool ok =
+        SamplePainter::instance().paint(painter, sampleRect, family, 12, style, text, Qt::black);
+    if (drawn)
+        *drawn = ok;
+    return image;
+}
+
+int inkedPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
+}
+
+void save(const QString &name, const QImage &ours, const QImage &qts)
+{
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/sample-pixels");
+    QDir().mkpath(folder);
+    QImage both(canvas.width(), canvas.height() * 2, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, ours);
+    painter.drawImage(0, canvas.height(), qts);
+    painter.end();
+    both.save(folder + QLatin1Char('/') +
+              QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
+}
+
+void requireFamily(const QString &family)
+{
+    if (!SamplePainter::instance().families().contains(family))
+        QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(family)));
+}
+
+} // namespace
+
+void TstSamplePixels::looksAsQtDrawsIt_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("text");
+    // Thresholds, measured then given some room: mean absolute difference per
+    // channel over the image, and the share of inked pixels more than 96 apart.
+    QTest::addColumn<double>("maxMean");
+    QTest::addColumn<double>("maxShareOff");
+
+    const QString latin = QStringLiteral("Sphinx of black quartz, judge my vow 0123");
+    const struct {
+        const char *tag;
+        const char *family;
+        QString text;
+    } faces[] = {
+        {"serif", "DejaVu Serif", latin},
+        {"sans", "DejaVu Sans", latin},
+        {"type 1", "Nimbus Roman", latin},
+        {"variable", "Glyphora Variable", latin},
+    };
+    const struct {
+        const char *tag;
+        bool bold, italic, underline;
+    } styles[] = {{"regular", false, false, false},
+                  {"bold", true, false, false},
+                  {"italic", false, true, false},
+                  {"underline", false, false, true}};
+    for (const auto &face : faces)
+        for (const auto &style : styles)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(face.tag, style.tag)))
+                << QString::fromLatin1(face.family) << style.bold << style.italic << style.underline
+                << face.text << 0.5 << 0.02;
+    // Shaped scripts get more room: Qt and the painter may place a few marks apart
+    // (measured: Devanagari 1.7 and 11 %, mixed directions 0.3 and 4 %).
+    const struct {
+        const char *tag;
+        const char *family;
+        QString text;
+        double maxMean;
+        double maxShareOff;
+    } scripts[] = {
+        {"arabic", "FreeSerif", QStringLiteral(u"مرحبا بالعالم ١٢٣ سلام"), 3.0, 0.2},
+        {"hebrew", "FreeSerif", QStringLiteral(u"שלום עולם, מה שלומך"), 3.0, 0.2},
+        {"mixed directions", "FreeSerif", QStringLiteral(u"abc שלום 123 עולם def"), 3.0, 0.2},
+        {"devanagari", "FreeSerif", QStringLiteral(u"नमस्ते दुनिया क्षत्रिय हिन्दी"), 3.0, 0.2},
+        {"thai", "FreeSerif", QStringLiteral(u"สวัสดีชาวโลก ภาษาไทย"), 3.0, 0.2},
+        {"cjk", "WenQuanYi Micro Hei", QStringLiteral(u"中文字体样本 日本語のテキスト"), 0.5, 0.02},
+        {"colour emoji", "Noto Color Emoji", QStringLiteral(u"😀🎉👍🦊"), 0.5, 0.02},
+        {"missing glyphs", "DejaVu Serif", QStringLiteral(u"abc 中文 ⿰ def"), 0.5, 0.02},
+        {"no bold face", "DejaVu Math TeX Gyre", latin, 0.5, 0.02},
+    };
+    for (const auto &s : scripts)
+        QTest::newRow(s.tag) << QString::fromLatin1(s.family)
+                             << (QByteArray(s.tag) == "no bold face") << false << false << s.text
+                             << s.maxMean << s.maxShareOff;
+}
+
+void TstSamplePixels::looksAsQtDrawsIt()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(QString, text);
+    QFETCH(double, maxMean);
+    QFETCH(double, maxShareOff);
+    requireFamily(family);
+    const SampleStyle style{bold, italic, underline};
+    bool drawn = false;
+    const QImage ours = drawnBySamplePainter(family, style, text, &drawn);
+    // Qt emboldens a variable font's Bold instance once more, going by its default
+    // weight; the painter draws the instance as it is, so compare with that.
+    const bool variable = family == QLatin1String("Glyphora Variable");
+    if (variable)
+        qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
+    const QImage qts = drawnByQt(family, style, text);
+    if (variable)
+        qunsetenv("QT_NO_SYNTHESIZED_BOLD");
+    QVERIFY2(drawn, "the face opens");
+    const test::ImageDifference d = test::compareImages(ours, qts);
+    qInfo("%s: mean %.2f, inked %d, share off %.3f", QTest::currentDataTag(), d.meanPerChannel,
+          d.ink, d.shareOfInkOff);
+    if (d.meanPerChannel > maxMean || d.shareOfInkOff > maxShareOff)
+        save(QString::fromLatin1(QTest::currentDataTag()), ours, qts);
+    QVERIFY2(inkedPixels(ours) > 40, "something is drawn");
+    QVERIFY2(d.meanPerChannel <= maxMean, qPrintable(QString::number(d.meanPerChannel)));
+    QVERIFY2(d.shareOfInkOff <= maxShareOff, qPrintable(QString::number(d.shareOfInkOff)));
+}
+
+void TstSamplePixels::boldShowsOnAFamilyWithoutBold_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("math") << QStringLiteral("DejaVu Math TeX Gyre");
+    QTest::newRow("regular only") << QStringLiteral("Glyphora Regular Only");
+    QTest::newRow("type 1 dingbats") << QStringLiteral("D050000L");
+}
+
+void TstSamplePixels::boldShowsOnAFamilyWithoutBold()
+{
+    QFETCH(QString, family);
+    requireFamily(family);
+    const QString text = family == QLatin1String("D050000L") ? QStringLiteral(u"✓✔✕✖✗✘")
+                                                             : QStringLiteral("Bold or not 0123");
+    const QImage regular = drawnBySamplePainter(family, {}, text);
+    const QImage bold = drawnBySamplePainter(family, {true, false, false}, text);
+    // Emboldening thickens every stroke: clearly more ink, not just a shifted copy.
+    QVERIFY2(inkedPixels(bold) > inkedPixels(regular) * 11 / 10,
+             qPrintable(
+                 QStringLiteral("%1 against %2").arg(inkedPixels(bold)).arg(inkedPixels(regular))));
+}
+
+void TstSamplePixels::bitmapFaceDrawsItsStrike()
+{
+    const QString family = QStringLiteral("Glyphora Bitmap");
+    requireFamily(family);
+    bool drawn = false;
+    const QImage ours = drawnBySamplePainter(family, {}, QStringLiteral("AB"), &drawn);
+    QVERIFY(drawn);
+    // Each letter is an 8 by 13 box whose top and bottom rows are solid, drawn
+    // unscaled and unsmoothed: pure black and white only.
+    int black = 0, grey = 0;
+    QRect bounds;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const int g = qGray(ours.pixel(x, y));
+            if (g == 0) {
+                ++black;
+                bounds |= QRect(x, y, 1, 1);
+            } else if (g != 255) {
+                ++grey;
+            }
+        }
+    QCOMPARE(grey, 0);
+    QCOMPARE(bounds.height(), 13);
+    QCOMPARE(bounds.width(), 16);
+    QCOMPARE(bounds.left(), sampleRect.left());
+    QVERIFY(black >= 2 * (8 * 2 + 11 * 2));
+}
+
+void TstSamplePixels::staysInsideItsRectangle()
+{
+    const QString family = QStringLiteral("DejaVu Serif");
+    requireFamily(family);
+    QImage image = blank();
+    QPainter painter(&image);
+    const QRect narrow(10, 10, 60, 8);
+    QVERIFY(SamplePainter::instance().paint(painter, narrow, family, 12, {false, false, true},
+                                            QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), Qt::black));
+    painter.end();
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inked = image.pixel(x, y) != qRgb(255, 255, 255);
+            if (!narrow.contains(x, y))
+                QVERIFY2(!inked, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            inside += inked ? 1 : 0;
+        }
+    QVERIFY(inside > 60);
+}
+
+void TstSamplePixels::takesThePenColour()
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    requireFamily(family);
+    QImage image = blank();
+    QPainter painter(&image);
+    QVERIFY(SamplePainter::instance().paint(painter, sampleRect, family, 12, {},
+                                            QStringLiteral("HHHH"), QColor(200, 0, 0)));
+    painter.end();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            QVERIFY(qGreen(p) == qBlue(p));
+            red += p == qRgb(200, 0, 0) ? 1 : 0;
+        }
+    QVERIFY2(red > 40, "solid strokes take the colour exactly");
+}
+
+void TstSamplePixels::longTextShowsItsStart_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("latin") << QStringLiteral("DejaVu Sans") << QStringLiteral("Glyphora ");
+    QTest::newRow("arabic") << QStringLiteral("FreeSerif") << QStringLiteral(u"abc سلام ");
+}
+
+void TstSamplePixels::longTextShowsItsStart()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, unit);
+    requireFamily(family);
+    // A hundred thousand characters draw as the first few hundred do: only what fits is laid out.
+    const QString longText = unit.repeated(100000 / unit.size());
+    const QImage whole = drawnBySamplePainter(family, {}, longText);
+    QCOMPARE(whole, drawnBySamplePainter(family, {}, longText.left(unit.size() * 60)));
+    QVERIFY(inkedPixels(whole) > 400);
+}
+
+QTEST_MAIN(TstSamplePixels)
+#include "tst_sample_pixels.moc"
