@@ -1,6 +1,9 @@
 #include "platform/v_scroll_bar.h"
 
 #include <QApplication>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -59,6 +62,24 @@ void VScrollBar::turnWheel(QWheelEvent *event)
     wheelSteps_ -= steps;
     if (steps != 0)
         setValue(int(std::clamp(value() + steps, double(minimum()), double(maximum()))));
+}
+
+// Most styles give a scroll bar no focus frame, and then nothing shows where
+// Page Up and Page Down will go; the mark goes round the thumb.
+void VScrollBar::paintEvent(QPaintEvent *event)
+{
+    Control::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider slider;
+    initStyleOption(&slider);
+    QStylePainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
+                    .adjusted(2, 2, -2, -2);
+    mark.backgroundColor = palette().color(QPalette::Button);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
 }
 
 } // namespace platform

@@ -3,10 +3,11 @@
 # What building and running needs on a fresh Debian or Ubuntu machine.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
     libx11-dev libxcb1-dev libfontconfig-dev qt6-qpa-plugins fontconfig fonts-dejavu-core)
-# What the tests need besides: an X server, tools to look at its windows, the
-# validators for the desktop files, and fontTools to make broken font files.
-TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg xvfb xauth x11-utils imagemagick desktop-file-utils appstream
-    python3-fonttools)
+# What the tests need besides: interface fonts whose captions must fit, an X
+# server, tools to look at its windows, the validators for the desktop files,
+# and fontTools to make broken font files.
+TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg fonts-cantarell fonts-noto-core xvfb xauth
+    x11-utils imagemagick desktop-file-utils appstream python3-fonttools)
 # The end-to-end tests: a private D-Bus session with the accessibility bus,
 # AT-SPI for Debian's Python, and a keyboard.
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi xdotool)
@@ -34,10 +35,13 @@ ensure_packages() {
 }
 
 # Configures and builds with a preset of CMakePresets.json: "default" into
-# build/, "asan" into build-asan/. Further arguments go to the configure step.
+# build/, "asan" into build-asan/. Further arguments name the targets to build;
+# without them everything is built.
 build_project() {
     local preset=${1:-default}
     shift || true
-    cmake --preset "$preset" "$@" >/dev/null
-    cmake --build --preset "$preset"
+    local targets=()
+    (($#)) && targets=(--target "$@")
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" "${targets[@]}"
 }
