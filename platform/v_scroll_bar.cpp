@@ -1,9 +1,8 @@
 #include "platform/v_scroll_bar.h"
 
 #include <QApplication>
-#include <QStyleOptionFocusRect>
+#include <QPainter>
 #include <QStyleOptionSlider>
-#include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -65,7 +64,8 @@ void VScrollBar::turnWheel(QWheelEvent *event)
 }
 
 // Most styles give a scroll bar no focus frame, and then nothing shows where
-// Page Up and Page Down will go; the mark goes round the thumb.
+// Page Up and Page Down will go: a frame in the highlight colour goes round
+// the thumb, however the focus came.
 void VScrollBar::paintEvent(QPaintEvent *event)
 {
     Control::paintEvent(event);
@@ -73,13 +73,11 @@ void VScrollBar::paintEvent(QPaintEvent *event)
         return;
     QStyleOptionSlider slider;
     initStyleOption(&slider);
-    QStylePainter painter(this);
-    QStyleOptionFocusRect mark;
-    mark.initFrom(this);
-    mark.rect = style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
-                    .adjusted(2, 2, -2, -2);
-    mark.backgroundColor = palette().color(QPalette::Button);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.drawRect(thumb.adjusted(2, 2, -3, -3));
 }
 
 } // namespace platform

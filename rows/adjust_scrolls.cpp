@@ -59,11 +59,24 @@ bool FrmGlyphora::scrollByKey(const QKeyEvent &key)
     else if (control && key.key() == Qt::Key_Home)
         action = QAbstractSlider::SliderToMinimum;
     else if (control && key.key() == Qt::Key_End)
-        action = QAbstractSlider::SliderToMaximum;
+        return scrollLastRowIntoView(), true;
     if (action == QAbstractSlider::SliderNoAction)
         return false;
     VScroll->triggerAction(action);
     return true;
+}
+
+// The bar's own maximum scrolls every row away; this is the first value at which
+// the last row shows whole, at the bottom of the viewport.
+void FrmGlyphora::scrollLastRowIntoView()
+{
+    const double height = picHolder->heightTwips();
+    if (height <= 0)
+        return;
+    const double step = height / VScroll->maximum();
+    const double viewport = platform::pixelsToTwips(picMainHolder->clipArea()->height());
+    const int value = int(std::ceil((height - viewport) / step - 1e-9));
+    VScroll->setValue(std::clamp(value, 0, VScroll->maximum()));
 }
 
 // The largest value whose top leaves the tag wholly in view: with more than 100

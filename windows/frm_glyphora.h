@@ -60,6 +60,7 @@ private:
     void fitScrollPage();
     bool scrollByKey(const QKeyEvent &key);
     void scrollRowToTop(const platform::Label &tag);
+    void scrollLastRowIntoView();
 
     void showFind();
     void findFont();
