@@ -1,7 +1,7 @@
 #include "bench_support.h"
 
-#include "platform/picture_box.h"
 #include "platform/check_box.h"
+#include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "windows/frm_glyphora.h"
 

@@ -26,8 +26,7 @@ bool isWidget(ControlKind kind)
 
 // A label is painted under the widgets of its window, so one that reaches
 // into a widget shows only up to that widget's left edge.
-int labelRoom(const ControlDescription &label,
-              std::span<const ControlDescription> window)
+int labelRoom(const ControlDescription &label, std::span<const ControlDescription> window)
 {
     const QRect rect = label.geometry.toPixels();
     int right = rect.right() + 1;

@@ -49,9 +49,9 @@ void FindField::showResult(int match, int matches)
     // An empty field has nothing to report; a miss is shown in the field too.
     result_->setVisible(!edit_->text().isEmpty());
     QPalette palette = edit_->palette();
-    palette.setBrush(QPalette::Base,
-                     matches == 0 && !edit_->text().isEmpty() ? QColor(255, 214, 214)
-                                                              : this->palette().base());
+    palette.setBrush(QPalette::Base, matches == 0 && !edit_->text().isEmpty()
+                                         ? QColor(255, 214, 214)
+                                         : this->palette().base());
     edit_->setPalette(palette);
 }
 

@@ -17,7 +17,8 @@ public:
     explicit FindField(QWidget *parent);
 
     QString text() const;
-    // Shows the field over the top right of `area`, in the parent's coordinates, with its text selected.
+    // Shows the field over the top right of `area`, in the parent's coordinates, with its text
+    // selected.
     void popUp(const QRect &area);
     // "3 of 40", or that nothing matches.
     void showResult(int match, int matches);

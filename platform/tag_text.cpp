@@ -135,9 +135,9 @@ void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name)
     const QString text = tagText(name, painter.fontMetrics(), rect.width());
     // First strong isolate: a Hebrew name still reads right to left inside it.
     const QString isolated = QChar(0x2068) + text + QChar(0x2069);
-    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine |
-                               Qt::TextForceLeftToRight,
-                     isolated);
+    painter.drawText(
+        rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight,
+        isolated);
 }
 
 } // namespace platform

@@ -202,20 +202,20 @@ void TstLabelText::longCaptionsAreCutBeforeLayout()
 void TstLabelText::tagsTellLongNamesApart_data()
 {
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("same start, different weights")
-        << QStringList{"Noto Looped Lao UI", "Noto Looped Lao UI Bold", "Noto Looped Lao UI Light",
-                       "Noto Looped Lao UI ExtraBold", "Noto Looped Lao UI ExtraLight",
-                       "Noto Looped Lao UI SemiBold", "Noto Looped Lao UI Thin"};
+    QTest::newRow("same start, different weights") << QStringList{"Noto Looped Lao UI",
+                                                                  "Noto Looped Lao UI Bold",
+                                                                  "Noto Looped Lao UI Light",
+                                                                  "Noto Looped Lao UI ExtraBold",
+                                                                  "Noto Looped Lao UI ExtraLight",
+                                                                  "Noto Looped Lao UI SemiBold",
+                                                                  "Noto Looped Lao UI Thin"};
     QTest::newRow("same start, different scripts")
         << QStringList{"Noto Kufi Arabic ExtraBold", "Noto Kufi Arabic ExtraLight",
                        "Noto Naskh Arabic ExtraBold", "Noto Nastaliq Urdu ExtraBold"};
-    QTest::newRow("width and weight both differ")
-        << QStringList{"Noto Sans Display SemiCondensed Light",
-                       "Noto Sans Display ExtraCondensed Light",
-                       "Noto Sans Display SemiCondensed SemiBold",
-                       "Noto Sans Display ExtraCondensed SemiBold",
-                       "Noto Serif Display SemiCondensed Light",
-                       "Noto Sans Devanagari SemiCondensed Light"};
+    QTest::newRow("width and weight both differ") << QStringList{
+        "Noto Sans Display SemiCondensed Light",    "Noto Sans Display ExtraCondensed Light",
+        "Noto Sans Display SemiCondensed SemiBold", "Noto Sans Display ExtraCondensed SemiBold",
+        "Noto Serif Display SemiCondensed Light",   "Noto Sans Devanagari SemiCondensed Light"};
 }
 
 // Each name is too long for the tag, and no two tags read the same.

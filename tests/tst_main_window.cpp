@@ -57,7 +57,7 @@ QStringList cutCaptions(const Form &form)
         option.initFrom(button);
         option.text = button->text();
         const auto contents = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
-                                                                 : QStyle::SE_PushButtonContents;
+                                                                : QStyle::SE_PushButtonContents;
         check(button->objectName(), button->text(), button->font(),
               button->style()->subElementRect(contents, &option, button).width());
     }
@@ -224,14 +224,22 @@ void TstMainWindow::findBringsMatchesToTheTop_data()
     QTest::addColumn<int>("topRow");
     QTest::addColumn<QString>("result");
     // "0015" is in rows 15 and 150 to 159.
-    QTest::newRow("typing") << "00150" << "" << 150 << "1 of 1";
-    QTest::newRow("case is ignored") << "fONT 00042" << "" << 42 << "1 of 1";
-    QTest::newRow("first match") << "0015" << "" << 15 << "1 of 11";
-    QTest::newRow("Enter goes on") << "0015" << "Return" << 150 << "2 of 11";
-    QTest::newRow("F3 goes on") << "0015" << "Return, F3" << 151 << "3 of 11";
-    QTest::newRow("Shift+F3 goes back") << "0015" << "F3, F3, Shift+F3" << 150 << "2 of 11";
-    QTest::newRow("back from the first wraps") << "0015" << "Shift+F3" << 159 << "11 of 11";
-    QTest::newRow("no match") << "Fonts" << "" << 1 << "No match";
+    QTest::newRow("typing") << "00150"
+                            << "" << 150 << "1 of 1";
+    QTest::newRow("case is ignored") << "fONT 00042"
+                                     << "" << 42 << "1 of 1";
+    QTest::newRow("first match") << "0015"
+                                 << "" << 15 << "1 of 11";
+    QTest::newRow("Enter goes on") << "0015"
+                                   << "Return" << 150 << "2 of 11";
+    QTest::newRow("F3 goes on") << "0015"
+                                << "Return, F3" << 151 << "3 of 11";
+    QTest::newRow("Shift+F3 goes back") << "0015"
+                                        << "F3, F3, Shift+F3" << 150 << "2 of 11";
+    QTest::newRow("back from the first wraps") << "0015"
+                                               << "Shift+F3" << 159 << "11 of 11";
+    QTest::newRow("no match") << "Fonts"
+                              << "" << 1 << "No match";
 }
 
 void TstMainWindow::findBringsMatchesToTheTop()

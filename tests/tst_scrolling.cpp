@@ -215,8 +215,8 @@ void TstScrolling::everyWayEndsWhereTheValueDoes_data()
     QTest::newRow("Up") << 60 << Way::Key << int(Qt::Key_Up) << 10 << 9;
     QTest::newRow("Page Down") << 60 << Way::Key << int(Qt::Key_PageDown) << 10 << 27;
     QTest::newRow("Page Up") << 60 << Way::Key << int(Qt::Key_PageUp) << 30 << 13;
-    QTest::newRow("Page Down, a step per row") << 200 << Way::Key << int(Qt::Key_PageDown) << 10
-                                               << 20;
+    QTest::newRow("Page Down, a step per row")
+        << 200 << Way::Key << int(Qt::Key_PageDown) << 10 << 20;
     QTest::newRow("Home") << 60 << Way::Key << int(Qt::Key_Home) << 10 << 0;
     QTest::newRow("End") << 60 << Way::Key << int(Qt::Key_End) << 10 << 100;
 }
@@ -298,8 +298,7 @@ void TstScrolling::keysInTheTextBoxMoveTheRows_data()
     QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << 10 << 21;
     QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << 30 << 21;
     QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << control << 10 << 1;
-    QTest::newRow("Ctrl+End: the last row shows whole") << int(Qt::Key_End) << control << 10
-                                                        << 191;
+    QTest::newRow("Ctrl+End: the last row shows whole") << int(Qt::Key_End) << control << 10 << 191;
     QTest::newRow("Home is the text box's own") << int(Qt::Key_Home) << none << 10 << 11;
 }
 

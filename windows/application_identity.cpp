@@ -118,7 +118,8 @@ std::optional<int> answerCommandLine(const QStringList &arguments)
     QString error;
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        const QString typed = unknown.isEmpty() ? QString() : typedOption(arguments, unknown.first());
+        const QString typed =
+            unknown.isEmpty() ? QString() : typedOption(arguments, unknown.first());
         error = typed.isEmpty() ? parser.errorText()
                                 : QStringLiteral("unknown option '%1'.").arg(typed);
     } else if (!parser.positionalArguments().isEmpty()) {
