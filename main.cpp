@@ -1,6 +1,7 @@
 #include "platform/interface_font.h"
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora.h"
+#include "windows/interface_font_size.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     platform::useServedInterfaceFamily();
+    windows::fitInterfaceFontToCaptions();
     auto window = platform::Form::create<windows::FrmGlyphora>();
     return app.exec();
 }

@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-build_project default
+# Only the program: the tests and benchmarks are for ./test.sh.
+build_project default glyphora
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec build/glyphora

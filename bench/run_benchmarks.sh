@@ -7,7 +7,8 @@ source scripts/common.sh
 
 # Debian's Noto fonts give this machine about 1,550 families, like a real desktop.
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth python3-fonttools fonts-noto-core fonts-noto-extra
-build_project default -DGLYPHORA_BUILD_BENCHMARKS=ON
+cmake --preset default -DGLYPHORA_BUILD_BENCHMARKS=ON >/dev/null
+build_project default
 bench=build/bench
 
 results() { grep -E '^RESULT|per iteration' | paste - - | sed -E 's/^RESULT : [A-Za-z]+:://; s/ +/ /g'; }

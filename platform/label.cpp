@@ -3,9 +3,9 @@
 #include "platform/label_host.h"
 #include "platform/platform_error.h"
 #include "platform/sample_painter.h"
+#include "platform/tag_text.h"
 #include "platform/visible_part.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace platform {
@@ -190,15 +190,14 @@ void Label::paintText(QPainter &painter, const QRect &rect, const QFont &font, c
 {
     painter.setFont(font);
     painter.setPen(color);
-    QString shown = text;
     if (alignment_ & Qt::AlignHCenter) {
-        // A centred caption that does not fit would lose both ends; keep its start.
-        shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width());
+        // Centred captions are names, on the tags and the splash.
+        paintTagCaption(painter, rect, caption());
+        return;
     }
     // Rows read left to right whatever the desktop's direction; visiblePart relies on it.
-    painter.drawText(rect,
-                     int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight),
-                     shown);
+    painter.drawText(
+        rect, int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight), text);
 }
 
 } // namespace platform

@@ -109,7 +109,11 @@ QAccessibleInterface *labelHostFactory(const QString &, QObject *object)
 
 } // namespace
 
-LabelHostAccessible::LabelHostAccessible(QWidget *surface) : QAccessibleWidget(surface) {}
+// A window holding labels is still a window to a screen reader, not a filler.
+LabelHostAccessible::LabelHostAccessible(QWidget *surface)
+    : QAccessibleWidget(surface, surface->isWindow() ? QAccessible::Window : QAccessible::Client)
+{
+}
 
 LabelHostAccessible::~LabelHostAccessible()
 {

@@ -1,6 +1,8 @@
 #include "platform/v_scroll_bar.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -59,6 +61,23 @@ void VScrollBar::turnWheel(QWheelEvent *event)
     wheelSteps_ -= steps;
     if (steps != 0)
         setValue(int(std::clamp(value() + steps, double(minimum()), double(maximum()))));
+}
+
+// Most styles give a scroll bar no focus frame, and then nothing shows where
+// Page Up and Page Down will go: a frame in the highlight colour goes round
+// the thumb, however the focus came.
+void VScrollBar::paintEvent(QPaintEvent *event)
+{
+    Control::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider slider;
+    initStyleOption(&slider);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.drawRect(thumb.adjusted(2, 2, -3, -3));
 }
 
 } // namespace platform

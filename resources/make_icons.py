@@ -76,6 +76,29 @@ PIXEL_ART = (
     "                                ",
 )
 
+# At 16 px a scaled-down outline blurs into pale strokes, so that size is drawn
+# by hand, one pixel per character, with 1 px letters in full-strength colours.
+PIXEL_ART_16 = (
+    " ############## ",
+    "#..............#",
+    "#..AA..........#",
+    "#.A..A.........#",
+    "#.AAAA.........#",
+    "#.A..A.BBB.....#",
+    "#.A..A.B..B....#",
+    "#......BBB.....#",
+    "#......B..B....#",
+    "#......BBB.CCC.#",
+    "#.........C....#",
+    "#.........C....#",
+    "#.........C....#",
+    "#..........CCC.#",
+    "#..............#",
+    " ############## ",
+)
+COLOURS_16 = {".": (255, 255, 255, 255), "#": (96, 96, 96, 255), "A": (200, 16, 24, 255),
+              "B": (16, 64, 208, 255), "C": (40, 40, 40, 255), " ": (0, 0, 0, 0)}
+
 # Standard Windows 16-colour palette, so the 4-bit image looks right anywhere.
 VGA16 = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
@@ -142,6 +165,12 @@ def save_png(img, path):
     img.save(path, format="PNG", optimize=True)
 
 
+def pixel_art_16():
+    img = Image.new("RGBA", (16, 16))
+    img.putdata([COLOURS_16[ch] for row in PIXEL_ART_16 for ch in row])
+    return img
+
+
 def palette_images():
     four = {" ": None, ".": VGA_WHITE, "#": VGA_SILVER, "A": VGA_RED, "B": VGA_BLUE, "C": VGA_GREY}
     mono = {" ": None, ".": 1, "#": 0, "A": 0, "B": 0, "C": 0}
@@ -197,7 +226,7 @@ def main():
     with open(svg_path, "w") as f:
         f.write(svg)
     for size in PNG_SIZES:
-        save_png(rsvg(svg, size),
+        save_png(pixel_art_16() if size == 16 else rsvg(svg, size),
                  os.path.join(HERE, f"icons/hicolor/{size}x{size}/apps", APP_ID + ".png"))
     mono, four = palette_images()
     write_ico(os.path.join(HERE, "glyphora.ico"),

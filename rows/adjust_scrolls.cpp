@@ -1,6 +1,11 @@
+#include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/v_scroll_bar.h"
 #include "windows/frm_glyphora.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace windows {
 
@@ -26,6 +31,63 @@ void FrmGlyphora::vScrollChange()
 void FrmGlyphora::vScrollScroll()
 {
     adjustScrolls();
+}
+
+// A page is as many steps as move the panel by the viewport's height, so a
+// click on the track or Page Down shows the next screenful and skips no row.
+void FrmGlyphora::fitScrollPage()
+{
+    const double step = double(picHolder->heightTwips()) / VScroll->maximum();
+    const double viewport = platform::pixelsToTwips(picMainHolder->clipArea()->height());
+    VScroll->setPageStep(step > 0 ? std::max(1, int(viewport / step)) : 1);
+}
+
+bool FrmGlyphora::scrollByKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool control = modifiers == Qt::ControlModifier;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    if (plain && key.key() == Qt::Key_Up)
+        action = QAbstractSlider::SliderSingleStepSub;
+    else if (plain && key.key() == Qt::Key_Down)
+        action = QAbstractSlider::SliderSingleStepAdd;
+    else if (plain && key.key() == Qt::Key_PageUp)
+        action = QAbstractSlider::SliderPageStepSub;
+    else if (plain && key.key() == Qt::Key_PageDown)
+        action = QAbstractSlider::SliderPageStepAdd;
+    else if (control && key.key() == Qt::Key_Home)
+        action = QAbstractSlider::SliderToMinimum;
+    else if (control && key.key() == Qt::Key_End)
+        return scrollLastRowIntoView(), true;
+    if (action == QAbstractSlider::SliderNoAction)
+        return false;
+    VScroll->triggerAction(action);
+    return true;
+}
+
+// The bar's own maximum scrolls every row away; this is the first value at which
+// the last row shows whole, at the bottom of the viewport.
+void FrmGlyphora::scrollLastRowIntoView()
+{
+    const double height = picHolder->heightTwips();
+    if (height <= 0)
+        return;
+    const double step = height / VScroll->maximum();
+    const double viewport = platform::pixelsToTwips(picMainHolder->clipArea()->height());
+    const int value = int(std::ceil((height - viewport) / step - 1e-9));
+    VScroll->setValue(std::clamp(value, 0, VScroll->maximum()));
+}
+
+// The largest value whose top leaves the tag wholly in view: with more than 100
+// rows that is the row's own step.
+void FrmGlyphora::scrollRowToTop(const platform::Label &tag)
+{
+    const double height = picHolder->heightTwips();
+    if (height <= 0)
+        return;
+    const double steps = double(tag.topTwips()) * VScroll->maximum() / height;
+    VScroll->setValue(std::min(VScroll->maximum(), int(std::floor(steps + 1e-9))));
 }
 
 } // namespace windows

@@ -4,10 +4,11 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
     libx11-dev libxcb1-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
     pkg-config qt6-qpa-plugins fontconfig fonts-dejavu-core)
-# What the tests need besides: an X server, tools to look at its windows, the
-# validators for the desktop files, and fontTools to make broken font files.
-TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg xvfb xauth x11-utils imagemagick desktop-file-utils appstream
-    python3-fonttools)
+# What the tests need besides: interface fonts whose captions must fit, an X
+# server, tools to look at its windows, the validators for the desktop files,
+# and fontTools to make broken font files.
+TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg fonts-cantarell fonts-noto-core xvfb xauth
+    x11-utils imagemagick desktop-file-utils appstream python3-fonttools)
 # The sample painter's tests: a face for each script and format, and bdftopcf.
 TEST_PACKAGES+=(fonts-dejavu-extra fonts-freefont-ttf fonts-wqy-microhei fonts-urw-base35
     fonts-noto-color-emoji xfonts-utils)
@@ -38,10 +39,13 @@ ensure_packages() {
 }
 
 # Configures and builds with a preset of CMakePresets.json: "default" into
-# build/, "asan" into build-asan/. Further arguments go to the configure step.
+# build/, "asan" into build-asan/. Further arguments name the targets to build;
+# without them everything is built.
 build_project() {
     local preset=${1:-default}
     shift || true
-    cmake --preset "$preset" "$@" >/dev/null
-    cmake --build --preset "$preset"
+    local targets=()
+    (($#)) && targets=(--target "$@")
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" "${targets[@]}"
 }

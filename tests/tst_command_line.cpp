@@ -17,20 +17,29 @@ void TstCommandLine::answersWithoutAWindow_data()
     // Both columns are patterns for the whole of standard output and standard error.
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Zarnitz Glyphora 1\\.00\n"
                              << "";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Zarnitz Glyphora, [^\n]*\n"
-                          << "";
-    QTest::newRow("short help") << QStringList{"-h"} << 0 << "Zarnitz Glyphora, [^\n]*\n"
-                                << "";
+    // Help names Qt's options as well as the program's own.
+    const QString help = "Zarnitz Glyphora, [^\n]*\n(.*\n)*  -style <style> .*\n(.*\n)*";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << help << "";
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << help << "";
     QTest::newRow("unknown option") << QStringList{"--list"} << 2 << ""
-                                    << "glyphora: [^\n]*'list'[^\n]*\n";
+                                    << "glyphora: [^\n]*'--list'[^\n]*\n";
+    QTest::newRow("a misspelt Qt option") << QStringList{"-stlye", "Fusion"} << 2 << ""
+                                          << "glyphora: [^\n]*'-stlye'[^\n]*\n";
     QTest::newRow("a file name") << QStringList{"fonts.ttf"} << 2 << ""
                                  << "glyphora: [^\n]*'fonts\\.ttf'[^\n]*\n";
     QTest::newRow("version and more") << QStringList{"--version", "now"} << 2 << ""
                                       << "glyphora: [^\n]*'now'[^\n]*\n";
     QTest::newRow("a value for version") << QStringList{"--version=2"} << 2 << ""
                                          << "glyphora: [^\n]*\n";
-    QTest::newRow("Qt's own options too") << QStringList{"-platform", "offscreen"} << 2 << ""
-                                          << "glyphora: [^\n]*\n";
+    QTest::newRow("Qt's -style") << QStringList{"-style", "Fusion", "--version"} << 0
+                                 << "Zarnitz Glyphora 1\\.00\n"
+                                 << "";
+    QTest::newRow("Qt's options, both spellings")
+        << QStringList{"-reverse", "--platform=offscreen", "-qwindowgeometry", "576x385+0+0", "-v"}
+        << 0 << "Zarnitz Glyphora 1\\.00\n"
+        << "";
+    QTest::newRow("a Qt option without its value") << QStringList{"-display"} << 2 << ""
+                                                   << "glyphora: [^\n]*'-display'[^\n]*\n";
 }
 
 void TstCommandLine::answersWithoutAWindow()

@@ -2,6 +2,7 @@
 #include "platform/picture_box.h"
 #include "platform/sample_painter.h"
 #include "platform/screen.h"
+#include "platform/tag_text.h"
 #include "platform/text_box.h"
 #include "test_support.h"
 
@@ -167,16 +168,17 @@ void TstHostileFonts::tagsShowNamesAsPlainText()
     for (int r = 1; r <= int(names.size()); ++r) {
         const Label &tag = (*window->lblFontLabel)[r];
         const QImage image = shown(panel, tag);
-        // What the name looks like written out character by character, in white on black.
+        // What the name looks like written out character by character, in white on
+        // black, shortened as tags shorten names and kept to its own direction.
         QImage literal(image.size(), QImage::Format_RGB32);
         literal.fill(Qt::black);
         QPainter painter(&literal);
         const QFont font = panel.font();
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(
-            literal.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-            QFontMetrics(font).elidedText(tag.caption(), Qt::ElideRight, literal.width()));
+        const QString text = tagText(tag.caption(), QFontMetrics(font), literal.width());
+        painter.drawText(literal.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                         QChar(0x2068) + text + QChar(0x2069));
         painter.end();
         QVERIFY2(image == literal, qPrintable(tag.caption()));
     }

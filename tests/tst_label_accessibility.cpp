@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "test_support.h"
+#include "windows/frm_glyphora_splash.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -161,6 +162,10 @@ void TstLabelAccessibility::theWindowShowsItsOwnLabel()
     auto window = test::loadWindow({"DejaVu Sans"});
     QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.get());
     QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Zarnitz Glyphora"));
+    // Both windows are windows to a screen reader; the panels inside them are not.
+    QCOMPARE(form->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->splash())->role(), QAccessible::Window);
+    QCOMPARE(rowsOf(*window)->role(), QAccessible::Client);
     QAccessibleInterface *label = nullptr;
     for (int i = 0; i < form->childCount(); ++i) {
         if (form->child(i)->role() == QAccessible::StaticText)

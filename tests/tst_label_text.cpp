@@ -1,4 +1,5 @@
 #include "platform/label.h"
+#include "platform/tag_text.h"
 #include "platform/visible_part.h"
 
 #include <QPainter>
@@ -14,6 +15,12 @@ private slots:
     void longCaptionPaintsLikeTheWholeText();
     void longCaptionsAreCutBeforeLayout_data();
     void longCaptionsAreCutBeforeLayout();
+    void tagsTellLongNamesApart_data();
+    void tagsTellLongNamesApart();
+    void tagIsOneLine_data();
+    void tagIsOneLine();
+    void tagNameCannotReorderItself_data();
+    void tagNameCannotReorderItself();
 };
 
 namespace {
@@ -97,6 +104,39 @@ QSet<QString> graphemes(const QString &text)
     return found;
 }
 
+// A tag as the panel has it: 113 pixels, white on black, in the interface font.
+const QRect kTag(0, 0, 113, 17);
+
+QFont tagFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    return font;
+}
+
+QImage paintedTag(const QString &name, int height = kTag.height())
+{
+    QImage image(kTag.width(), height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setFont(tagFont());
+    painter.setPen(Qt::white);
+    paintTagCaption(painter, QRect(QPoint(), image.size()), name);
+    return image;
+}
+
+// The rows and columns of the image that hold anything but the background.
+QRect inked(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(0, 0, 0))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 void TstLabelText::longCaptionPaintsLikeTheWholeText_data()
@@ -157,6 +197,81 @@ void TstLabelText::longCaptionsAreCutBeforeLayout()
     const QSet<QString> whole = graphemes(text);
     for (const QString &grapheme : graphemes(part))
         QVERIFY2(whole.contains(grapheme), qPrintable(grapheme));
+}
+
+void TstLabelText::tagsTellLongNamesApart_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("same start, different weights") << QStringList{"Noto Looped Lao UI",
+                                                                  "Noto Looped Lao UI Bold",
+                                                                  "Noto Looped Lao UI Light",
+                                                                  "Noto Looped Lao UI ExtraBold",
+                                                                  "Noto Looped Lao UI ExtraLight",
+                                                                  "Noto Looped Lao UI SemiBold",
+                                                                  "Noto Looped Lao UI Thin"};
+    QTest::newRow("same start, different scripts")
+        << QStringList{"Noto Kufi Arabic ExtraBold", "Noto Kufi Arabic ExtraLight",
+                       "Noto Naskh Arabic ExtraBold", "Noto Nastaliq Urdu ExtraBold"};
+    QTest::newRow("width and weight both differ") << QStringList{
+        "Noto Sans Display SemiCondensed Light",    "Noto Sans Display ExtraCondensed Light",
+        "Noto Sans Display SemiCondensed SemiBold", "Noto Sans Display ExtraCondensed SemiBold",
+        "Noto Serif Display SemiCondensed Light",   "Noto Sans Devanagari SemiCondensed Light"};
+}
+
+// Each name is too long for the tag, and no two tags read the same.
+void TstLabelText::tagsTellLongNamesApart()
+{
+    QFETCH(QStringList, names);
+    const QFontMetrics metrics(tagFont());
+    QSet<QString> shown;
+    for (const QString &name : names) {
+        QVERIFY2(metrics.horizontalAdvance(name) > kTag.width(), qPrintable(name));
+        const QString tag = tagText(name, metrics, kTag.width());
+        QVERIFY2(metrics.horizontalAdvance(tag) <= kTag.width(), qPrintable(tag));
+        QVERIFY2(!shown.contains(tag), qPrintable(name + " shows as " + tag));
+        shown.insert(tag);
+    }
+}
+
+void TstLabelText::tagIsOneLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("line separator") << QStringLiteral(u"Line\u2028Break");
+    QTest::newRow("paragraph separator") << QStringLiteral(u"Line\u2029Break");
+    QTest::newRow("new line") << QStringLiteral("Line\nBreak");
+}
+
+void TstLabelText::tagIsOneLine()
+{
+    QFETCH(QString, name);
+    const QImage tag = paintedTag(name, 3 * kTag.height());
+    const QRect ink = inked(tag);
+    QVERIFY2(ink.bottom() < QFontMetrics(tagFont()).height(),
+             qPrintable(QStringLiteral("ink reaches row %1").arg(ink.bottom())));
+    // Both words are there, side by side.
+    QVERIFY(ink.width() > QFontMetrics(tagFont()).horizontalAdvance(QStringLiteral("Line Brea")));
+}
+
+void TstLabelText::tagNameCannotReorderItself_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reads");
+    QTest::newRow("override") << QStringLiteral(u"Glyphora \u202eevil\u202c txt")
+                              << QStringLiteral("Glyphora evil txt");
+    QTest::newRow("override left open")
+        << QStringLiteral(u"Glyphora \u202eevil txt") << QStringLiteral("Glyphora evil txt");
+    QTest::newRow("isolate left open")
+        << QStringLiteral(u"\u2067Glyphora evil") << QStringLiteral("Glyphora evil");
+    QTest::newRow("marks") << QStringLiteral(u"Glyphora\u200f 12") << QStringLiteral("Glyphora 12");
+}
+
+void TstLabelText::tagNameCannotReorderItself()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reads);
+    const QImage tag = paintedTag(name);
+    QVERIFY(!inked(tag).isEmpty());
+    QCOMPARE(tag, paintedTag(reads));
 }
 
 QTEST_MAIN(TstLabelText)

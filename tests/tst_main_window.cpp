@@ -4,11 +4,19 @@
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "test_support.h"
+#include "windows/frm_glyphora_splash.h"
+#include "windows/interface_font_size.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace platform;
@@ -19,7 +27,61 @@ private slots:
     void startsAsDescribed();
     void tabVisitsTheControlsInOrder();
     void enlargingMovesNothing();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
+    void keysCloseTheWindow_data();
+    void keysCloseTheWindow();
+    void findBringsMatchesToTheTop_data();
+    void findBringsMatchesToTheTop();
+    void escapePutsFindAway();
+    void rowsTellTheirFullName_data();
+    void rowsTellTheirFullName();
+
+private:
+    const QFont desktopFont_ = QApplication::font();
 };
+
+namespace {
+
+// Captions cut short on the window's widgets and labels, measured the way each paints.
+QStringList cutCaptions(const Form &form)
+{
+    QStringList cut;
+    auto check = [&](const QString &name, const QString &text, const QFont &font, int room) {
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        if (width > room)
+            cut << QStringLiteral("%1 (%2 > %3)").arg(name).arg(width).arg(room);
+    };
+    for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const auto contents = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+                                                                : QStyle::SE_PushButtonContents;
+        check(button->objectName(), button->text(), button->font(),
+              button->style()->subElementRect(contents, &option, button).width());
+    }
+    for (const Label *label : form.labels()) {
+        if (!label->isVisible())
+            continue;
+        // Widgets lie over the labels painted beneath them.
+        int right = label->pixelRect().right() + 1;
+        for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && child->geometry().intersects(label->pixelRect()) &&
+                child->x() > label->pixelRect().left())
+                right = std::min(right, child->x());
+        }
+        check(label->name(), label->caption(), form.font(), right - label->pixelRect().left());
+    }
+    return cut;
+}
+
+QPoint onPanel(const windows::FrmGlyphora &window, const Label &label)
+{
+    return label.pixelRect().center() + window.picHolder->contentOrigin();
+}
+
+} // namespace
 
 void TstMainWindow::startsAsDescribed()
 {
@@ -82,6 +144,175 @@ void TstMainWindow::enlargingMovesNothing()
     QTest::qWait(0);
     for (QWidget *child : window->findChildren<QWidget *>())
         QCOMPARE(child->geometry(), before[child->objectName()]);
+}
+
+void TstMainWindow::captionsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("points");
+    const QString ratio = QStringLiteral(" at device pixel ratio %1").arg(qApp->devicePixelRatio());
+    const struct {
+        const char *name;
+        const char *file;
+        double points;
+    } fonts[] = {
+        {"DejaVu Sans 9", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 9},
+        {"Liberation Sans 9", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+         9},
+        {"Noto Sans 9", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 9},
+        {"Noto Sans 10", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 10},
+        {"Cantarell 11", "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf", 11},
+    };
+    for (const auto &font : fonts)
+        QTest::newRow(qPrintable(QString::fromLatin1(font.name) + ratio))
+            << QString::fromLatin1(font.file) << font.points;
+}
+
+// The desktop's family stays, lowered only as far as every caption needs.
+void TstMainWindow::captionsFitTheirControls()
+{
+    QFETCH(QString, file);
+    QFETCH(double, points);
+    // The ratio the test was started at, by CTest.
+    QCOMPARE(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    if (!QFile::exists(file))
+        QSKIP(qPrintable(file + " is not installed (./test.sh installs it)"));
+    const int id = QFontDatabase::addApplicationFont(file);
+    QVERIFY(id >= 0);
+    QFont desktop(QFontDatabase::applicationFontFamilies(id).first());
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    windows::fitInterfaceFontToCaptions();
+    const QFont chosen = QApplication::font();
+    qInfo("%s: %g pt", qPrintable(desktop.family()), chosen.pointSizeF());
+    QCOMPARE(chosen.family(), desktop.family());
+    QVERIFY(chosen.pointSizeF() >= 7 && chosen.pointSizeF() <= points);
+
+    auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
+    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    if (chosen.pointSizeF() < points) {
+        QFont larger = chosen;
+        larger.setPointSizeF(chosen.pointSizeF() + 0.5);
+        QApplication::setFont(larger);
+        auto roomier = test::loadWindow({QStringLiteral("DejaVu Sans")});
+        QVERIFY(!(cutCaptions(*roomier) + cutCaptions(*roomier->splash())).isEmpty());
+    }
+    QApplication::setFont(desktopFont_);
+}
+
+void TstMainWindow::keysCloseTheWindow_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TstMainWindow::keysCloseTheWindow()
+{
+    QFETCH(QKeySequence, keys);
+    auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window->txtPreviewtext, keys);
+    QVERIFY(!window->isVisible());
+}
+
+void TstMainWindow::findBringsMatchesToTheTop_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("topRow");
+    QTest::addColumn<QString>("result");
+    // "0015" is in rows 15 and 150 to 159.
+    QTest::newRow("typing") << "00150"
+                            << "" << 150 << "1 of 1";
+    QTest::newRow("case is ignored") << "fONT 00042"
+                                     << "" << 42 << "1 of 1";
+    QTest::newRow("first match") << "0015"
+                                 << "" << 15 << "1 of 11";
+    QTest::newRow("Enter goes on") << "0015"
+                                   << "Return" << 150 << "2 of 11";
+    QTest::newRow("F3 goes on") << "0015"
+                                << "Return, F3" << 151 << "3 of 11";
+    QTest::newRow("Shift+F3 goes back") << "0015"
+                                        << "F3, F3, Shift+F3" << 150 << "2 of 11";
+    QTest::newRow("back from the first wraps") << "0015"
+                                               << "Shift+F3" << 159 << "11 of 11";
+    QTest::newRow("no match") << "Fonts"
+                              << "" << 1 << "No match";
+}
+
+void TstMainWindow::findBringsMatchesToTheTop()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(int, topRow);
+    QFETCH(QString, result);
+    const QStringList fonts = test::numberedFonts(200);
+    auto window = test::loadWindow(fonts);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("findText"));
+    QVERIFY(field && field->isVisible());
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, typed);
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    for (int i = 0; i < sequence.count(); ++i)
+        QTest::keySequence(field, QKeySequence(sequence[i]));
+
+    // With 200 rows each step of the bar is a row.
+    QCOMPARE(window->VScroll->value() + 1, topRow);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("findResult"))->text(), result);
+    QCOMPARE(test::tagCaptions(*window), fonts);
+}
+
+void TstMainWindow::escapePutsFindAway()
+{
+    auto window = test::loadWindow(test::numberedFonts(20));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("findText"));
+    QTest::keyClicks(field, QStringLiteral("Font 00012"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!field->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->txtPreviewtext);
+    QCOMPARE(window->txtPreviewtext->text(), QStringLiteral("type your sample text here"));
+}
+
+void TstMainWindow::rowsTellTheirFullName_data()
+{
+    QTest::addColumn<bool>("onSample");
+    QTest::newRow("on the tag") << false;
+    QTest::newRow("on the sample") << true;
+}
+
+// A tooltip shows the name the tag shortens, and the row's menu copies it.
+void TstMainWindow::rowsTellTheirFullName()
+{
+    QFETCH(bool, onSample);
+    const QString name = QStringLiteral("Noto Sans Display SemiCondensed Light");
+    auto window = test::loadWindow({QStringLiteral("DejaVu Sans"), name,
+                                    QStringLiteral("Noto Sans Display SemiCondensed Medium")});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const Label &label = onSample ? (*window->lblFontItem)[2] : (*window->lblFontLabel)[2];
+    const QPoint point = onPanel(*window, label);
+    QWidget *panel = window->picHolder;
+
+    QHelpEvent hover(QEvent::ToolTip, point, panel->mapToGlobal(point));
+    QApplication::sendEvent(panel, &hover);
+    QTRY_COMPARE(QToolTip::text(), name);
+
+    QGuiApplication::clipboard()->clear();
+    // What the window makes of a right click, which QTest's click does not go through.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, point, panel->mapToGlobal(point));
+    QApplication::sendEvent(panel, &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QAction *copy = menu->actions().first();
+    QCOMPARE(copy->text().remove(QLatin1Char('&')), QStringLiteral("Copy Font Name"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    QCOMPARE(QGuiApplication::clipboard()->text(), name);
 }
 
 QTEST_MAIN(TstMainWindow)

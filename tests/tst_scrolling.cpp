@@ -1,5 +1,6 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
+#include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "test_support.h"
 
@@ -25,6 +26,9 @@ private slots:
     void everyRowCanBeShownWhole();
     void everyWayEndsWhereTheValueDoes_data();
     void everyWayEndsWhereTheValueDoes();
+    void keysInTheTextBoxMoveTheRows_data();
+    void keysInTheTextBoxMoveTheRows();
+    void focusedBarShowsAMark();
     void dragMovesTheListLive();
     void resizingTheWindowMovesNothing();
     void oneStepPaintsOnlyWhatItExposes_data();
@@ -201,14 +205,18 @@ void TstScrolling::everyWayEndsWhereTheValueDoes_data()
     const int notch = QApplication::wheelScrollLines();
     QTest::newRow("thumb drag") << 60 << Way::Drag << 0 << 10 << -1;
     QTest::newRow("arrow click") << 60 << Way::ArrowClick << 0 << 10 << 11;
-    QTest::newRow("track click") << 60 << Way::TrackClick << 0 << 10 << 11;
+    // A page is the steps that fit the viewport's 351 pixels: 17 of 297 twips, or 10 rows.
+    QTest::newRow("track click") << 60 << Way::TrackClick << 0 << 10 << 27;
+    QTest::newRow("track click, a step per row") << 200 << Way::TrackClick << 0 << 10 << 20;
     QTest::newRow("wheel over a row") << 60 << Way::WheelOverRow << 0 << 10 << 10 + notch;
     QTest::newRow("wheel over the bar") << 60 << Way::WheelOverBar << 0 << 10 << 10 + notch;
     QTest::newRow("wheel below a short list") << 5 << Way::WheelBelowRows << 0 << 10 << 10 + notch;
     QTest::newRow("Down") << 60 << Way::Key << int(Qt::Key_Down) << 10 << 11;
     QTest::newRow("Up") << 60 << Way::Key << int(Qt::Key_Up) << 10 << 9;
-    QTest::newRow("Page Down") << 60 << Way::Key << int(Qt::Key_PageDown) << 10 << 11;
-    QTest::newRow("Page Up") << 60 << Way::Key << int(Qt::Key_PageUp) << 10 << 9;
+    QTest::newRow("Page Down") << 60 << Way::Key << int(Qt::Key_PageDown) << 10 << 27;
+    QTest::newRow("Page Up") << 60 << Way::Key << int(Qt::Key_PageUp) << 30 << 13;
+    QTest::newRow("Page Down, a step per row")
+        << 200 << Way::Key << int(Qt::Key_PageDown) << 10 << 20;
     QTest::newRow("Home") << 60 << Way::Key << int(Qt::Key_Home) << 10 << 0;
     QTest::newRow("End") << 60 << Way::Key << int(Qt::Key_End) << 10 << 100;
 }
@@ -275,6 +283,67 @@ void TstScrolling::everyWayEndsWhereTheValueDoes()
                             .arg(twips(panel->topTwips()))
                             .arg(value)
                             .arg(twips(expected))));
+}
+
+void TstScrolling::keysInTheTextBoxMoveTheRows_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("firstRow");
+    const int none = Qt::NoModifier;
+    const int control = Qt::ControlModifier;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << 10 << 12;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 10 << 10;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << 10 << 21;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << 30 << 21;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << control << 10 << 1;
+    QTest::newRow("Ctrl+End: the last row shows whole") << int(Qt::Key_End) << control << 10 << 191;
+    QTest::newRow("Home is the text box's own") << int(Qt::Key_Home) << none << 10 << 11;
+}
+
+// With 200 rows a step is a row; the first row wholly in view after the key.
+void TstScrolling::keysInTheTextBoxMoveTheRows()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, start);
+    QFETCH(int, firstRow);
+    const int rows = 200;
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *box = window->findChild<QWidget *>(QStringLiteral("txtPreviewtext"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    window->VScroll->setValue(start);
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    settle();
+
+    PictureBox *panel = window->picHolder;
+    const QRect viewport = *window->picMainHolder->clipArea();
+    auto inView = [&](int row) {
+        const QRect onPanel = rowRect(*window, row).translated(panel->contentOrigin());
+        return viewport.contains(onPanel.translated(panel->pos()));
+    };
+    int first = 1;
+    while (first <= rows && !inView(first))
+        ++first;
+    QCOMPARE(first, firstRow);
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (key == Qt::Key_End)
+        QVERIFY(inView(rows));
+}
+
+void TstScrolling::focusedBarShowsAMark()
+{
+    auto window = test::loadWindow(test::numberedFonts(200));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    VScrollBar *bar = window->findChild<VScrollBar *>(QStringLiteral("VScroll"));
+    const QImage unfocused = bar->grab().toImage();
+    bar->setFocus(Qt::TabFocusReason);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(bar->grab().toImage() != unfocused);
+    window->txtPreviewtext->setFocus(Qt::TabFocusReason);
+    QCOMPARE(bar->grab().toImage(), unfocused);
 }
 
 void TstScrolling::dragMovesTheListLive()

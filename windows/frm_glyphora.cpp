@@ -3,6 +3,7 @@
 #include "platform/check_box.h"
 #include "platform/color_dialog.h"
 #include "platform/command_button.h"
+#include "platform/find_field.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
@@ -11,6 +12,10 @@
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QShortcut>
 
 namespace windows {
 
@@ -52,6 +57,24 @@ FrmGlyphora::FrmGlyphora()
     connect(VScroll, &VScrollBar::scrolled, this, &FrmGlyphora::vScrollScroll);
     VScroll->takeWheelFrom(picHolder);
     VScroll->takeWheelFrom(picMainHolder);
+
+    // The caret stays in the text box, and a single line has no use for these keys.
+    txtPreviewtext->installEventFilter(this);
+    picHolder->installEventFilter(this);
+
+    findField_ = new FindField(this);
+    connect(findField_, &FindField::searched, this, &FrmGlyphora::findFont);
+    connect(findField_, &FindField::next, this, [this] { findAgain(1); });
+    connect(findField_, &FindField::previous, this, [this] { findAgain(-1); });
+    connect(findField_, &FindField::closed, this, &FrmGlyphora::closeFind);
+    const auto onKey = [this](const QKeySequence &keys, auto &&act) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
+    };
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { showFind(); });
+    onKey(QKeySequence(Qt::Key_F3), [this] { findAgain(1); });
+    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { findAgain(-1); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 }
 
 FrmGlyphora::~FrmGlyphora() = default;
@@ -63,6 +86,7 @@ void FrmGlyphora::formLoad()
     splash_->showForm();
     Screen::instance().doEvents();
     listFonts();
+    fitScrollPage();
     splash_->hideForm();
     centreOnScreen();
     showForm();
@@ -71,6 +95,21 @@ void FrmGlyphora::formLoad()
     // typing replaces all but the "t", on purpose.
     txtPreviewtext->setSelStart(1);
     txtPreviewtext->setSelLength(65535);
+}
+
+bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPreviewtext && event->type() == QEvent::KeyPress)
+        return scrollByKey(*static_cast<QKeyEvent *>(event));
+    if (watched == picHolder && event->type() == QEvent::ToolTip) {
+        showRowToolTip(*static_cast<QHelpEvent *>(event));
+        return true;
+    }
+    if (watched == picHolder && event->type() == QEvent::ContextMenu) {
+        showRowMenu(*static_cast<QContextMenuEvent *>(event));
+        return true;
+    }
+    return Form::eventFilter(watched, event);
 }
 
 } // namespace windows

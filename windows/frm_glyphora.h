@@ -4,10 +4,16 @@
 
 #include <memory>
 
+class QContextMenuEvent;
+class QHelpEvent;
+class QKeyEvent;
+
 namespace platform {
 class CheckBox;
 class ColorDialog;
 class CommandButton;
+class FindField;
+class Label;
 class ListBox;
 class PictureBox;
 class TextBox;
@@ -46,10 +52,25 @@ public:
 
 protected:
     void formLoad() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void listFonts();
     void adjustScrolls();
+    void fitScrollPage();
+    bool scrollByKey(const QKeyEvent &key);
+    void scrollRowToTop(const platform::Label &tag);
+    void scrollLastRowIntoView();
+
+    void showFind();
+    void findFont();
+    void findAgain(int direction);
+    void closeFind();
+
+    // The full name of the font whose row is at `point` on the panel, or empty.
+    QString fontNameAt(const QPoint &point) const;
+    void showRowToolTip(const QHelpEvent &event);
+    void showRowMenu(const QContextMenuEvent &event);
 
     void chkBoldClick();
     void chkItalicClick();
@@ -61,6 +82,9 @@ private:
     void vScrollScroll();
 
     std::unique_ptr<FrmGlyphoraSplash> splash_;
+    platform::FindField *findField_;
+    // The tag of the row the last search went to, by its place among the rows.
+    int foundRow_ = -1;
 };
 
 } // namespace windows

@@ -2,21 +2,15 @@
 
 #include "platform/taskbar.h"
 
-#include <array>
-
 namespace windows {
 
-namespace {
-
-const std::array<platform::ControlDescription, 1> kSplashControls = {{
+const std::array<platform::ControlDescription, 1> kFrmGlyphoraSplashControls = {{
     // clang-format off
     {.name = "Label1", .kind = platform::ControlKind::Label,
      .geometry = {480, 360, 3255, 255}, .tabIndex = 0, .caption = "Enumerating Fonts ...",
      .transparent = true, .centred = true},
     // clang-format on
 }};
-
-} // namespace
 
 // A dialog frame with a title and nothing else: no minimize, maximize or close
 // button. It has no window icon, as long as the application has none either.
@@ -28,7 +22,7 @@ FrmGlyphoraSplash::FrmGlyphoraSplash()
     setWindowTitle(QStringLiteral("Zarnitz Glyphora"));
     setClientSizeTwips(4215, 975);
     setFixedSize(size());
-    controls_.build(*this, kSplashControls);
+    controls_.build(*this, kFrmGlyphoraSplashControls);
     Label1 = &controls_.label(QStringLiteral("Label1"));
     centreOnScreen();
     platform::hideFromTaskbar(*this);

@@ -67,6 +67,7 @@ def x_window_size(window_id):
 
 def case_window(s, args):
     check(s.window.name == TITLE, f"window title {s.window.name!r}")
+    check(s.window.getRoleName() == "frame", f"the window's role is {s.window.getRoleName()!r}")
     wait_for("one visible X window titled " + TITLE,
              lambda: len(visible_client_windows()) == 1, detail=visible_client_windows)
     size = x_window_size(visible_client_windows()[0])

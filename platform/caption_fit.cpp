@@ -1,0 +1,106 @@
+#include "platform/caption_fit.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool sameContainer(const ControlDescription &a, const ControlDescription &b)
+{
+    if (!a.container || !b.container)
+        return a.container == b.container;
+    return std::strcmp(a.container, b.container) == 0;
+}
+
+bool isWidget(ControlKind kind)
+{
+    return kind != ControlKind::Label && kind != ControlKind::ColorDialog;
+}
+
+// A label is painted under the widgets of its window, so one that reaches
+// into a widget shows only up to that widget's left edge.
+int labelRoom(const ControlDescription &label, std::span<const ControlDescription> window)
+{
+    const QRect rect = label.geometry.toPixels();
+    int right = rect.right() + 1;
+    for (const ControlDescription &other : window) {
+        if (!isWidget(other.kind) || !other.visible || !sameContainer(label, other))
+            continue;
+        const QRect covering = other.geometry.toPixels();
+        if (covering.intersects(rect) && covering.left() > rect.left())
+            right = std::min(right, covering.left());
+    }
+    return right - rect.left();
+}
+
+// The width the style leaves for a caption, the way the widget asks for it.
+int buttonRoom(QStyle::SubElement contents, const QSize &size, const QFont &font,
+               const QString &caption)
+{
+    QStyleOptionButton option;
+    option.rect = QRect(QPoint(), size);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = caption;
+    return QApplication::style()->subElementRect(contents, &option).width();
+}
+
+} // namespace
+
+std::vector<CaptionMisfit>
+captionMisfits(const QFont &font,
+               std::initializer_list<std::span<const ControlDescription>> windows)
+{
+    const QFontMetrics metrics(font);
+    std::vector<CaptionMisfit> misfits;
+    for (std::span<const ControlDescription> window : windows) {
+        for (const ControlDescription &d : window) {
+            // A font of its own, or a hidden template, is not the interface's to fit.
+            if (!d.caption || !d.visible || d.font)
+                continue;
+            const QString caption = QString::fromUtf8(d.caption);
+            const QSize size = d.geometry.toPixels().size();
+            int room = 0;
+            switch (d.kind) {
+            case ControlKind::CheckBox:
+                room = buttonRoom(QStyle::SE_CheckBoxContents, size, font, caption);
+                break;
+            case ControlKind::CommandButton:
+                room = buttonRoom(QStyle::SE_PushButtonContents, size, font, caption);
+                break;
+            case ControlKind::Label:
+                room = labelRoom(d, window);
+                break;
+            default:
+                // A text box's text is the user's, and it scrolls.
+                continue;
+            }
+            const int width = metrics.horizontalAdvance(caption);
+            if (width > room)
+                misfits.push_back({QString::fromUtf8(d.name), caption, width, room});
+        }
+    }
+    return misfits;
+}
+
+QFont captionFittingFont(const QFont &font,
+                         std::initializer_list<std::span<const ControlDescription>> windows,
+                         qreal smallest)
+{
+    QFont fitted = font;
+    // A font sized in pixels is the desktop's exact choice, and has no points to step through.
+    if (fitted.pointSizeF() <= 0)
+        return fitted;
+    // Half points: a whole point is a big step at these sizes.
+    while (fitted.pointSizeF() - 0.5 >= smallest && !captionMisfits(fitted, windows).empty())
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    return fitted;
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/window_description.h"
+
+#include <QFont>
+#include <QString>
+#include <initializer_list>
+#include <span>
+
+namespace platform {
+
+// A caption that does not fit the control that shows it, at a given font.
+struct CaptionMisfit {
+    QString control;
+    QString caption;
+    int textWidth;
+    int room;
+};
+
+// The captions of the described windows that would be cut at `font`: a check
+// box's or button's caption past the style's text area, a label's past its
+// own width or the control that covers its right end.
+std::vector<CaptionMisfit>
+captionMisfits(const QFont &font,
+               std::initializer_list<std::span<const ControlDescription>> windows);
+
+// `font` at the largest size, in half points from its own down to `smallest`,
+// at which every caption of the described windows fits.
+QFont captionFittingFont(const QFont &font,
+                         std::initializer_list<std::span<const ControlDescription>> windows,
+                         qreal smallest = 7);
+
+} // namespace platform

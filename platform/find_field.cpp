@@ -1,0 +1,80 @@
+#include "platform/find_field.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace platform {
+
+FindField::FindField(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("findField"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("findText"));
+    edit_->setPlaceholderText(tr("Find a font"));
+    edit_->setAccessibleName(tr("Find"));
+    edit_->setClearButtonEnabled(true);
+    edit_->installEventFilter(this);
+    result_ = new QLabel(this);
+    result_->setObjectName(QStringLiteral("findResult"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 3, 6, 3);
+    layout->addWidget(edit_, 1);
+    layout->addWidget(result_);
+    connect(edit_, &QLineEdit::textEdited, this, &FindField::searched);
+    hide();
+}
+
+QString FindField::text() const
+{
+    return edit_->text();
+}
+
+void FindField::popUp(const QRect &area)
+{
+    const int width = std::min(area.width(), 260);
+    setGeometry(area.right() + 1 - width, area.top(), width, sizeHint().height());
+    show();
+    raise();
+    edit_->setFocus(Qt::ShortcutFocusReason);
+    edit_->selectAll();
+}
+
+void FindField::showResult(int match, int matches)
+{
+    result_->setText(matches == 0 ? tr("No match") : tr("%1 of %2").arg(match).arg(matches));
+    // An empty field has nothing to report; a miss is shown in the field too.
+    result_->setVisible(!edit_->text().isEmpty());
+    QPalette palette = edit_->palette();
+    palette.setBrush(QPalette::Base, matches == 0 && !edit_->text().isEmpty()
+                                         ? QColor(255, 214, 214)
+                                         : this->palette().base());
+    edit_->setPalette(palette);
+}
+
+bool FindField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != edit_ || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (key->modifiers() & Qt::ShiftModifier)
+            emit previous();
+        else
+            emit next();
+        return true;
+    case Qt::Key_Escape:
+        hide();
+        emit closed();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "windows/frm_glyphora.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
+
+namespace windows {
+
+QString FrmGlyphora::fontNameAt(const QPoint &point) const
+{
+    const QPoint content = point - picHolder->contentOrigin();
+    const auto under = picHolder->labelsIn(QRect(content, QSize(1, 1)));
+    if (under.empty())
+        return {};
+    const platform::Label *label = under.back();
+    const QString tagName = (*lblFontLabel)[0].name();
+    if (label->name() == tagName)
+        return label->caption();
+    // A sample's tag starts its row, at the panel's left edge.
+    for (const platform::Label *tag :
+         picHolder->labelsIn(QRect(QPoint(0, label->pixelRect().top()), QSize(1, 1)))) {
+        if (tag->name() == tagName && tag->pixelRect().top() == label->pixelRect().top())
+            return tag->caption();
+    }
+    return {};
+}
+
+// A tag shows a shortened name, and a sample none at all.
+void FrmGlyphora::showRowToolTip(const QHelpEvent &event)
+{
+    const QString name = fontNameAt(event.pos());
+    if (name.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event.globalPos(), name, picHolder);
+}
+
+void FrmGlyphora::showRowMenu(const QContextMenuEvent &event)
+{
+    const QString name = fontNameAt(event.pos());
+    if (name.isEmpty())
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("&Copy Font Name"), this,
+                    [name] { QGuiApplication::clipboard()->setText(name); });
+    menu->popup(event.globalPos());
+}
+
+} // namespace windows
