@@ -1,5 +1,7 @@
 #include "platform/face_cache.h"
 
+#include <malloc.h>
+
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
@@ -336,6 +338,12 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize)
     while (faces_.size() >= capacity_) {
         index_.remove(faces_.back().first);
         faces_.pop_back();
+        // A closed face leaves its tables and glyphs as holes in the heap, which
+        // malloc keeps unless asked; once in a while, give them back.
+        if (++closedSinceTrim_ == kClosedPerTrim) {
+            closedSinceTrim_ = 0;
+            malloc_trim(0);
+        }
     }
     faces_.emplace_front(key, std::move(face));
     index_.insert(key, faces_.begin());

@@ -96,6 +96,8 @@ private:
     QHash<QByteArray, std::list<Entry>::iterator> index_;
     // Files that would not open, with the size and time they had: tried again only once changed.
     QHash<QByteArray, QByteArray> failed_;
+    static constexpr int kClosedPerTrim = 16;
+    int closedSinceTrim_ = 0;
 };
 
 } // namespace platform

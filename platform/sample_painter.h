@@ -26,8 +26,8 @@ struct SampleStyle {
 // are installed. GUI thread only.
 class SamplePainter {
 public:
-    // Faces kept open: the rows on screen and a margin.
-    static constexpr std::size_t defaultOpenFaces = 48;
+    // Faces kept open: the eleven rows on screen, in two styles, and a margin.
+    static constexpr std::size_t defaultOpenFaces = 24;
 
     explicit SamplePainter(std::shared_ptr<const FontFamilies> families,
                            std::size_t openFaceLimit = defaultOpenFaces);
