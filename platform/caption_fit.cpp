@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -95,11 +96,28 @@ QFont captionFittingFont(const QFont &font,
 {
     QFont fitted = font;
     // A font sized in pixels is the desktop's exact choice, and has no points to step through.
-    if (fitted.pointSizeF() <= 0)
+    const qreal original = fitted.pointSizeF();
+    if (original <= 0)
         return fitted;
+    const std::vector<CaptionMisfit> misfits = captionMisfits(fitted, windows);
+    if (misfits.empty())
+        return fitted;
+    // Every size tried loads a font engine, which costs a fontconfig match over
+    // every installed font: start where widths scaled with the size would fit.
+    double scale = 1;
+    for (const CaptionMisfit &m : misfits)
+        scale = std::min(scale, double(m.room) / std::max(m.textWidth, 1));
     // Half points: a whole point is a big step at these sizes.
+    const auto halfPoints = [](double points) { return std::floor(points * 2) / 2; };
+    fitted.setPointSizeF(std::max<qreal>(smallest, halfPoints(original * scale)));
     while (fitted.pointSizeF() - 0.5 >= smallest && !captionMisfits(fitted, windows).empty())
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    // Hinting does not scale evenly; a half point more may still fit.
+    QFont larger = fitted;
+    for (larger.setPointSizeF(fitted.pointSizeF() + 0.5);
+         larger.pointSizeF() < original && captionMisfits(larger, windows).empty();
+         larger.setPointSizeF(larger.pointSizeF() + 0.5))
+        fitted = larger;
     return fitted;
 }
 

@@ -100,21 +100,17 @@ FontFamilies::~FontFamilies()
 
 void FontFamilies::load()
 {
-    Pattern all(FcPatternCreate());
-    FcObjectSet *objects =
-        FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_FILE, FC_INDEX,
-                         FC_FOUNDRY, FC_SCALABLE, FC_OUTLINE, FC_COLOR, FC_VARIABLE, FC_PIXEL_SIZE,
-                         FC_FONTFORMAT, FC_SPACING, nullptr);
-    FcFontSet *listed = FcFontList(config_, all.get(), objects);
-    FcObjectSetDestroy(objects);
-    if (!listed)
-        return;
+    // The configuration's own sets hold every face it accepted, as FcFontList
+    // would list them; taking them as they are spares copying every pattern.
     QHash<QString, std::vector<FcPattern *>> byFamily;
-    for (int i = 0; i < listed->nfont; ++i) {
-        FcPattern *face = listed->fonts[i];
-        FcChar8 *name;
-        for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-            byFamily[QString::fromUtf8(reinterpret_cast<const char *>(name))].push_back(face);
+    for (const FcSetName which : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet *listed = FcConfigGetFonts(config_, which);
+        for (int i = 0; listed && i < listed->nfont; ++i) {
+            FcPattern *face = listed->fonts[i];
+            FcChar8 *name;
+            for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+                byFamily[QString::fromUtf8(reinterpret_cast<const char *>(name))].push_back(face);
+        }
     }
     for (auto it = byFamily.cbegin(); it != byFamily.cend(); ++it) {
         // A variable font is listed whole and as its named instances; the instances
@@ -131,7 +127,6 @@ void FontFamilies::load()
         }
         faces_.insert(it.key(), set);
     }
-    FcFontSetDestroy(listed);
 }
 
 QStringList FontFamilies::names() const
