@@ -27,7 +27,7 @@ void BenchExtremeText::keystroke()
 {
     QFETCH(int, fonts);
     QFETCH(int, length);
-    auto window = bench::loadWindow(bench::installedFamilies(fonts));
+    auto window = bench::loadWindow(bench::catalogueFamilies(fonts));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     platform::TextBox *box = window->txtPreviewtext;
     // One short of the box's limit, so that a key always adds a character.

@@ -54,7 +54,7 @@ void BenchHandlers::sizes()
 std::unique_ptr<windows::FrmGlyphora> BenchHandlers::shownWindow()
 {
     QFETCH(int, fonts);
-    auto window = bench::loadWindow(bench::installedFamilies(fonts));
+    auto window = bench::loadWindow(bench::catalogueFamilies(fonts));
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window never showed");
     QCoreApplication::processEvents();
@@ -64,7 +64,7 @@ std::unique_ptr<windows::FrmGlyphora> BenchHandlers::shownWindow()
 void BenchHandlers::build()
 {
     QFETCH(int, fonts);
-    const QStringList names = bench::installedFamilies(fonts);
+    const QStringList names = bench::catalogueFamilies(fonts);
     QBENCHMARK
     {
         auto window = bench::loadWindow(names);

@@ -21,7 +21,7 @@ private:
 
 void BenchLabelAccessibility::initTestCase()
 {
-    window_ = bench::loadWindow(bench::installedFamilies(20000));
+    window_ = bench::loadWindow(bench::catalogueFamilies(20000));
 }
 
 void BenchLabelAccessibility::countOnly()

@@ -28,7 +28,7 @@ void BenchRows::sizes()
 void BenchRows::build()
 {
     QFETCH(int, fonts);
-    const QStringList names = bench::installedFamilies(fonts);
+    const QStringList names = bench::catalogueFamilies(fonts);
     QBENCHMARK
     {
         auto window = bench::loadWindow(names);
@@ -38,7 +38,7 @@ void BenchRows::build()
 void BenchRows::retext()
 {
     QFETCH(int, fonts);
-    auto window = bench::loadWindow(bench::installedFamilies(fonts));
+    auto window = bench::loadWindow(bench::catalogueFamilies(fonts));
     QTest::qWait(0);
     bool flip = false;
     QBENCHMARK

@@ -57,7 +57,7 @@ void BenchSamples::init()
 {
     QFETCH(int, rows);
     // The installed faces over and over, so painting loads real fonts.
-    window_ = bench::loadWindow(bench::installedFamilies(rows));
+    window_ = bench::loadWindow(bench::catalogueFamilies(rows));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->txtPreviewtext->setFocus();
     window_->txtPreviewtext->end(false);

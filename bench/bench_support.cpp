@@ -2,16 +2,21 @@
 
 #include "platform/screen.h"
 
+#include <QTextStream>
+#include <cstdlib>
+
 namespace bench {
 
-QStringList installedFamilies(int count)
+QStringList catalogueFamilies(int count)
 {
-    const QStringList installed = platform::SystemFontCatalogue().families();
-    QStringList names;
-    names.reserve(count);
-    for (int i = 0; !installed.isEmpty() && names.size() < count; ++i)
-        names << installed.at(i % installed.size());
-    return names;
+    QStringList names = platform::SystemFontCatalogue().families();
+    names.sort(Qt::CaseInsensitive);
+    if (names.size() < count) {
+        QTextStream(stderr) << "only " << names.size() << " families for a catalogue of " << count
+                            << ": set FONTCONFIG_FILE to a generated catalogue\n";
+        std::exit(2);
+    }
+    return names.mid(0, count);
 }
 
 std::unique_ptr<windows::FrmGlyphora> loadWindow(const QStringList &fonts)

@@ -7,8 +7,9 @@
 
 namespace bench {
 
-// The installed families, repeated until there are `count` names.
-QStringList installedFamilies(int count);
+// The first `count` distinct families of the catalogue in effect: run under a
+// fontconfig of generated families (make_many_fonts.py) for large counts.
+QStringList catalogueFamilies(int count);
 
 // The main window, loaded over exactly these names.
 std::unique_ptr<windows::FrmGlyphora> loadWindow(const QStringList &fonts);

@@ -11,21 +11,35 @@ cmake --preset default -DGLYPHORA_BUILD_BENCHMARKS=ON >/dev/null
 build_project default
 bench=build/bench
 
+# Large catalogues are distinct generated families, never installed ones repeated.
+many=$PWD/build/bench/many-fonts
+for n in 100 1500 20000; do
+    /usr/bin/python3 bench/make_many_fonts.py $many/$n $n
+    FONTCONFIG_FILE=$many/$n/fonts.conf fc-cache
+done
+under() { FONTCONFIG_FILE=$many/$1/fonts.conf QT_QPA_PLATFORM=offscreen "${@:2}" 2>/dev/null; }
+
 results() { grep -E '^RESULT|per iteration' | paste - - | sed -E 's/^RESULT : [A-Za-z]+:://; s/ +/ /g'; }
 
-echo "== Handlers, with the repaint that follows (offscreen)"
-QT_QPA_PLATFORM=offscreen $bench/bench_handlers | results
-QT_QPA_PLATFORM=offscreen $bench/bench_samples | results
-QT_QPA_PLATFORM=offscreen $bench/bench_extreme_text | results
+echo "== Handlers, with the repaint that follows (offscreen, 20,000 generated families)"
+under 20000 $bench/bench_handlers | results
+under 20000 $bench/bench_samples | results
+under 20000 $bench/bench_extreme_text | results
 
-echo "== Peak memory after scrolling from the first row to the last (offscreen)"
-for n in 1500 20000; do QT_QPA_PLATFORM=offscreen $bench/bench_memory $n; done
+echo "== Faces not yet seen: paging 1,000 rows ten at a time, at 1,500 and 20,000 families"
+under 1500 $bench/bench_paging page 1000
+under 20000 $bench/bench_paging page 1000
+echo "== A one-row step that brings a new face into view, at 100 and 20,000 families"
+under 100 $bench/bench_paging step 80
+under 20000 $bench/bench_paging step 80
+echo "== A face's first and cached draws by the sample painter alone"
+QT_QPA_PLATFORM=offscreen $bench/bench_faces $many/1500/fonts.conf $many/20000/fonts.conf
+echo "== Resident memory at idle and after paging through every row"
+QT_QPA_PLATFORM=offscreen $bench/bench_paging memory 2>/dev/null
+under 20000 $bench/bench_paging memory
 
 echo "== The family query against building its rows, at 20,000 families"
-many=$PWD/build/bench/many-fonts
-/usr/bin/python3 bench/make_many_fonts.py $many 20000
-FONTCONFIG_FILE=$many/fonts.conf fc-cache
-FONTCONFIG_FILE=$many/fonts.conf QT_QPA_PLATFORM=offscreen $bench/family_query
+under 20000 $bench/family_query
 
 # Start-up on an X server against the floor, alternating, as medians of $1 runs each.
 startup() {
@@ -51,4 +65,4 @@ echo "== Start-up on an X server, against the floor (median of 11 runs each, alt
 startup 11
 
 echo "== The same at 20,000 generated families (median of 5 runs each)"
-FONTCONFIG_FILE=$many/fonts.conf startup 5
+FONTCONFIG_FILE=$many/20000/fonts.conf startup 5
