@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     const QStringList families = platform::SystemFontCatalogue().families();
+    // Qt lists the fonts too, for the interface font: the floor of any Qt font viewer.
+    QFontDatabase::families();
     const double query = timer.nsecsElapsed() / 1e6;
     // As the program does at start-up; without it Qt's search for the generic
     // interface font would dwarf both figures.

@@ -134,11 +134,12 @@ QString tagText(const QString &name, const QFontMetrics &metrics, int width)
 void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name)
 {
     const QString text = tagText(name, painter.fontMetrics(), rect.width());
-    // First strong isolate: a Hebrew name still reads right to left inside it.
-    const QString isolated = QChar(0x2068) + text + QChar(0x2069);
-    painter.drawText(
-        rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight,
-        isolated);
+    // Each name is a paragraph of its own whose direction its first strong letter
+    // gives, as an isolate would. Isolate characters themselves are missing from
+    // most faces, and Qt would search every installed family for them.
+    const int direction =
+        text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | direction, text);
 }
 
 } // namespace platform

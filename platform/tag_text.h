@@ -15,7 +15,8 @@ namespace platform {
 QString tagText(const QString &name, const QFontMetrics &metrics, int width);
 
 // Draws tagText() centred in `rect` with the painter's font and pen, as one
-// isolated run, so the name cannot reorder itself or the text around it.
+// isolated run in the direction of its first strong letter, so the name cannot
+// reorder itself or the text around it.
 void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name);
 
 } // namespace platform

@@ -177,8 +177,11 @@ void TstHostileFonts::tagsShowNamesAsPlainText()
         painter.setFont(font);
         painter.setPen(Qt::white);
         const QString text = tagText(tag.caption(), QFontMetrics(font), literal.width());
-        painter.drawText(literal.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         QChar(0x2068) + text + QChar(0x2069));
+        painter.drawText(
+            literal.rect(),
+            Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine |
+                (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
+            text);
         painter.end();
         QVERIFY2(image == literal, qPrintable(tag.caption()));
     }
