@@ -32,6 +32,15 @@ int channelDistance(QRgb a, QRgb b)
 
 } // namespace
 
+int inkedPixels(const QImage &image, int threshold)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < threshold ? 1 : 0;
+    return n;
+}
+
 ImageDifference compareImages(const QImage &a, const QImage &b, QRgb background)
 {
     ImageDifference d;

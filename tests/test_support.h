@@ -16,6 +16,9 @@ QStringList numberedFonts(int count);
 
 QStringList tagCaptions(const windows::FrmGlyphora &window);
 
+// Pixels darker than `threshold` in grey: the ink of dark text on a light ground.
+int inkedPixels(const QImage &image, int threshold = 128);
+
 // How far apart two drawings of the same text are: the mean absolute difference
 // per channel over the whole image (0 to 255), and of the pixels inked in either
 // image (more than 32 from the background), the share that are more than 96 apart.

@@ -1,6 +1,8 @@
 #include "platform/face_cache.h"
 #include "platform/sample_painter.h"
 
+#include "test_support.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -34,15 +36,6 @@ QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-int inked(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    return n;
 }
 
 } // namespace
@@ -89,7 +82,7 @@ void TstChangingFaces::redrawAfterTheFileChanged()
         return image;
     };
     bool ok = false;
-    QVERIFY(inked(draw(&ok)) > 100);
+    QVERIFY(test::inkedPixels(draw(&ok)) > 100);
     QVERIFY(ok);
     QCOMPARE(painter.openFaces(), std::size_t(1));
 
@@ -103,12 +96,12 @@ void TstChangingFaces::redrawAfterTheFileChanged()
         overwrite(font, contentsOf(sans));
 
     // The face that changed is closed and not drawn: the caller draws its template face.
-    QCOMPARE(inked(draw(&ok)), 0);
+    QCOMPARE(test::inkedPixels(draw(&ok)), 0);
     QVERIFY(!ok);
     QCOMPARE(painter.openFaces(), std::size_t(0));
     const QImage later = draw(&ok);
     QCOMPARE(ok, drawnLater);
-    QCOMPARE(inked(later) > 100, drawnLater);
+    QCOMPARE(test::inkedPixels(later) > 100, drawnLater);
     QCOMPARE(painter.openFaces(), std::size_t(drawnLater ? 1 : 0));
 }
 

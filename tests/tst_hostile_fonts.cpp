@@ -62,15 +62,6 @@ QImage shown(PictureBox &panel, const Label &label)
     return panel.grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-int darkPixels(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 void TstHostileFonts::startsWithARowPerFont_data()
@@ -133,7 +124,7 @@ void TstHostileFonts::startsWithARowPerFont()
             QVERIFY2(
                 d.meanPerChannel <= 0.5 && d.shareOfInkOff <= 0.02,
                 qPrintable(QStringLiteral("%1 %2").arg(d.meanPerChannel).arg(d.shareOfInkOff)));
-            QVERIFY2(darkPixels(row) > 20, qPrintable(tag.caption()));
+            QVERIFY2(test::inkedPixels(row, 100) > 20, qPrintable(tag.caption()));
         }
     }
 

@@ -67,15 +67,6 @@ QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QStr
     return image;
 }
 
-int inkedPixels(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    return n;
-}
-
 void save(const QString &name, const QImage &ours, const QImage &qts)
 {
     const QString folder =
@@ -185,7 +176,7 @@ void TstSamplePixels::looksAsQtDrawsIt()
           d.ink, d.shareOfInkOff);
     if (d.meanPerChannel > maxMean || d.shareOfInkOff > maxShareOff)
         save(QString::fromLatin1(QTest::currentDataTag()), ours, qts);
-    QVERIFY2(inkedPixels(ours) > 40, "something is drawn");
+    QVERIFY2(test::inkedPixels(ours) > 40, "something is drawn");
     QVERIFY2(d.meanPerChannel <= maxMean, qPrintable(QString::number(d.meanPerChannel)));
     QVERIFY2(d.shareOfInkOff <= maxShareOff, qPrintable(QString::number(d.shareOfInkOff)));
 }
@@ -207,9 +198,10 @@ void TstSamplePixels::boldShowsOnAFamilyWithoutBold()
     const QImage regular = drawnBySamplePainter(family, {}, text);
     const QImage bold = drawnBySamplePainter(family, {true, false, false}, text);
     // Emboldening thickens every stroke: clearly more ink, not just a shifted copy.
-    QVERIFY2(inkedPixels(bold) > inkedPixels(regular) * 11 / 10,
-             qPrintable(
-                 QStringLiteral("%1 against %2").arg(inkedPixels(bold)).arg(inkedPixels(regular))));
+    QVERIFY2(test::inkedPixels(bold) > test::inkedPixels(regular) * 11 / 10,
+             qPrintable(QStringLiteral("%1 against %2")
+                            .arg(test::inkedPixels(bold))
+                            .arg(test::inkedPixels(regular))));
 }
 
 void TstSamplePixels::bitmapFaceDrawsItsStrike()
@@ -297,7 +289,7 @@ void TstSamplePixels::longTextShowsItsStart()
     const QString longText = unit.repeated(100000 / unit.size());
     const QImage whole = drawnBySamplePainter(family, {}, longText);
     QCOMPARE(whole, drawnBySamplePainter(family, {}, longText.left(unit.size() * 60)));
-    QVERIFY(inkedPixels(whole) > 400);
+    QVERIFY(test::inkedPixels(whole) > 400);
 }
 
 QTEST_MAIN(TstSamplePixels)
