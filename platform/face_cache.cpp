@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
@@ -180,9 +181,40 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
     if (!hb_)
         return false;
     hb_ft_font_set_load_flags(hb_, loadFlags_);
+    if (fractional_) {
+        hb_font_t *designed = hb_font_create_sub_font(hb_);
+        hb_font_set_funcs(designed, designAdvanceFuncs(), face_, nullptr);
+        hb_font_destroy(hb_);
+        hb_ = designed;
+    }
     unitScale_ = bitmapScale_ / 64.0;
     measure(pixelSize);
     return true;
+}
+
+namespace {
+
+// Qt takes a glyph's design advance cut down to 1/64 pixel, where HarfBuzz's
+// FreeType functions round it; over a line that moves glyphs by a quarter pixel.
+hb_position_t designAdvance(hb_font_t *, void *face, hb_codepoint_t glyph, void *)
+{
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(static_cast<FT_Face>(face), glyph, FT_LOAD_NO_HINTING, &advance) != 0)
+        return 0;
+    return hb_position_t(advance >> 10);
+}
+
+} // namespace
+
+hb_font_funcs_t *OpenFace::designAdvanceFuncs()
+{
+    static hb_font_funcs_t *funcs = [] {
+        hb_font_funcs_t *made = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(made, designAdvance, nullptr, nullptr);
+        hb_font_funcs_make_immutable(made);
+        return made;
+    }();
+    return funcs;
 }
 
 void OpenFace::measure(double pixelSize)

@@ -50,6 +50,7 @@ public:
 private:
     OpenFace() = default;
     bool load(FT_Library library, const FaceChoice &choice, double pixelSize);
+    static hb_font_funcs_t *designAdvanceFuncs();
     void measure(double pixelSize);
 
     int fd_ = -1;

@@ -118,12 +118,14 @@ double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
             glyphs.push_back({info[i].codepoint, pen + position[i].x_offset * scale,
                               position[i].y_offset * scale});
             double advance = position[i].x_advance * scale;
-            if (advance != 0 && face.emboldenAdvance() > 0)
-                advance += face.emboldenAdvance();
-            // On whole pixels Qt rounds every advance, kerning included, and so the
-            // pen never drifts from where Qt would put it.
-            if (!face.fractionalPositions())
+            // On whole pixels Qt takes the hinted advance, which emboldening widens,
+            // and rounds every advance, kerning included; at fractional positions it
+            // takes the design advance as it is.
+            if (!face.fractionalPositions()) {
+                if (advance != 0 && face.emboldenAdvance() > 0)
+                    advance += face.emboldenAdvance();
                 advance = std::round(advance);
+            }
             pen += advance;
         }
     }
@@ -251,10 +253,10 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
         int x = int(std::lround(placed.x));
         int subpixel = 0;
         if (face->fractionalPositions()) {
+            // Quarter pixels, rounded down, as Qt's glyph cache places them.
             const double left = std::floor(placed.x);
-            subpixel = int(std::lround((placed.x - left) * 4));
-            x = int(left) + subpixel / 4;
-            subpixel %= 4;
+            x = int(left);
+            subpixel = std::clamp(int(std::floor((placed.x - left) * 4)), 0, 3);
         }
         const GlyphImage &glyph = face->glyph(placed.index, subpixel);
         if (glyph.image.isNull())

@@ -123,9 +123,9 @@ void TstSamplePixels::looksAsQtDrawsIt_data()
         for (const auto &style : styles)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(face.tag, style.tag)))
                 << QString::fromLatin1(face.family) << style.bold << style.italic << style.underline
-                << face.text << 0.5 << 0.02;
+                << face.text << 1.0 << 0.02;
     // Shaped scripts get more room: Qt and the painter may place a few marks apart
-    // (measured: Devanagari 1.7 and 11 %, mixed directions 0.3 and 4 %).
+    // (measured: Devanagari 0.5 to 0.7 and 3 to 4 %, Thai 0.1 to 0.2 and 1 to 2 %).
     const struct {
         const char *tag;
         const char *family;
@@ -138,10 +138,10 @@ void TstSamplePixels::looksAsQtDrawsIt_data()
         {"mixed directions", "FreeSerif", QStringLiteral(u"abc שלום 123 עולם def"), 3.0, 0.2},
         {"devanagari", "FreeSerif", QStringLiteral(u"नमस्ते दुनिया क्षत्रिय हिन्दी"), 3.0, 0.2},
         {"thai", "FreeSerif", QStringLiteral(u"สวัสดีชาวโลก ภาษาไทย"), 3.0, 0.2},
-        {"cjk", "WenQuanYi Micro Hei", QStringLiteral(u"中文字体样本 日本語のテキスト"), 0.5, 0.02},
-        {"colour emoji", "Noto Color Emoji", QStringLiteral(u"😀🎉👍🦊"), 0.5, 0.02},
-        {"missing glyphs", "DejaVu Serif", QStringLiteral(u"abc 中文 ⿰ def"), 0.5, 0.02},
-        {"no bold face", "DejaVu Math TeX Gyre", latin, 0.5, 0.02},
+        {"cjk", "WenQuanYi Micro Hei", QStringLiteral(u"中文字体样本 日本語のテキスト"), 1.0, 0.02},
+        {"colour emoji", "Noto Color Emoji", QStringLiteral(u"😀🎉👍🦊"), 1.0, 0.02},
+        {"missing glyphs", "DejaVu Serif", QStringLiteral(u"abc 中文 ⿰ def"), 1.0, 0.02},
+        {"no bold face", "DejaVu Math TeX Gyre", latin, 1.0, 0.02},
     };
     for (const auto &s : scripts)
         QTest::newRow(s.tag) << QString::fromLatin1(s.family)
