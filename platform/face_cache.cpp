@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <hb-ft.h>
 #include <sys/stat.h>
@@ -22,13 +23,8 @@ namespace {
 // Glyphs kept per face before its glyph cache starts afresh.
 constexpr std::size_t maxGlyphsPerFace = 1024;
 
-unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char *buffer,
-                     unsigned long count)
+unsigned long readFile(int fd, unsigned long offset, unsigned char *buffer, unsigned long count)
 {
-    // A zero count is a seek, which fails only past the end.
-    if (count == 0)
-        return offset > stream->size ? 1 : 0;
-    const int fd = int(stream->descriptor.value);
     unsigned long done = 0;
     while (done < count) {
         const ssize_t n = pread(fd, buffer + done, count - done, off_t(offset + done));
@@ -39,6 +35,30 @@ unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char *buff
         done += static_cast<unsigned long>(n);
     }
     return done;
+}
+
+// FreeType reads a face a few bytes at a time: served from one block of the
+// file, opening a face takes a handful of system calls instead of hundreds.
+unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char *buffer,
+                     unsigned long count)
+{
+    // A zero count is a seek, which fails only past the end.
+    if (count == 0)
+        return offset > stream->size ? 1 : 0;
+    auto *block = static_cast<FileBlock *>(stream->descriptor.pointer);
+    const bool held = offset >= block->start && offset + count <= block->start + block->length;
+    if (!held) {
+        const unsigned long start = offset & ~(FileBlock::kAlignment - 1);
+        if (offset - start + count > sizeof block->data)
+            return readFile(block->fd, offset, buffer, count);
+        block->start = start;
+        block->length = readFile(block->fd, start, block->data, sizeof block->data);
+    }
+    if (offset >= block->start + block->length)
+        return 0;
+    const unsigned long available = std::min(count, block->start + block->length - offset);
+    std::memcpy(buffer, block->data + (offset - block->start), available);
+    return available;
 }
 
 bool hasTable(FT_Face face, FT_ULong tag)
@@ -127,7 +147,9 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
         return false;
     size_ = st.st_size;
     mtime_ = st.st_mtim;
-    stream_.descriptor.value = fd_;
+    block_ = std::make_unique<FileBlock>();
+    block_->fd = fd_;
+    stream_.descriptor.pointer = block_.get();
     stream_.size = static_cast<unsigned long>(st.st_size);
     stream_.read = readAt;
     FT_Open_Args args = {};

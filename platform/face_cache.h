@@ -23,6 +23,15 @@ struct GlyphImage {
     int top = 0;
 };
 
+// The part of a face's file read last, kept for the reads that follow it.
+struct FileBlock {
+    static constexpr unsigned long kAlignment = 4096;
+    int fd = -1;
+    unsigned long start = 0;
+    unsigned long length = 0;
+    unsigned char data[16384];
+};
+
 // One face file open at one pixel size, read through a descriptor of its own so
 // that a file changed on disk shows as read errors rather than a dead mapping.
 class OpenFace {
@@ -56,6 +65,7 @@ private:
     int fd_ = -1;
     off_t size_ = 0;
     struct timespec mtime_ = {};
+    std::unique_ptr<FileBlock> block_;
     FT_StreamRec stream_ = {};
     FT_Face face_ = nullptr;
     hb_font_t *hb_ = nullptr;
