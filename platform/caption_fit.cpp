@@ -1,12 +1,17 @@
 #include "platform/caption_fit.h"
 
+#include "platform/sample_painter.h"
+
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -52,11 +57,40 @@ int buttonRoom(QStyle::SubElement contents, const QSize &size, const QFont &font
     return QApplication::style()->subElementRect(contents, &option).width();
 }
 
+// Every size Qt measures loads a font engine, with a fontconfig match over
+// every installed font; the sample painter measures the same face without one.
+// The largest half-point size at which it finds every caption fits, if it
+// knows the face.
+std::optional<qreal>
+largestFittingByPainter(const QFont &font,
+                        std::initializer_list<std::span<const ControlDescription>> windows,
+                        qreal smallest)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
+    const SampleStyle style{font.weight() >= QFont::DemiBold, font.italic(), false};
+    for (qreal size = font.pointSizeF();; size -= 0.5) {
+        bool known = true;
+        const auto width = [&](const QString &caption) {
+            const std::optional<double> advance =
+                SamplePainter::instance().advance(font.family(), size * dpi / 72, style, caption);
+            known = known && advance;
+            return advance ? int(std::lround(*advance)) : 0;
+        };
+        const bool fits = captionMisfits(font, windows, width).empty();
+        if (!known)
+            return std::nullopt;
+        if (fits || size - 0.5 < smallest)
+            return size;
+    }
+}
+
 } // namespace
 
 std::vector<CaptionMisfit>
 captionMisfits(const QFont &font,
-               std::initializer_list<std::span<const ControlDescription>> windows)
+               std::initializer_list<std::span<const ControlDescription>> windows,
+               const CaptionWidth &width)
 {
     const QFontMetrics metrics(font);
     std::vector<CaptionMisfit> misfits;
@@ -82,9 +116,9 @@ captionMisfits(const QFont &font,
                 // A text box's text is the user's, and it scrolls.
                 continue;
             }
-            const int width = metrics.horizontalAdvance(caption);
-            if (width > room)
-                misfits.push_back({QString::fromUtf8(d.name), caption, width, room});
+            const int textWidth = width ? width(caption) : metrics.horizontalAdvance(caption);
+            if (textWidth > room)
+                misfits.push_back({QString::fromUtf8(d.name), caption, textWidth, room});
         }
     }
     return misfits;
@@ -99,6 +133,13 @@ QFont captionFittingFont(const QFont &font,
     const qreal original = fitted.pointSizeF();
     if (original <= 0)
         return fitted;
+    if (const std::optional<qreal> measured = largestFittingByPainter(fitted, windows, smallest)) {
+        // Qt has the last word, at the size the window then uses anyway.
+        fitted.setPointSizeF(*measured);
+        while (fitted.pointSizeF() - 0.5 >= smallest && !captionMisfits(fitted, windows).empty())
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        return fitted;
+    }
     const std::vector<CaptionMisfit> misfits = captionMisfits(fitted, windows);
     if (misfits.empty())
         return fitted;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -20,9 +21,12 @@ struct CaptionMisfit {
 // The captions of the described windows that would be cut at `font`: a check
 // box's or button's caption past the style's text area, a label's past its
 // own width or the control that covers its right end.
+// `width` measures a caption at that font; without one, Qt's font metrics do.
+using CaptionWidth = std::function<int(const QString &caption)>;
 std::vector<CaptionMisfit>
 captionMisfits(const QFont &font,
-               std::initializer_list<std::span<const ControlDescription>> windows);
+               std::initializer_list<std::span<const ControlDescription>> windows,
+               const CaptionWidth &width = {});
 
 // `font` at the largest size, in half points from its own down to `smallest`,
 // at which every caption of the described windows fits.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fribidi.h>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -279,6 +280,21 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);
     return true;
+}
+
+std::optional<double> SamplePainter::advance(const QString &family, double pixelSize,
+                                             SampleStyle style, const QString &text)
+{
+    const std::optional<FaceChoice> &chosen = choice(family, style, pixelSize);
+    if (!chosen)
+        return std::nullopt;
+    OpenFace *face = cache_->face(*chosen, pixelSize);
+    if (!face)
+        return std::nullopt;
+    const QList<uint> codes = text.toUcs4();
+    const std::vector<uint32_t> units(codes.cbegin(), codes.cend());
+    std::vector<PlacedGlyph> glyphs;
+    return shape(*face, units, std::numeric_limits<double>::max(), glyphs);
 }
 
 bool paintSample(QPainter &painter, const QRect &rect, const QString &family, qreal pointSize,

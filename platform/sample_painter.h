@@ -44,6 +44,11 @@ public:
     bool paint(QPainter &painter, const QRect &rect, const QString &family, qreal pointSize,
                SampleStyle style, const QString &text, const QColor &color);
 
+    // How far `text` on one line in `family` at `pixelSize` advances the pen, in
+    // pixels; nothing when the family has no face that opens.
+    std::optional<double> advance(const QString &family, double pixelSize, SampleStyle style,
+                                  const QString &text);
+
     const FontFamilies &families() const { return *families_; }
     std::size_t openFaces() const;
     std::size_t openFaceLimit() const;
