@@ -259,8 +259,6 @@ void OpenFace::measure(double pixelSize)
             else if (os2->usWinAscent != 0 || os2->usWinDescent != 0)
                 ascent_ = os2->usWinAscent * scale;
         }
-        if (!fractional_)
-            ascent_ = std::round(ascent_);
     }
     if (FT_IS_SCALABLE(face_)) {
         underlineThickness_ = FT_MulFix(face_->underline_thickness, metrics.y_scale) / 64.0;

@@ -213,6 +213,12 @@ const std::optional<FaceChoice> &SamplePainter::choice(const QString &family, Sa
     return *choices_.insert(key, families_->choose(family, style.bold, style.italic, pixelSize));
 }
 
+OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, double pixelSize)
+{
+    const std::optional<FaceChoice> &chosen = choice(family, style, pixelSize);
+    return chosen ? cache_->face(*chosen, pixelSize) : nullptr;
+}
+
 bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &family,
                           qreal pointSize, SampleStyle style, const QString &text,
                           const QColor &color)
@@ -222,10 +228,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
         return false;
     const double ratio = device->devicePixelRatioF();
     const double pixelSize = pointSize * device->logicalDpiY() / 72.0 * ratio;
-    const std::optional<FaceChoice> &chosen = choice(family, style, pixelSize);
-    if (!chosen)
-        return false;
-    OpenFace *face = cache_->face(*chosen, pixelSize);
+    OpenFace *face = openFace(family, style, pixelSize);
     if (!face)
         return false;
     if (rect.isEmpty() || text.isEmpty())
@@ -285,10 +288,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
 std::optional<double> SamplePainter::advance(const QString &family, double pixelSize,
                                              SampleStyle style, const QString &text)
 {
-    const std::optional<FaceChoice> &chosen = choice(family, style, pixelSize);
-    if (!chosen)
-        return std::nullopt;
-    OpenFace *face = cache_->face(*chosen, pixelSize);
+    OpenFace *face = openFace(family, style, pixelSize);
     if (!face)
         return std::nullopt;
     const QList<uint> codes = text.toUcs4();

@@ -14,6 +14,7 @@ class QPainter;
 namespace platform {
 
 class FaceCache;
+class OpenFace;
 
 struct SampleStyle {
     bool bold = false;
@@ -56,6 +57,8 @@ public:
 private:
     const std::optional<FaceChoice> &choice(const QString &family, SampleStyle style,
                                             double pixelSize);
+    // The face to draw `family` in, open; null when none opens.
+    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize);
 
     std::shared_ptr<const FontFamilies> families_;
     std::unique_ptr<FaceCache> cache_;

@@ -48,8 +48,8 @@ bool VScrollBar::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-// Qt moves a scroll bar at most one page per notch, and this bar's page is a
-// single step; a notch should move the desktop's usual number of lines.
+// A notch moves the desktop's usual number of lines over the panel as over the
+// bar, and the steps of fine-grained wheels add up until they make a whole one.
 void VScrollBar::turnWheel(QWheelEvent *event)
 {
     event->accept();

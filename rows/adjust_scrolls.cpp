@@ -37,9 +37,19 @@ void FrmGlyphora::vScrollScroll()
 // click on the track or Page Down shows the next screenful and skips no row.
 void FrmGlyphora::fitScrollPage()
 {
-    const double step = double(picHolder->heightTwips()) / VScroll->maximum();
-    const double viewport = platform::pixelsToTwips(picMainHolder->clipArea()->height());
-    VScroll->setPageStep(step > 0 ? std::max(1, int(viewport / step)) : 1);
+    const double step = stepTwips();
+    VScroll->setPageStep(step > 0 ? std::max(1, int(viewportTwips() / step)) : 1);
+}
+
+// How far one step of the bar moves the panel.
+double FrmGlyphora::stepTwips() const
+{
+    return double(picHolder->heightTwips()) / VScroll->maximum();
+}
+
+double FrmGlyphora::viewportTwips() const
+{
+    return platform::pixelsToTwips(picMainHolder->clipArea()->height());
 }
 
 bool FrmGlyphora::scrollByKey(const QKeyEvent &key)
@@ -73,9 +83,7 @@ void FrmGlyphora::scrollLastRowIntoView()
     const double height = picHolder->heightTwips();
     if (height <= 0)
         return;
-    const double step = height / VScroll->maximum();
-    const double viewport = platform::pixelsToTwips(picMainHolder->clipArea()->height());
-    const int value = int(std::ceil((height - viewport) / step - 1e-9));
+    const int value = int(std::ceil((height - viewportTwips()) / stepTwips() - 1e-9));
     VScroll->setValue(std::clamp(value, 0, VScroll->maximum()));
 }
 
@@ -83,10 +91,9 @@ void FrmGlyphora::scrollLastRowIntoView()
 // rows that is the row's own step.
 void FrmGlyphora::scrollRowToTop(const platform::Label &tag)
 {
-    const double height = picHolder->heightTwips();
-    if (height <= 0)
+    if (picHolder->heightTwips() <= 0)
         return;
-    const double steps = double(tag.topTwips()) * VScroll->maximum() / height;
+    const double steps = double(tag.topTwips()) / stepTwips();
     VScroll->setValue(std::min(VScroll->maximum(), int(std::floor(steps + 1e-9))));
 }
 

@@ -6,40 +6,8 @@
 #include "windows/frm_glyphora.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace windows {
-
-namespace {
-
-// The rows' tags whose names hold `text`, ignoring case, as places among the rows.
-std::vector<int> matchingRows(const platform::ControlArray<platform::Label> &tags,
-                              const QString &text)
-{
-    std::vector<int> rows;
-    if (text.isEmpty())
-        return rows;
-    int row = 0;
-    tags.forEachRow([&](const platform::Label &tag) {
-        if (tag.caption().contains(text, Qt::CaseInsensitive))
-            rows.push_back(row);
-        ++row;
-    });
-    return rows;
-}
-
-const platform::Label *tagAt(const platform::ControlArray<platform::Label> &tags, int row)
-{
-    const platform::Label *found = nullptr;
-    int place = 0;
-    tags.forEachRow([&](const platform::Label &tag) {
-        if (place++ == row)
-            found = &tag;
-    });
-    return found;
-}
-
-} // namespace
 
 void FrmGlyphora::showFind()
 {
@@ -47,9 +15,19 @@ void FrmGlyphora::showFind()
     findField_->popUp(viewport);
 }
 
-// Each change of the text starts again from the first row.
+// Each change of the text looks through the names once and starts again from
+// the first row; the rows never change, so the next and previous matches are
+// taken from what it found.
 void FrmGlyphora::findFont()
 {
+    const QString text = findField_->text();
+    matches_.clear();
+    int place = 0;
+    lblFontLabel->forEachRow([&](const platform::Label &tag) {
+        if (!text.isEmpty() && tag.caption().contains(text, Qt::CaseInsensitive))
+            matches_.push_back({place, &tag});
+        ++place;
+    });
     foundRow_ = -1;
     findAgain(1);
 }
@@ -57,22 +35,21 @@ void FrmGlyphora::findFont()
 // Goes to the next match after the last one found, or before it, and wraps round.
 void FrmGlyphora::findAgain(int direction)
 {
-    const std::vector<int> rows = matchingRows(*lblFontLabel, findField_->text());
-    if (rows.empty()) {
+    if (matches_.empty()) {
         findField_->showResult(0, 0);
         return;
     }
-    auto at = std::upper_bound(rows.begin(), rows.end(), foundRow_);
-    if (direction < 0)
-        at = std::lower_bound(rows.begin(), rows.end(), foundRow_);
+    const auto before = [](const FoundRow &row, int place) { return row.place < place; };
+    const auto after = [](int place, const FoundRow &row) { return place < row.place; };
+    auto at = direction > 0 ? std::upper_bound(matches_.begin(), matches_.end(), foundRow_, after)
+                            : std::lower_bound(matches_.begin(), matches_.end(), foundRow_, before);
     if (direction > 0)
-        at = at == rows.end() ? rows.begin() : at;
+        at = at == matches_.end() ? matches_.begin() : at;
     else
-        at = at == rows.begin() ? rows.end() - 1 : at - 1;
-    foundRow_ = *at;
-    findField_->showResult(int(at - rows.begin()) + 1, int(rows.size()));
-    if (const platform::Label *tag = tagAt(*lblFontLabel, foundRow_))
-        scrollRowToTop(*tag);
+        at = at == matches_.begin() ? matches_.end() - 1 : at - 1;
+    foundRow_ = at->place;
+    findField_->showResult(int(at - matches_.begin()) + 1, int(matches_.size()));
+    scrollRowToTop(*at->tag);
 }
 
 void FrmGlyphora::closeFind()

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <memory>
+#include <vector>
 
 class QContextMenuEvent;
 class QHelpEvent;
@@ -58,6 +59,8 @@ private:
     void listFonts();
     void adjustScrolls();
     void fitScrollPage();
+    double stepTwips() const;
+    double viewportTwips() const;
     bool scrollByKey(const QKeyEvent &key);
     void scrollRowToTop(const platform::Label &tag);
     void scrollLastRowIntoView();
@@ -83,7 +86,13 @@ private:
 
     std::unique_ptr<FrmGlyphoraSplash> splash_;
     platform::FindField *findField_;
-    // The tag of the row the last search went to, by its place among the rows.
+    struct FoundRow {
+        int place; // among the rows, which skip any that failed to load
+        const platform::Label *tag;
+    };
+    // The rows whose names hold the find field's text, in order.
+    std::vector<FoundRow> matches_;
+    // The place of the row the last search went to.
     int foundRow_ = -1;
 };
 
