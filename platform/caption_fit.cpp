@@ -133,32 +133,11 @@ QFont captionFittingFont(const QFont &font,
     const qreal original = fitted.pointSizeF();
     if (original <= 0)
         return fitted;
-    if (const std::optional<qreal> measured = largestFittingByPainter(fitted, windows, smallest)) {
-        // Qt has the last word, at the size the window then uses anyway.
-        fitted.setPointSizeF(*measured);
-        while (fitted.pointSizeF() - 0.5 >= smallest && !captionMisfits(fitted, windows).empty())
-            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-        return fitted;
-    }
-    const std::vector<CaptionMisfit> misfits = captionMisfits(fitted, windows);
-    if (misfits.empty())
-        return fitted;
-    // Every size tried loads a font engine, which costs a fontconfig match over
-    // every installed font: start where widths scaled with the size would fit.
-    double scale = 1;
-    for (const CaptionMisfit &m : misfits)
-        scale = std::min(scale, double(m.room) / std::max(m.textWidth, 1));
-    // Half points: a whole point is a big step at these sizes.
-    const auto halfPoints = [](double points) { return std::floor(points * 2) / 2; };
-    fitted.setPointSizeF(std::max<qreal>(smallest, halfPoints(original * scale)));
+    // Where the painter does not know the face, Qt measures every size from the desktop's down.
+    fitted.setPointSizeF(largestFittingByPainter(fitted, windows, smallest).value_or(original));
+    // Qt has the last word, at the size the window then uses anyway.
     while (fitted.pointSizeF() - 0.5 >= smallest && !captionMisfits(fitted, windows).empty())
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-    // Hinting does not scale evenly; a half point more may still fit.
-    QFont larger = fitted;
-    for (larger.setPointSizeF(fitted.pointSizeF() + 0.5);
-         larger.pointSizeF() < original && captionMisfits(larger, windows).empty();
-         larger.setPointSizeF(larger.pointSizeF() + 0.5))
-        fitted = larger;
     return fitted;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/face_cache.h"
 #include "platform/sample_painter.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QPainter>
@@ -67,11 +68,7 @@ void TstHostileFaces::brokenFilesDoNotCrash()
         painter.paint(p, image.rect(), QStringLiteral("Glyphora Intact"), 12, {}, text, Qt::black));
     p.end();
     QVERIFY(image != QImage(image.size(), image.format()));
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    QVERIFY(dark > 100);
+    QVERIFY(test::inkedPixels(image) > 100);
 }
 
 QTEST_MAIN(TstHostileFaces)
