@@ -1,15 +1,10 @@
 #include "platform/font_families.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/fontconfig_pattern.h"
 
 namespace platform {
 
 namespace {
-
-struct PatternDeleter {
-    void operator()(FcPattern *p) const { FcPatternDestroy(p); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 bool boolOf(const FcPattern *p, const char *object, bool fallback)
 {
@@ -140,7 +135,7 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
     FcFontSet *set = faces_.value(family);
     if (!set || set->nfont == 0)
         return std::nullopt;
-    Pattern request(FcPatternCreate());
+    FcPatternPtr request(FcPatternCreate());
     const QByteArray name = family.toUtf8();
     FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.data()));
     FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -150,7 +145,7 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
     FcDefaultSubstitute(request.get());
     FcResult result;
     // FcFontSetMatch also runs FcFontRenderPrepare on the face it picks.
-    Pattern match(FcFontSetMatch(config_, &set, 1, request.get(), &result));
+    FcPatternPtr match(FcFontSetMatch(config_, &set, 1, request.get(), &result));
     if (!match)
         return std::nullopt;
     FcChar8 *file;

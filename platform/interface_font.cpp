@@ -1,20 +1,11 @@
 #include "platform/interface_font.h"
 
+#include "platform/fontconfig_pattern.h"
+
 #include <QApplication>
 #include <QFont>
-#include <fontconfig/fontconfig.h>
-#include <memory>
 
 namespace platform {
-
-namespace {
-
-struct PatternDeleter {
-    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
-
-} // namespace
 
 QString servedFamily(const QString &requested)
 {
@@ -22,7 +13,7 @@ QString servedFamily(const QString &requested)
     // fontconfig takes C strings: a name with a NUL in it would be another name.
     if (name.trimmed().isEmpty() || name.contains('\0'))
         return {};
-    Pattern pattern(FcPatternCreate());
+    FcPatternPtr pattern(FcPatternCreate());
     if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY,
                                         reinterpret_cast<const FcChar8 *>(name.constData())))
         return {};
@@ -31,7 +22,7 @@ QString servedFamily(const QString &requested)
         return {};
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    const FcPatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
     FcChar8 *family = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
         return {};
