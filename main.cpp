@@ -1,6 +1,8 @@
-#include "platform/interface_font.h"
+#include "platform/screen.h"
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora.h"
+#include "windows/installed_fonts.h"
+#include "windows/interface_font.h"
 #include "windows/interface_font_size.h"
 
 #include <QApplication>
@@ -16,8 +18,9 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
-    platform::useServedInterfaceFamily();
+    windows::useServedInterfaceFamily();
     windows::fitInterfaceFontToCaptions();
+    platform::Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
     auto window = platform::Form::create<windows::FrmGlyphora>();
     return app.exec();
 }

@@ -4,7 +4,7 @@
 //
 //   bench/make_many_fonts.py DIR1 1500; bench/make_many_fonts.py DIR2 20000
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_faces DIR1/fonts.conf DIR2/fonts.conf
-#include "platform/sample_painter.h"
+#include "typeset/sample_painter.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <ctime>
 
-using platform::FontFamilies;
-using platform::SamplePainter;
+using typeset::FontFamilies;
+using typeset::SamplePainter;
 
 namespace {
 

@@ -9,7 +9,7 @@ namespace bench {
 
 QStringList catalogueFamilies(int count)
 {
-    QStringList names = platform::SystemFontCatalogue().families();
+    QStringList names = windows::SystemFontCatalogue().families();
     names.sort(Qt::CaseInsensitive);
     if (names.size() < count) {
         QTextStream(stderr) << "only " << names.size() << " families for a catalogue of " << count

@@ -11,12 +11,6 @@ public:
     virtual QStringList families() const = 0;
 };
 
-// The fonts installed for the display, one entry per family name, as fontconfig lists them.
-class SystemFontCatalogue : public FontCatalogue {
-public:
-    QStringList families() const override;
-};
-
 // A fixed list of names, in the order given.
 class FixedFontCatalogue : public FontCatalogue {
 public:

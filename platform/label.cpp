@@ -2,8 +2,6 @@
 
 #include "platform/label_host.h"
 #include "platform/platform_error.h"
-#include "platform/sample_painter.h"
-#include "platform/tag_text.h"
 #include "platform/visible_part.h"
 
 #include <QPainter>
@@ -14,8 +12,8 @@ Label::Label(const Label &other)
     : caption_(other.caption_), pixelRect_(other.pixelRect_), visible_(false),
       opaque_(other.opaque_), bold_(other.bold_), italic_(other.italic_),
       underline_(other.underline_), backColor_(other.backColor_), foreColor_(other.foreColor_),
-      alignment_(other.alignment_), geometry_(other.geometry_), font_(other.font_),
-      face_(other.face_), name_(other.name_)
+      alignment_(other.alignment_), painter_(other.painter_), geometry_(other.geometry_),
+      font_(other.font_), face_(other.face_), name_(other.name_)
 {
     if (other.host_)
         other.host_->addLabel(LabelHost::LabelKey(), this);
@@ -167,6 +165,12 @@ void Label::setContainer(LabelHost *host)
     changed(pixelRect_, false);
 }
 
+void Label::setPainter(const LabelPainter *painter)
+{
+    painter_ = painter;
+    repaintInPlace();
+}
+
 void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
                   const QPalette &palette) const
 {
@@ -175,29 +179,22 @@ void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
     if (caption().isEmpty())
         return;
     const QFont f = styledFont(hostFont);
-    const QColor color = toQColor(foreColor_, palette);
     const QString text = visiblePart(caption(), rect.width());
-    if (!face_.isEmpty()) {
-        const SampleStyle style{f.bold(), f.italic(), f.underline()};
-        if (paintSample(painter, rect, face_, f.pointSizeF(), style, text, color))
-            return;
-    }
-    paintText(painter, rect, f, color, text);
+    const LabelText what{caption(), text, face_, f, toQColor(foreColor_, palette), alignment_};
+    if (painter_)
+        painter_->paint(painter, rect, what);
+    else
+        paintPlainText(painter, rect, what);
 }
 
-void Label::paintText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color,
-                      const QString &text) const
+void paintPlainText(QPainter &painter, const QRect &rect, const LabelText &text)
 {
-    painter.setFont(font);
-    painter.setPen(color);
-    if (alignment_ & Qt::AlignHCenter) {
-        // Centred captions are names, on the tags and the splash.
-        paintTagCaption(painter, rect, caption());
-        return;
-    }
+    painter.setFont(text.font);
+    painter.setPen(text.color);
     // Rows read left to right whatever the desktop's direction; visiblePart relies on it.
     painter.drawText(
-        rect, int(alignment_ | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight), text);
+        rect, int(text.alignment | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight),
+        text.text);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/color_value.h"
 #include "platform/label_host.h"
+#include "platform/label_painter.h"
 #include "platform/platform_error.h"
 #include "platform/shared_text.h"
 #include "platform/twips.h"
@@ -63,8 +64,8 @@ public:
     void setFont(const QFont &font);
     QString fontName() const;
     // Sets the face and keeps size, weight and style; the label gets a font of its
-    // own. The face is drawn by the sample painter, and where it cannot be, in the
-    // font the label had before.
+    // own. Qt never loads the face: the label's painter draws it, and where it
+    // cannot, draws in the font the label had before.
     void setFontName(const QString &family);
     bool fontBold() const { return font().bold(); }
     bool fontItalic() const { return font().italic(); }
@@ -83,6 +84,10 @@ public:
         hostIndex_ = index;
     }
 
+    // Who draws the text; it must outlive the label and every copy of it.
+    const LabelPainter *painter() const { return painter_; }
+    void setPainter(const LabelPainter *painter);
+
     void paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
                const QPalette &palette) const;
 
@@ -95,8 +100,6 @@ private:
             host_->labelChanged(*this, pixelRect_, visible_);
     }
     QFont styledFont(const QFont &hostFont) const;
-    void paintText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color,
-                   const QString &text) const;
 
     // What a handler touches on every row comes first, so walking the rows
     // reads one cache line of each.
@@ -114,9 +117,10 @@ private:
     ColorValue foreColor_ = kSystemWindowText;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     int hostIndex_ = -1;
+    const LabelPainter *painter_ = nullptr;
     TwipRect geometry_;
     // Left as loaded from the template, so every row shares one font and Qt never
-    // loads a row's face: that is the sample painter's.
+    // loads a row's face: that is the painter's.
     std::optional<QFont> font_;
     QString face_;
     QString name_;

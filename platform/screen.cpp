@@ -8,7 +8,8 @@
 
 namespace platform {
 
-Screen::Screen() : catalogue_(std::make_unique<SystemFontCatalogue>()) {}
+// No fonts until start-up hands over the catalogue.
+Screen::Screen() : catalogue_(std::make_unique<FixedFontCatalogue>(QStringList())) {}
 
 Screen &Screen::instance()
 {

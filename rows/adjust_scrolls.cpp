@@ -1,17 +1,18 @@
+#include "rows/font_rows.h"
+
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/v_scroll_bar.h"
-#include "windows/frm_glyphora.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
-namespace windows {
+namespace rows {
 
 // The bar's value is a share of the panel's height, one step per row once
 // there are more than 100 rows.
-void FrmGlyphora::adjustScrolls()
+void FontRows::adjustScrolls()
 {
     const float height = picHolder->heightTwips();
     const float value = float(VScroll->value());
@@ -23,36 +24,26 @@ void FrmGlyphora::adjustScrolls()
     picHolder->setTopTwips(top == 0 ? 0.0f : top);
 }
 
-void FrmGlyphora::vScrollChange()
-{
-    adjustScrolls();
-}
-
-void FrmGlyphora::vScrollScroll()
-{
-    adjustScrolls();
-}
-
 // A page is as many steps as move the panel by the viewport's height, so a
 // click on the track or Page Down shows the next screenful and skips no row.
-void FrmGlyphora::fitScrollPage()
+void FontRows::fitScrollPage()
 {
     const double step = stepTwips();
     VScroll->setPageStep(step > 0 ? std::max(1, int(viewportTwips() / step)) : 1);
 }
 
 // How far one step of the bar moves the panel.
-double FrmGlyphora::stepTwips() const
+double FontRows::stepTwips() const
 {
     return double(picHolder->heightTwips()) / VScroll->maximum();
 }
 
-double FrmGlyphora::viewportTwips() const
+double FontRows::viewportTwips() const
 {
     return platform::pixelsToTwips(picMainHolder->clipArea()->height());
 }
 
-bool FrmGlyphora::scrollByKey(const QKeyEvent &key)
+bool FontRows::scrollByKey(const QKeyEvent &key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
@@ -78,7 +69,7 @@ bool FrmGlyphora::scrollByKey(const QKeyEvent &key)
 
 // The bar's own maximum scrolls every row away; this is the first value at which
 // the last row shows whole, at the bottom of the viewport.
-void FrmGlyphora::scrollLastRowIntoView()
+void FontRows::scrollLastRowIntoView()
 {
     const double height = picHolder->heightTwips();
     if (height <= 0)
@@ -89,7 +80,7 @@ void FrmGlyphora::scrollLastRowIntoView()
 
 // The largest value whose top leaves the tag wholly in view: with more than 100
 // rows that is the row's own step.
-void FrmGlyphora::scrollRowToTop(const platform::Label &tag)
+void FontRows::scrollRowToTop(const platform::Label &tag)
 {
     if (picHolder->heightTwips() <= 0)
         return;
@@ -97,4 +88,4 @@ void FrmGlyphora::scrollRowToTop(const platform::Label &tag)
     VScroll->setValue(std::min(VScroll->maximum(), int(std::floor(steps + 1e-9))));
 }
 
-} // namespace windows
+} // namespace rows

@@ -1,15 +1,16 @@
-#include "platform/find_field.h"
+#include "rows/font_rows.h"
+
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
-#include "windows/frm_glyphora.h"
+#include "rows/find_field.h"
 
 #include <algorithm>
 
-namespace windows {
+namespace rows {
 
-void FrmGlyphora::showFind()
+void FontRows::showFind()
 {
     const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
     findField_->popUp(viewport);
@@ -18,7 +19,7 @@ void FrmGlyphora::showFind()
 // Each change of the text looks through the names once and starts again from
 // the first row; the rows never change, so the next and previous matches are
 // taken from what it found.
-void FrmGlyphora::findFont()
+void FontRows::findFont()
 {
     const QString text = findField_->text();
     matches_.clear();
@@ -33,7 +34,7 @@ void FrmGlyphora::findFont()
 }
 
 // Goes to the next match after the last one found, or before it, and wraps round.
-void FrmGlyphora::findAgain(int direction)
+void FontRows::findAgain(int direction)
 {
     if (matches_.empty()) {
         findField_->showResult(0, 0);
@@ -52,9 +53,9 @@ void FrmGlyphora::findAgain(int direction)
     scrollRowToTop(*at->tag);
 }
 
-void FrmGlyphora::closeFind()
+void FontRows::closeFind()
 {
     txtPreviewtext->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace windows
+} // namespace rows

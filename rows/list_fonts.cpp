@@ -1,11 +1,12 @@
+#include "rows/font_rows.h"
+
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
-#include "windows/frm_glyphora.h"
 
-namespace windows {
+namespace rows {
 
 using platform::guarded;
 using platform::Operation;
@@ -13,7 +14,7 @@ using platform::Operation;
 // Builds one row per display font, in alphabetical order. Every step is guarded
 // on its own: a step that fails is skipped and the build goes on, so a font the
 // platform cannot handle costs at most its own row.
-void FrmGlyphora::listFonts()
+void FontRows::listFonts()
 {
     platform::Screen &screen = platform::Screen::instance();
     float runningTop = 0;
@@ -64,4 +65,4 @@ void FrmGlyphora::listFonts()
     screen.setMousePointer(platform::Screen::kDefaultPointer);
 }
 
-} // namespace windows
+} // namespace rows

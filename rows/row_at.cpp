@@ -1,6 +1,7 @@
+#include "rows/font_rows.h"
+
 #include "platform/label.h"
 #include "platform/picture_box.h"
-#include "windows/frm_glyphora.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,9 +10,9 @@
 #include <QMenu>
 #include <QToolTip>
 
-namespace windows {
+namespace rows {
 
-QString FrmGlyphora::fontNameAt(const QPoint &point) const
+QString FontRows::fontNameAt(const QPoint &point) const
 {
     const QPoint content = point - picHolder->contentOrigin();
     const auto under = picHolder->labelsIn(QRect(content, QSize(1, 1)));
@@ -31,7 +32,7 @@ QString FrmGlyphora::fontNameAt(const QPoint &point) const
 }
 
 // A tag shows a shortened name, and a sample none at all.
-void FrmGlyphora::showRowToolTip(const QHelpEvent &event)
+void FontRows::showRowToolTip(const QHelpEvent &event)
 {
     const QString name = fontNameAt(event.pos());
     if (name.isEmpty())
@@ -40,17 +41,17 @@ void FrmGlyphora::showRowToolTip(const QHelpEvent &event)
         QToolTip::showText(event.globalPos(), name, picHolder);
 }
 
-void FrmGlyphora::showRowMenu(const QContextMenuEvent &event)
+void FontRows::showRowMenu(const QContextMenuEvent &event)
 {
     const QString name = fontNameAt(event.pos());
     if (name.isEmpty())
         return;
-    auto *menu = new QMenu(this);
+    auto *menu = new QMenu(window_);
     menu->setObjectName(QStringLiteral("rowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(tr("&Copy Font Name"), this,
+    menu->addAction(QMenu::tr("&Copy Font Name"), menu,
                     [name] { QGuiApplication::clipboard()->setText(name); });
     menu->popup(event.globalPos());
 }
 
-} // namespace windows
+} // namespace rows

@@ -1,27 +1,27 @@
 #include "platform/color_dialog.h"
 #include "samples/every_sample.h"
-#include "windows/frm_glyphora.h"
+#include "samples/sample_controls.h"
 
-namespace windows {
+namespace samples {
 
 // The dialog opens on the colour in use and says whether the user accepted, so
 // black can be chosen like any other colour.
-void FrmGlyphora::cmdBackroundClick()
+void SampleHandlers::cmdBackroundClick()
 {
     cDialog->setColor(picHolder->backColor());
-    if (cDialog->showColor(this))
+    if (cDialog->showColor(window_))
         picHolder->setBackColor(cDialog->color());
 }
 
-void FrmGlyphora::cmdFontColorClick()
+void SampleHandlers::cmdFontColorClick()
 {
     const platform::Label *sample = lblFontItem->firstRow();
     cDialog->setColor(sample ? sample->foreColor() : (*lblFontItem)[0].foreColor());
-    if (!cDialog->showColor(this))
+    if (!cDialog->showColor(window_))
         return;
     const platform::ColorValue color = cDialog->color();
     changeEverySample(*picHolder, *lblFontItem,
                       [color](platform::Label &sample) { sample.setForeColor(color); });
 }
 
-} // namespace windows
+} // namespace samples

@@ -5,7 +5,7 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
 
-namespace windows {
+namespace samples {
 
 // Applies `change` to every sample under the busy pointer, in index order,
 // and repaints the ones in view once at the end.
@@ -19,4 +19,4 @@ void changeEverySample(platform::PictureBox &panel,
     samples.forEachRow(change);
 }
 
-} // namespace windows
+} // namespace samples

@@ -1,36 +1,36 @@
 #include "platform/check_box.h"
 #include "platform/text_box.h"
 #include "samples/every_sample.h"
-#include "windows/frm_glyphora.h"
+#include "samples/sample_controls.h"
 
-namespace windows {
+namespace samples {
 
-void FrmGlyphora::chkBoldClick()
+void SampleHandlers::chkBoldClick()
 {
     const bool on = chkBold->value() != 0;
     changeEverySample(*picHolder, *lblFontItem,
                       [on](platform::Label &sample) { sample.setFontBold(on); });
 }
 
-void FrmGlyphora::chkItalicClick()
+void SampleHandlers::chkItalicClick()
 {
     const bool on = chkItalic->value() != 0;
     changeEverySample(*picHolder, *lblFontItem,
                       [on](platform::Label &sample) { sample.setFontItalic(on); });
 }
 
-void FrmGlyphora::chkUnderlineClick()
+void SampleHandlers::chkUnderlineClick()
 {
     const bool on = chkUnderline->value() != 0;
     changeEverySample(*picHolder, *lblFontItem,
                       [on](platform::Label &sample) { sample.setFontUnderline(on); });
 }
 
-void FrmGlyphora::txtPreviewtextChange()
+void SampleHandlers::txtPreviewtextChange()
 {
     const platform::SharedText text(txtPreviewtext->text());
     platform::LabelHost::Batch batch(*picHolder);
     lblFontItem->forEachRow([&](platform::Label &sample) { sample.setCaption(text); });
 }
 
-} // namespace windows
+} // namespace samples

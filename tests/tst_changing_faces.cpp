@@ -1,5 +1,6 @@
-#include "platform/face_cache.h"
-#include "platform/sample_painter.h"
+#include "typeset/face_cache.h"
+#include "typeset/open_face.h"
+#include "typeset/sample_painter.h"
 
 #include "test_support.h"
 
@@ -8,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace platform;
+using namespace typeset;
 
 // A font file rewritten, cut short or removed while the program has it open.
 class TstChangingFaces : public QObject {

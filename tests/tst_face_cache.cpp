@@ -1,17 +1,159 @@
-#include "platform/sample_painter.h"
+#include "typeset/face_cache.h"
+#include "typeset/open_face.h"
+#include "typeset/sample_painter.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
-using namespace platform;
+using namespace typeset;
 
-// Draws every one of the generated families (make_face_fixtures.py's many/).
+// The face cache's rules, each over a cache of two or three faces, and its bound
+// over every one of the generated families (make_face_fixtures.py's many/).
 class TstFaceCache : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void leastRecentlyUsedGoesFirst();
+    void aUsedFaceSurvivesEviction();
+    void aFailedOpenIsRememberedUntilTheFileChanges();
+    void aFaceWhoseFileChangedIsReopened();
+    void glyphsKeptStayBounded();
     void openFacesStayWithinTheBound_data();
     void openFacesStayWithinTheBound();
+
+private:
+    QTemporaryDir dir_;
+    // Copies of DejaVu's faces in a folder of the test's own, free to change.
+    FaceChoice face(const QString &name) const;
 };
+
+namespace {
+
+const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+const QStringList faces = {QStringLiteral("DejaVuSans.ttf"), QStringLiteral("DejaVuSerif.ttf"),
+                           QStringLiteral("DejaVuSansMono.ttf")};
+constexpr double kSize = 16;
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes in place, as `cp new old` does: the same file, opened with O_TRUNC.
+void overwrite(const QByteArray &path, const QByteArray &data)
+{
+    QFile file(QFile::decodeName(path));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+void setModified(const QByteArray &path, const timespec &when)
+{
+    const timespec times[2] = {when, when};
+    QCOMPARE(utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+}
+
+} // namespace
+
+void TstFaceCache::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    for (const QString &name : faces) {
+        if (!QFile::exists(dejavu + name))
+            QSKIP("DejaVu's faces are not installed");
+        QVERIFY(QFile::copy(dejavu + name, dir_.filePath(name)));
+        QFile::setPermissions(dir_.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+FaceChoice TstFaceCache::face(const QString &name) const
+{
+    FaceChoice choice;
+    choice.file = QFile::encodeName(dir_.filePath(name));
+    return choice;
+}
+
+void TstFaceCache::leastRecentlyUsedGoesFirst()
+{
+    FaceCache cache(2);
+    const FaceChoice sans = face(faces[0]), serif = face(faces[1]), mono = face(faces[2]);
+    QVERIFY(cache.face(sans, kSize));
+    QVERIFY(cache.face(serif, kSize));
+    QVERIFY(cache.face(mono, kSize));
+    QVERIFY(!cache.holds(sans, kSize));
+    QVERIFY(cache.holds(serif, kSize));
+    QVERIFY(cache.holds(mono, kSize));
+    QCOMPARE(cache.openFaces(), std::size_t(2));
+}
+
+void TstFaceCache::aUsedFaceSurvivesEviction()
+{
+    FaceCache cache(2);
+    const FaceChoice sans = face(faces[0]), serif = face(faces[1]), mono = face(faces[2]);
+    QVERIFY(cache.face(sans, kSize));
+    QVERIFY(cache.face(serif, kSize));
+    // Drawn again, the first face is now the newest, and the second goes instead.
+    QVERIFY(cache.face(sans, kSize));
+    QVERIFY(cache.face(mono, kSize));
+    QVERIFY(cache.holds(sans, kSize));
+    QVERIFY(!cache.holds(serif, kSize));
+}
+
+void TstFaceCache::aFailedOpenIsRememberedUntilTheFileChanges()
+{
+    const FaceChoice broken = face(QStringLiteral("Broken.ttf"));
+    const QByteArray font = contentsOf(dejavu + faces[0]);
+    // Garbage as long as the font, so that only the content differs.
+    overwrite(broken.file, QByteArray(font.size(), 'x'));
+    const timespec when = {1700000000, 0};
+    setModified(broken.file, when);
+    FaceCache cache(3);
+    QVERIFY(!cache.face(broken, kSize));
+
+    // A whole font now, but the file looks as it did: it is not tried again.
+    overwrite(broken.file, font);
+    setModified(broken.file, when);
+    QVERIFY(!cache.face(broken, kSize));
+
+    // Seen to change, it is.
+    setModified(broken.file, {when.tv_sec + 1, 0});
+    QVERIFY(cache.face(broken, kSize));
+}
+
+void TstFaceCache::aFaceWhoseFileChangedIsReopened()
+{
+    const FaceChoice changing = face(QStringLiteral("Changing.ttf"));
+    overwrite(changing.file, contentsOf(dejavu + faces[0]));
+    FaceCache cache(3);
+    QVERIFY(cache.face(changing, kSize));
+    overwrite(changing.file, contentsOf(dejavu + faces[1]));
+    // The open face is closed; the next draw opens the new file.
+    QVERIFY(!cache.face(changing, kSize));
+    QVERIFY(!cache.holds(changing, kSize));
+    OpenFace *reopened = cache.face(changing, kSize);
+    QVERIFY(reopened);
+    QVERIFY(reopened->unchanged());
+    QVERIFY(!reopened->glyph(36, 0).image.isNull());
+}
+
+void TstFaceCache::glyphsKeptStayBounded()
+{
+    FaceCache cache(2);
+    OpenFace *open = cache.face(face(faces[0]), kSize);
+    QVERIFY(open);
+    int drawn = 0;
+    for (unsigned index = 1; index < 2 * OpenFace::kGlyphsKept; ++index) {
+        drawn += open->glyph(index, int(index % 4)).image.isNull() ? 0 : 1;
+        QVERIFY(open->glyphsKept() <= OpenFace::kGlyphsKept);
+    }
+    QVERIFY(drawn > OpenFace::kGlyphsKept);
+    QCOMPARE(open->glyphsKept(), OpenFace::kGlyphsKept);
+}
 
 void TstFaceCache::openFacesStayWithinTheBound_data()
 {

@@ -1,7 +1,8 @@
-#include "platform/font_catalogue.h"
-#include "platform/interface_font.h"
 #include "platform/screen.h"
 #include "test_support.h"
+#include "typeset/served_family.h"
+#include "windows/installed_fonts.h"
+#include "windows/interface_font.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -32,13 +33,13 @@ void TstFontCatalogue::rowsMatchTheInstalledFamilies()
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
 
-    QStringList families = platform::SystemFontCatalogue().families();
+    QStringList families = windows::SystemFontCatalogue().families();
     std::sort(families.begin(), families.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     QCOMPARE(families, expected);
 
-    platform::Screen::instance().setCatalogue(std::make_unique<platform::SystemFontCatalogue>());
+    platform::Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
     auto window = platform::Form::create<windows::FrmGlyphora>();
     QCOMPARE(test::tagCaptions(*window), expected);
 }
@@ -60,22 +61,22 @@ void TstFontCatalogue::servedFamily()
 {
     QFETCH(QString, requested);
     QFETCH(QString, served);
-    QCOMPARE(platform::servedFamily(requested), served);
+    QCOMPARE(typeset::servedFamily(requested), served);
 }
 
 void TstFontCatalogue::genericInterfaceFontBecomesAnInstalledFamily()
 {
     const QFont original = QApplication::font();
-    const QStringList installed = platform::SystemFontCatalogue().families();
+    const QStringList installed = windows::SystemFontCatalogue().families();
 
     QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 11));
-    platform::useServedInterfaceFamily();
+    windows::useServedInterfaceFamily();
     const QFont served = QApplication::font();
     QVERIFY2(installed.contains(served.family()), qPrintable(served.family()));
     QCOMPARE(served.pointSize(), 11);
 
     QApplication::setFont(QFont(QStringLiteral("liberation serif"), 10));
-    platform::useServedInterfaceFamily();
+    windows::useServedInterfaceFamily();
     QCOMPARE(QApplication::font().family(), QStringLiteral("liberation serif"));
     QApplication::setFont(original);
 }

@@ -1,10 +1,10 @@
-#include "platform/font_families.h"
-#include "platform/sample_painter.h"
+#include "typeset/font_families.h"
+#include "typeset/sample_painter.h"
 
 #include <QPainter>
 #include <QtTest>
 
-using namespace platform;
+using namespace typeset;
 
 // The catalogue and face choice over the generated fontconfig of make_face_fixtures.py.
 class TstFontFamilies : public QObject {

@@ -1,12 +1,13 @@
-#include "platform/face_cache.h"
-#include "platform/sample_painter.h"
 #include "test_support.h"
+#include "typeset/face_cache.h"
+#include "typeset/open_face.h"
+#include "typeset/sample_painter.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QtTest>
 
-using namespace platform;
+using namespace typeset;
 
 // The broken files of make_font_fixtures.py, drawn through the sample painter.
 class TstHostileFaces : public QObject {

@@ -1,15 +1,17 @@
 #include "platform/check_box.h"
 #include "platform/picture_box.h"
-#include "platform/sample_painter.h"
 #include "platform/screen.h"
-#include "platform/tag_text.h"
 #include "platform/text_box.h"
+#include "rows/tag_text.h"
 #include "test_support.h"
+#include "typeset/sample_painter.h"
+#include "windows/installed_fonts.h"
 
 #include <QPainter>
 #include <QtTest>
 
 using namespace platform;
+using rows::tagText;
 
 // Starts the program on the font folders that fixtures/make_font_fixtures.py
 // makes. Each row needs its own fontconfig configuration, so CTest runs every
@@ -52,7 +54,7 @@ void skipUnlessRunningUnder(const char *fixture)
 
 std::unique_ptr<windows::FrmGlyphora> startProgram()
 {
-    Screen::instance().setCatalogue(std::make_unique<SystemFontCatalogue>());
+    Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
     return Form::create<windows::FrmGlyphora>();
 }
 
@@ -111,8 +113,9 @@ void TstHostileFonts::startsWithARowPerFont()
             QImage own(sample.pixelRect().size(), QImage::Format_RGB32);
             own.fill(toQColor(panel.backColor(), panel.palette()));
             QPainter painter(&own);
-            QVERIFY2(paintSample(painter, own.rect(), tag.caption(), 12, {}, sample.caption(),
-                                 toQColor(sample.foreColor(), panel.palette())),
+            QVERIFY2(windows::installedFonts().paint(painter, own.rect(), tag.caption(), 12, {},
+                                                     sample.caption(),
+                                                     toQColor(sample.foreColor(), panel.palette())),
                      qPrintable(tag.caption()));
             painter.end();
             const QImage row = shown(panel, sample);

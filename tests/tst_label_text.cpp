@@ -1,12 +1,14 @@
 #include "platform/label.h"
-#include "platform/tag_text.h"
 #include "platform/visible_part.h"
+#include "rows/tag_text.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QtTest>
 
 using namespace platform;
+using rows::paintTagCaption;
+using rows::tagText;
 
 class TstLabelText : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "test_support.h"
+#include "windows/installed_fonts.h"
 
 #include <QtTest>
 
@@ -25,7 +26,7 @@ constexpr int kRows = 20000;
 
 QStringList installedFamiliesRepeated()
 {
-    const QStringList installed = SystemFontCatalogue().families();
+    const QStringList installed = windows::SystemFontCatalogue().families();
     QStringList names;
     for (int i = 0; !installed.isEmpty() && names.size() < kRows; ++i)
         names << installed.at(i % installed.size());

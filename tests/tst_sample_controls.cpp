@@ -127,7 +127,7 @@ private:
     QString stateWhenBusy_;
 };
 
-QList<const Label *> samples(const windows::FrmGlyphora &window)
+QList<const Label *> sampleLabels(const windows::FrmGlyphora &window)
 {
     QList<const Label *> found;
     window.lblFontItem->forEachRow([&](const Label &sample) { found << &sample; });
@@ -219,7 +219,7 @@ void TstSampleControls::styleBoxesRestyleEverySample()
     QCOMPARE(window->chkBold->isChecked(), bold);
     QCOMPARE(window->chkItalic->isChecked(), italic);
     QCOMPARE(window->chkUnderline->isChecked(), underline);
-    const QList<const Label *> rows = samples(*window);
+    const QList<const Label *> rows = sampleLabels(*window);
     QCOMPARE(rows.size(), kTwoFaces.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QFont font = rows[r]->font();
@@ -275,7 +275,7 @@ void TstSampleControls::everySampleFollowsTheText()
     int behind = 0;
     connect(box, &QLineEdit::textChanged, this, [&](const QString &now) {
         ++changes;
-        for (const Label *sample : samples(*window))
+        for (const Label *sample : sampleLabels(*window))
             behind += sample->caption() == now ? 0 : 1;
     });
     const PointerWatch watch([] { return QString(); });
@@ -298,7 +298,7 @@ void TstSampleControls::everySampleFollowsTheText()
     QCOMPARE(box->text().size(), length);
     QVERIFY(changes > 0);
     QCOMPARE(behind, 0);
-    for (const Label *sample : samples(*window))
+    for (const Label *sample : sampleLabels(*window))
         QCOMPARE(sample->caption(), box->text());
     QVERIFY2(!watch.sawBusy(), "the busy pointer never shows while the text changes");
     verifyTagsUntouched(*window, names);
@@ -332,7 +332,7 @@ void TstSampleControls::busyPointerOnlyAroundLoopsOverEveryRow()
     dialog.install();
     const auto state = [&window] {
         QString s = QString::number(window->picHolder->backColor());
-        for (const Label *sample : samples(*window))
+        for (const Label *sample : sampleLabels(*window))
             s += QStringLiteral("|%1%2%3 %4 %5")
                      .arg(sample->fontBold())
                      .arg(sample->fontItalic())
@@ -394,7 +394,7 @@ void TstSampleControls::colourChoices()
 
     QCOMPARE(window->picHolder->backColor(), panel);
     QCOMPARE(window->picMainHolder->backColor(), kSystemWindowBackground);
-    const QList<const Label *> rows = samples(*window);
+    const QList<const Label *> rows = sampleLabels(*window);
     QCOMPARE(rows.size(), kTwoFaces.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
         QCOMPARE(rows[r]->foreColor(), text);
@@ -501,7 +501,7 @@ void TstSampleControls::theRealDialog()
     click(window->cmdFontColor);
 
     QCOMPARE(openedOn, QColor(Qt::red));
-    for (const Label *sample : samples(*window))
+    for (const Label *sample : sampleLabels(*window))
         QCOMPARE(sample->foreColor(), text);
     QCOMPARE(Screen::instance().mousePointer(), Screen::kDefaultPointer);
 }

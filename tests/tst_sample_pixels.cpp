@@ -1,12 +1,12 @@
-#include "platform/sample_painter.h"
 #include "test_support.h"
+#include "typeset/sample_painter.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QtTest>
 
-using namespace platform;
+using namespace typeset;
 
 // Draws faces with the sample painter and with Qt's own drawText, and compares the
 // two images. Images of failing rows are saved under sample-pixels/ beside the test.
@@ -55,13 +55,18 @@ QImage drawnByQt(const QString &family, SampleStyle style, const QString &text)
     return image;
 }
 
+SamplePainter &samplePainter()
+{
+    static SamplePainter painter(std::make_shared<FontFamilies>());
+    return painter;
+}
+
 QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QString &text,
                             bool *drawn = nullptr)
 {
     QImage image = blank();
     QPainter painter(&image);
-    const bool ok =
-        SamplePainter::instance().paint(painter, sampleRect, family, 12, style, text, Qt::black);
+    const bool ok = samplePainter().paint(painter, sampleRect, family, 12, style, text, Qt::black);
     if (drawn)
         *drawn = ok;
     return image;
@@ -83,7 +88,7 @@ void save(const QString &name, const QImage &ours, const QImage &qts)
 
 void requireFamily(const QString &family)
 {
-    if (!SamplePainter::instance().families().contains(family))
+    if (!samplePainter().families().contains(family))
         QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(family)));
 }
 
@@ -239,8 +244,8 @@ void TstSamplePixels::staysInsideItsRectangle()
     QImage image = blank();
     QPainter painter(&image);
     const QRect narrow(10, 10, 60, 8);
-    QVERIFY(SamplePainter::instance().paint(painter, narrow, family, 12, {false, false, true},
-                                            QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), Qt::black));
+    QVERIFY(samplePainter().paint(painter, narrow, family, 12, {false, false, true},
+                                  QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), Qt::black));
     painter.end();
     int inside = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -259,8 +264,8 @@ void TstSamplePixels::takesThePenColour()
     requireFamily(family);
     QImage image = blank();
     QPainter painter(&image);
-    QVERIFY(SamplePainter::instance().paint(painter, sampleRect, family, 12, {},
-                                            QStringLiteral("HHHH"), QColor(200, 0, 0)));
+    QVERIFY(samplePainter().paint(painter, sampleRect, family, 12, {}, QStringLiteral("HHHH"),
+                                  QColor(200, 0, 0)));
     painter.end();
     int red = 0;
     for (int y = 0; y < image.height(); ++y)

@@ -3,15 +3,17 @@
 #include "platform/check_box.h"
 #include "platform/color_dialog.h"
 #include "platform/command_button.h"
-#include "platform/find_field.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/font_rows.h"
+#include "samples/sample_controls.h"
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
+#include "windows/installed_fonts.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -21,7 +23,7 @@ namespace windows {
 
 using namespace platform;
 
-FrmGlyphora::FrmGlyphora()
+FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
 {
     setObjectName(QStringLiteral("frmGlyphora"));
     setWindowTitle(QStringLiteral("Zarnitz Glyphora"));
@@ -46,6 +48,14 @@ FrmGlyphora::FrmGlyphora()
     // A screen reader names the text box by the label in front of it; the bar has no caption.
     txtPreviewtext->setAccessibleName(lblSTD->caption());
     VScroll->setAccessibleName(QStringLiteral("Rows"));
+    rows_ = std::make_unique<rows::FontRows>(
+        rows::RowControls{lstFonts, txtPreviewtext, picMainHolder, picHolder, VScroll, lblFontItem,
+                          lblFontLabel},
+        samplePainter ? *samplePainter : installedFonts(), this);
+    samples_ = std::make_unique<samples::SampleHandlers>(
+        samples::SampleControls{cmdBackround, cDialog, cmdFontColor, chkUnderline, chkItalic,
+                                chkBold, txtPreviewtext, picHolder, lblFontItem},
+        this);
 
     connect(chkBold, &QCheckBox::stateChanged, this, &FrmGlyphora::chkBoldClick);
     connect(chkItalic, &QCheckBox::stateChanged, this, &FrmGlyphora::chkItalicClick);
@@ -62,17 +72,12 @@ FrmGlyphora::FrmGlyphora()
     txtPreviewtext->installEventFilter(this);
     picHolder->installEventFilter(this);
 
-    findField_ = new FindField(this);
-    connect(findField_, &FindField::searched, this, &FrmGlyphora::findFont);
-    connect(findField_, &FindField::next, this, [this] { findAgain(1); });
-    connect(findField_, &FindField::previous, this, [this] { findAgain(-1); });
-    connect(findField_, &FindField::closed, this, &FrmGlyphora::closeFind);
     const auto onKey = [this](const QKeySequence &keys, auto &&act) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
     };
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { showFind(); });
-    onKey(QKeySequence(Qt::Key_F3), [this] { findAgain(1); });
-    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { findAgain(-1); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { rows_->showFind(); });
+    onKey(QKeySequence(Qt::Key_F3), [this] { rows_->findAgain(1); });
+    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { rows_->findAgain(-1); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 }
@@ -85,8 +90,8 @@ void FrmGlyphora::formLoad()
         splash_ = std::make_unique<FrmGlyphoraSplash>();
     splash_->showForm();
     Screen::instance().doEvents();
-    listFonts();
-    fitScrollPage();
+    rows_->listFonts();
+    rows_->fitScrollPage();
     splash_->hideForm();
     centreOnScreen();
     showForm();
@@ -100,16 +105,56 @@ void FrmGlyphora::formLoad()
 bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPreviewtext && event->type() == QEvent::KeyPress)
-        return scrollByKey(*static_cast<QKeyEvent *>(event));
+        return rows_->scrollByKey(*static_cast<QKeyEvent *>(event));
     if (watched == picHolder && event->type() == QEvent::ToolTip) {
-        showRowToolTip(*static_cast<QHelpEvent *>(event));
+        rows_->showRowToolTip(*static_cast<QHelpEvent *>(event));
         return true;
     }
     if (watched == picHolder && event->type() == QEvent::ContextMenu) {
-        showRowMenu(*static_cast<QContextMenuEvent *>(event));
+        rows_->showRowMenu(*static_cast<QContextMenuEvent *>(event));
         return true;
     }
     return Form::eventFilter(watched, event);
+}
+
+void FrmGlyphora::chkBoldClick()
+{
+    samples_->chkBoldClick();
+}
+
+void FrmGlyphora::chkItalicClick()
+{
+    samples_->chkItalicClick();
+}
+
+void FrmGlyphora::chkUnderlineClick()
+{
+    samples_->chkUnderlineClick();
+}
+
+void FrmGlyphora::txtPreviewtextChange()
+{
+    samples_->txtPreviewtextChange();
+}
+
+void FrmGlyphora::cmdBackroundClick()
+{
+    samples_->cmdBackroundClick();
+}
+
+void FrmGlyphora::cmdFontColorClick()
+{
+    samples_->cmdFontColorClick();
+}
+
+void FrmGlyphora::vScrollChange()
+{
+    rows_->adjustScrolls();
+}
+
+void FrmGlyphora::vScrollScroll()
+{
+    rows_->adjustScrolls();
 }
 
 } // namespace windows

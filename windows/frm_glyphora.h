@@ -3,17 +3,11 @@
 #include "platform/form.h"
 
 #include <memory>
-#include <vector>
-
-class QContextMenuEvent;
-class QHelpEvent;
-class QKeyEvent;
 
 namespace platform {
 class CheckBox;
 class ColorDialog;
 class CommandButton;
-class FindField;
 class Label;
 class ListBox;
 class PictureBox;
@@ -21,17 +15,31 @@ class TextBox;
 class VScrollBar;
 } // namespace platform
 
+namespace rows {
+class FontRows;
+}
+
+namespace samples {
+class SampleHandlers;
+}
+
+namespace typeset {
+class SamplePainter;
+}
+
 namespace windows {
 
 class FrmGlyphoraSplash;
 
 // The main window: the sample controls across the top and, below them, one
-// row per display font. The handler bodies live beside their subject, in
-// rows/ (building and scrolling the rows) and samples/ (the sample controls).
+// row per display font. It wires each event to its handler; the handlers live
+// beside their subject, in rows/ (building and scrolling the rows) and
+// samples/ (the sample controls).
 class FrmGlyphora : public platform::Form {
     Q_OBJECT
 public:
-    FrmGlyphora();
+    // Draws the samples with the installed fonts' painter unless handed another.
+    explicit FrmGlyphora(typeset::SamplePainter *samplePainter = nullptr);
     ~FrmGlyphora() override;
 
     platform::CommandButton *cmdBackround;
@@ -56,25 +64,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void listFonts();
-    void adjustScrolls();
-    void fitScrollPage();
-    double stepTwips() const;
-    double viewportTwips() const;
-    bool scrollByKey(const QKeyEvent &key);
-    void scrollRowToTop(const platform::Label &tag);
-    void scrollLastRowIntoView();
-
-    void showFind();
-    void findFont();
-    void findAgain(int direction);
-    void closeFind();
-
-    // The full name of the font whose row is at `point` on the panel, or empty.
-    QString fontNameAt(const QPoint &point) const;
-    void showRowToolTip(const QHelpEvent &event);
-    void showRowMenu(const QContextMenuEvent &event);
-
     void chkBoldClick();
     void chkItalicClick();
     void chkUnderlineClick();
@@ -85,15 +74,8 @@ private:
     void vScrollScroll();
 
     std::unique_ptr<FrmGlyphoraSplash> splash_;
-    platform::FindField *findField_;
-    struct FoundRow {
-        int place; // among the rows, which skip any that failed to load
-        const platform::Label *tag;
-    };
-    // The rows whose names hold the find field's text, in order.
-    std::vector<FoundRow> matches_;
-    // The place of the row the last search went to.
-    int foundRow_ = -1;
+    std::unique_ptr<rows::FontRows> rows_;
+    std::unique_ptr<samples::SampleHandlers> samples_;
 };
 
 } // namespace windows

@@ -1,6 +1,6 @@
 #include "windows/interface_font_size.h"
 
-#include "platform/caption_fit.h"
+#include "windows/caption_fit.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
 
@@ -12,7 +12,7 @@ void fitInterfaceFontToCaptions()
 {
     const QFont font = QApplication::font();
     const QFont fitted =
-        platform::captionFittingFont(font, {kFrmGlyphoraControls, kFrmGlyphoraSplashControls});
+        captionFittingFont(font, {kFrmGlyphoraControls, kFrmGlyphoraSplashControls});
     if (fitted != font)
         QApplication::setFont(fitted);
 }

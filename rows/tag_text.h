@@ -6,7 +6,7 @@ class QFontMetrics;
 class QPainter;
 class QRect;
 
-namespace platform {
+namespace rows {
 
 // What a tag shows of a font's name in `width` pixels: one line, with no
 // direction controls. A name that does not fit is shortened word by word, then
@@ -19,4 +19,4 @@ QString tagText(const QString &name, const QFontMetrics &metrics, int width);
 // reorder itself or the text around it.
 void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name);
 
-} // namespace platform
+} // namespace rows

@@ -1,8 +1,8 @@
-#include "platform/font_families.h"
+#include "typeset/font_families.h"
 
-#include "platform/fontconfig_pattern.h"
+#include "typeset/fontconfig_pattern.h"
 
-namespace platform {
+namespace typeset {
 
 namespace {
 
@@ -55,8 +55,6 @@ FaceRendering renderingOf(const FcPattern *p)
     r.autohint = boolOf(p, FC_AUTOHINT, false);
     r.embeddedBitmap = boolOf(p, FC_EMBEDDED_BITMAP, true);
     r.embolden = boolOf(p, FC_EMBOLDEN, false);
-    r.rgba = intOf(p, FC_RGBA, FC_RGBA_UNKNOWN);
-    r.lcdFilter = intOf(p, FC_LCD_FILTER, FC_LCD_NONE);
     FcMatrix *m;
     if (FcPatternGetMatrix(p, FC_MATRIX, 0, &m) == FcResultMatch) {
         r.matrix[0] = m->xx;
@@ -157,11 +155,9 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
     choice.rendering = renderingOf(match.get());
     choice.syntheticBold =
         bold && !choice.rendering.embolden && weightOf(match.get()) < FC_WEIGHT_DEMIBOLD;
-    const double *m = choice.rendering.matrix;
-    const bool transformed = m[0] != 1 || m[1] != 0 || m[2] != 0 || m[3] != 1;
-    choice.syntheticItalic =
-        italic && !transformed && intOf(match.get(), FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
+    choice.syntheticItalic = italic && !choice.rendering.transformed() &&
+                             intOf(match.get(), FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
     return choice;
 }
 
-} // namespace platform
+} // namespace typeset

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/font_families.h"
+#include "typeset/font_families.h"
 
+#include <QCache>
 #include <QColor>
-#include <QHash>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -11,7 +11,7 @@
 
 class QPainter;
 
-namespace platform {
+namespace typeset {
 
 class FaceCache;
 class OpenFace;
@@ -36,9 +36,6 @@ public:
     SamplePainter(const SamplePainter &) = delete;
     SamplePainter &operator=(const SamplePainter &) = delete;
 
-    // Over fontconfig's current configuration, made on first use.
-    static SamplePainter &instance();
-
     // Draws `text` on one left-to-right line in `family` at `pointSize`, top-aligned
     // in `rect`, clipped to it, in `color`; false when the family has no face that
     // opens, so the caller draws the template face.
@@ -51,22 +48,30 @@ public:
                                   const QString &text);
 
     const FontFamilies &families() const { return *families_; }
+    std::shared_ptr<const FontFamilies> sharedFamilies() const { return families_; }
     std::size_t openFaces() const;
     std::size_t openFaceLimit() const;
 
 private:
-    const std::optional<FaceChoice> &choice(const QString &family, SampleStyle style,
-                                            double pixelSize);
+    struct ChoiceKey {
+        QString family;
+        bool bold;
+        bool italic;
+        double pixelSize;
+        friend bool operator==(const ChoiceKey &, const ChoiceKey &) = default;
+        friend size_t qHash(const ChoiceKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.family, key.bold, key.italic, key.pixelSize);
+        }
+    };
+    std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize);
     // The face to draw `family` in, open; null when none opens.
     OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize);
 
     std::shared_ptr<const FontFamilies> families_;
     std::unique_ptr<FaceCache> cache_;
-    QHash<QString, std::optional<FaceChoice>> choices_;
+    // Choices are cheap to make again; the memo only spares repaints of rows on screen.
+    QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};
 };
 
-// SamplePainter::instance().paint(...).
-bool paintSample(QPainter &painter, const QRect &rect, const QString &family, qreal pointSize,
-                 SampleStyle style, const QString &text, const QColor &color);
-
-} // namespace platform
+} // namespace typeset

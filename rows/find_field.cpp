@@ -1,11 +1,11 @@
-#include "platform/find_field.h"
+#include "rows/find_field.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-namespace platform {
+namespace rows {
 
 FindField::FindField(QWidget *parent) : QFrame(parent)
 {
@@ -77,4 +77,4 @@ bool FindField::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-} // namespace platform
+} // namespace rows

@@ -5,7 +5,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace platform {
+namespace rows {
 
 // A small search field that floats over a window's content while it is used:
 // typing searches, Enter goes to the next match and Shift+Enter to the
@@ -37,4 +37,4 @@ private:
     QLabel *result_;
 };
 
-} // namespace platform
+} // namespace rows

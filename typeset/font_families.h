@@ -1,5 +1,7 @@
 #pragma once
 
+#include "typeset/face_choice.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
@@ -11,32 +13,7 @@ struct _FcConfig;
 struct _FcPattern;
 struct _FcFontSet;
 
-namespace platform {
-
-// How fontconfig wants a face drawn, after its rules have run on the request.
-struct FaceRendering {
-    enum class Hinting { None, Slight, Medium, Full };
-    bool antialias = true;
-    Hinting hinting = Hinting::Slight;
-    bool autohint = false;
-    bool embeddedBitmap = true;
-    bool embolden = false;
-    // Sub-pixel order and LCD filter as fontconfig names them (FC_RGBA_*, FC_LCD_*).
-    int rgba = 0;
-    int lcdFilter = 0;
-    // fontconfig's transform (xx, xy, yx, yy), e.g. its own synthetic oblique.
-    double matrix[4] = {1, 0, 0, 1};
-};
-
-// One face file chosen for a family and style, and what must be faked on it.
-struct FaceChoice {
-    QByteArray file;
-    // FC_INDEX: face number in a collection, named instance in the high 16 bits.
-    int index = 0;
-    FaceRendering rendering;
-    bool syntheticBold = false;
-    bool syntheticItalic = false;
-};
+namespace typeset {
 
 // The families of the installed fonts, listed by fontconfig once. Choosing a face
 // compares only the faces of the family asked for, so its cost does not grow
@@ -67,4 +44,4 @@ private:
     QHash<QString, _FcFontSet *> faces_;
 };
 
-} // namespace platform
+} // namespace typeset

@@ -1,6 +1,7 @@
-#include "platform/caption_fit.h"
+#include "windows/caption_fit.h"
 
-#include "platform/sample_painter.h"
+#include "typeset/sample_painter.h"
+#include "windows/installed_fonts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,7 +15,10 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace windows {
+
+using platform::ControlDescription;
+using platform::ControlKind;
 
 namespace {
 
@@ -68,12 +72,12 @@ largestFittingByPainter(const QFont &font,
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
-    const SampleStyle style{font.weight() >= QFont::DemiBold, font.italic(), false};
+    const typeset::SampleStyle style{font.weight() >= QFont::DemiBold, font.italic(), false};
     for (qreal size = font.pointSizeF();; size -= 0.5) {
         bool known = true;
         const auto width = [&](const QString &caption) {
             const std::optional<double> advance =
-                SamplePainter::instance().advance(font.family(), size * dpi / 72, style, caption);
+                installedFonts().advance(font.family(), size * dpi / 72, style, caption);
             known = known && advance;
             return advance ? int(std::lround(*advance)) : 0;
         };
@@ -141,4 +145,4 @@ QFont captionFittingFont(const QFont &font,
     return fitted;
 }
 
-} // namespace platform
+} // namespace windows

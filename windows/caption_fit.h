@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace platform {
+namespace windows {
 
 // A caption that does not fit the control that shows it, at a given font.
 struct CaptionMisfit {
@@ -25,13 +25,13 @@ struct CaptionMisfit {
 using CaptionWidth = std::function<int(const QString &caption)>;
 std::vector<CaptionMisfit>
 captionMisfits(const QFont &font,
-               std::initializer_list<std::span<const ControlDescription>> windows,
+               std::initializer_list<std::span<const platform::ControlDescription>> windows,
                const CaptionWidth &width = {});
 
 // `font` at the largest size, in half points from its own down to `smallest`,
 // at which every caption of the described windows fits.
-QFont captionFittingFont(const QFont &font,
-                         std::initializer_list<std::span<const ControlDescription>> windows,
-                         qreal smallest = 7);
+QFont captionFittingFont(
+    const QFont &font, std::initializer_list<std::span<const platform::ControlDescription>> windows,
+    qreal smallest = 7);
 
-} // namespace platform
+} // namespace windows

@@ -1,4 +1,4 @@
-#include "platform/tag_text.h"
+#include "rows/tag_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QTextBoundaryFinder>
 #include <vector>
 
-namespace platform {
+namespace rows {
 
 namespace {
 
@@ -142,4 +142,4 @@ void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name)
     painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | direction, text);
 }
 
-} // namespace platform
+} // namespace rows

@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
-namespace platform {
+namespace typeset {
 
 // A fontconfig pattern owned here, destroyed with its owner.
 struct FcPatternDeleter {
@@ -11,4 +11,4 @@ struct FcPatternDeleter {
 };
 using FcPatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
 
-} // namespace platform
+} // namespace typeset

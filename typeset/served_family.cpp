@@ -1,11 +1,8 @@
-#include "platform/interface_font.h"
+#include "typeset/served_family.h"
 
-#include "platform/fontconfig_pattern.h"
+#include "typeset/fontconfig_pattern.h"
 
-#include <QApplication>
-#include <QFont>
-
-namespace platform {
+namespace typeset {
 
 QString servedFamily(const QString &requested)
 {
@@ -29,15 +26,4 @@ QString servedFamily(const QString &requested)
     return QString::fromUtf8(reinterpret_cast<const char *>(family));
 }
 
-void useServedInterfaceFamily()
-{
-    QFont font = QApplication::font();
-    const QString served = servedFamily(font.family());
-    // Served as itself, it is installed and Qt finds it directly.
-    if (served.isEmpty() || served.compare(font.family(), Qt::CaseInsensitive) == 0)
-        return;
-    font.setFamilies({served});
-    QApplication::setFont(font);
-}
-
-} // namespace platform
+} // namespace typeset

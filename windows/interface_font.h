@@ -1,13 +1,6 @@
 #pragma once
 
-#include <QString>
-
-namespace platform {
-
-// The family fontconfig serves when asked for `requested`: the family itself
-// when it is installed, the one an alias such as "sans-serif" stands for, or
-// an empty string when fontconfig finds nothing.
-QString servedFamily(const QString &requested);
+namespace windows {
 
 // Without a desktop theme, Qt names the interface font by a generic name such as
 // "Sans Serif" that no font carries, and then looks for it by trying installed
@@ -17,4 +10,4 @@ QString servedFamily(const QString &requested);
 // fontconfig alone, so Qt's own font list is still built only when first needed.
 void useServedInterfaceFamily();
 
-} // namespace platform
+} // namespace windows

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/label_painter.h"
+
+namespace rows {
+
+// Draws a font's name on its tag: shortened word by word to fit, on one line,
+// in the direction of its first strong letter.
+class TagPainter : public platform::LabelPainter {
+public:
+    void paint(QPainter &painter, const QRect &rect,
+               const platform::LabelText &text) const override;
+};
+
+} // namespace rows

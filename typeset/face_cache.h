@@ -1,0 +1,68 @@
+#pragma once
+
+#include "typeset/face_choice.h"
+
+#include <QByteArray>
+#include <QCache>
+#include <QHashFunctions>
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+
+namespace typeset {
+
+class FreeTypeLibrary;
+class OpenFace;
+
+// A face file at one size, drawn one way: what tells open faces apart.
+struct FaceKey {
+    FaceChoice choice;
+    double pixelSize = 0;
+
+    friend bool operator==(const FaceKey &a, const FaceKey &b)
+    {
+        const FaceRendering &r = a.choice.rendering, &s = b.choice.rendering;
+        return a.choice.file == b.choice.file && a.choice.index == b.choice.index &&
+               a.pixelSize == b.pixelSize && r.antialias == s.antialias && r.hinting == s.hinting &&
+               r.autohint == s.autohint && r.embeddedBitmap == s.embeddedBitmap &&
+               (r.embolden || a.choice.syntheticBold) == (s.embolden || b.choice.syntheticBold) &&
+               a.choice.syntheticItalic == b.choice.syntheticItalic &&
+               std::equal(r.matrix, r.matrix + 4, s.matrix);
+    }
+    friend size_t qHash(const FaceKey &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.choice.file, key.choice.index, key.pixelSize);
+    }
+};
+
+// The faces drawn lately, least recently used closed first, and the files that
+// would not open.
+class FaceCache {
+public:
+    explicit FaceCache(std::size_t capacity);
+    ~FaceCache();
+    FaceCache(const FaceCache &) = delete;
+    FaceCache &operator=(const FaceCache &) = delete;
+
+    // The face open for this choice at this size; null when it does not open, or
+    // when its file changed since (it is closed then). The face stays open until
+    // a later call closes it.
+    OpenFace *face(const FaceChoice &choice, double pixelSize);
+    // Whether the face is open, without counting as a use of it.
+    bool holds(const FaceChoice &choice, double pixelSize) const
+    {
+        return faces_.contains(FaceKey{choice, pixelSize});
+    }
+    std::size_t openFaces() const { return std::size_t(faces_.size()); }
+    std::size_t capacity() const { return std::size_t(faces_.maxCost()); }
+
+private:
+    std::unique_ptr<FreeTypeLibrary> library_;
+    QCache<FaceKey, OpenFace> faces_;
+    // Files that would not open, with the size and time they had: tried again only once changed.
+    QCache<FaceKey, QByteArray> failed_{4096};
+    static constexpr int kClosedPerTrim = 16;
+    int closedSinceTrim_ = 0;
+};
+
+} // namespace typeset

@@ -1,0 +1,177 @@
+#include "typeset/open_face.h"
+
+#include FT_ADVANCES_H
+#include <cmath>
+#include <hb-ft.h>
+
+namespace typeset {
+
+FreeTypeLibrary::FreeTypeLibrary()
+{
+    if (FT_Init_FreeType(&library_) != 0)
+        library_ = nullptr;
+}
+
+FreeTypeLibrary::~FreeTypeLibrary()
+{
+    if (library_)
+        FT_Done_FreeType(library_);
+}
+
+namespace {
+
+// The strike to draw a bitmap face from: for colour the smallest at least as large
+// (it is scaled down), otherwise the nearest.
+int chooseStrike(FT_Face face, double pixelSize, bool colour)
+{
+    int best = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i) {
+        const double size = face->available_sizes[i].y_ppem / 64.0;
+        const double bestSize = face->available_sizes[best].y_ppem / 64.0;
+        if (colour) {
+            if ((bestSize < pixelSize && size > bestSize) || (size >= pixelSize && size < bestSize))
+                best = i;
+        } else if (std::abs(size - pixelSize) < std::abs(bestSize - pixelSize)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Qt takes a glyph's design advance cut down to 1/64 pixel, where HarfBuzz's
+// FreeType functions round it; over a line that moves glyphs by a quarter pixel.
+hb_position_t designAdvance(hb_font_t *, void *face, hb_codepoint_t glyph, void *)
+{
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(static_cast<FT_Face>(face), glyph, FT_LOAD_NO_HINTING, &advance) != 0)
+        return 0;
+    return hb_position_t(advance >> 10);
+}
+
+hb_font_funcs_t *designAdvanceFuncs()
+{
+    static hb_font_funcs_t *funcs = [] {
+        hb_font_funcs_t *made = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(made, designAdvance, nullptr, nullptr);
+        hb_font_funcs_make_immutable(made);
+        return made;
+    }();
+    return funcs;
+}
+
+} // namespace
+
+std::unique_ptr<OpenFace> OpenFace::open(FT_Library library, const FaceChoice &choice,
+                                         double pixelSize)
+{
+    std::unique_ptr<OpenFace> face(new OpenFace);
+    if (!face->load(library, choice, pixelSize))
+        return nullptr;
+    return face;
+}
+
+bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSize)
+{
+    if (!file_.open(choice.file.constData()))
+        return false;
+    FT_Open_Args args = {};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = file_.stream();
+    if (FT_Open_Face(library, &args, choice.index, &face_) != 0) {
+        face_ = nullptr;
+        return false;
+    }
+    if (!setSize(pixelSize))
+        return false;
+    settle(choice);
+    if (!makeShaper())
+        return false;
+    unitScale_ = bitmapScale_ / 64.0;
+    measure(pixelSize);
+    return true;
+}
+
+bool OpenFace::setSize(double pixelSize)
+{
+    if (FT_IS_SCALABLE(face_))
+        return FT_Set_Char_Size(face_, 0, FT_F26Dot6(std::lround(pixelSize * 64)), 72, 72) == 0;
+    if (face_->num_fixed_sizes <= 0)
+        return false;
+    const bool colour = FT_HAS_COLOR(face_);
+    const int strike = chooseStrike(face_, pixelSize, colour);
+    if (FT_Select_Size(face_, strike) != 0)
+        return false;
+    // Colour strikes are scaled so that their bitmaps are as tall as the size asked
+    // for, as Qt does; plain bitmaps keep their own size.
+    if (colour && face_->available_sizes[strike].height > 0)
+        bitmapScale_ = pixelSize / face_->available_sizes[strike].height;
+    return true;
+}
+
+// How glyphs are loaded and rendered, as fontconfig's settings for the face ask.
+void OpenFace::settle(const FaceChoice &choice)
+{
+    const FaceRendering &r = choice.rendering;
+    loadFlags_ = FT_LOAD_DEFAULT;
+    if (!r.embeddedBitmap)
+        loadFlags_ |= FT_LOAD_NO_BITMAP;
+    if (r.hinting == FaceRendering::Hinting::None)
+        loadFlags_ |= FT_LOAD_NO_HINTING;
+    else if (!r.antialias)
+        loadFlags_ |= FT_LOAD_TARGET_MONO;
+    else if (r.hinting == FaceRendering::Hinting::Slight)
+        loadFlags_ |= FT_LOAD_TARGET_LIGHT;
+    else
+        loadFlags_ |= FT_LOAD_TARGET_NORMAL;
+    if (r.autohint)
+        loadFlags_ |= FT_LOAD_FORCE_AUTOHINT;
+    if (FT_HAS_COLOR(face_))
+        loadFlags_ |= FT_LOAD_COLOR;
+    renderMode_ = r.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
+    embolden_ = r.embolden || choice.syntheticBold;
+    oblique_ = choice.syntheticItalic;
+    transformed_ = r.transformed();
+    const double *m = r.matrix;
+    matrix_ = {FT_Fixed(m[0] * 65536), FT_Fixed(m[1] * 65536), FT_Fixed(m[2] * 65536),
+               FT_Fixed(m[3] * 65536)};
+    fractional_ = FT_IS_SCALABLE(face_) && (r.hinting == FaceRendering::Hinting::None ||
+                                            r.hinting == FaceRendering::Hinting::Slight);
+}
+
+bool OpenFace::makeShaper()
+{
+    hb_ = hb_ft_font_create_referenced(face_);
+    if (!hb_)
+        return false;
+    hb_ft_font_set_load_flags(hb_, loadFlags_);
+    if (fractional_) {
+        hb_font_t *designed = hb_font_create_sub_font(hb_);
+        hb_font_set_funcs(designed, designAdvanceFuncs(), face_, nullptr);
+        hb_font_destroy(hb_);
+        hb_ = designed;
+    }
+    return true;
+}
+
+OpenFace::~OpenFace()
+{
+    glyphs_.clear();
+    // The HarfBuzz font holds a reference on the FreeType face; both go before the file.
+    if (hb_)
+        hb_font_destroy(hb_);
+    if (face_)
+        FT_Done_Face(face_);
+}
+
+GlyphImage OpenFace::glyph(unsigned index, int subpixel)
+{
+    const unsigned key = index * 4 + unsigned(subpixel & 3);
+    if (const GlyphImage *kept = glyphs_.object(key))
+        return *kept;
+    auto *made = new GlyphImage(render(index, subpixel));
+    const GlyphImage copy = *made;
+    glyphs_.insert(key, made);
+    return copy;
+}
+
+} // namespace typeset

@@ -1,0 +1,109 @@
+#include "typeset/sample_painter.h"
+
+#include "typeset/face_cache.h"
+#include "typeset/glyph_drawing.h"
+#include "typeset/open_face.h"
+#include "typeset/shaping.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace typeset {
+
+namespace {
+
+// A sample is one line: breaks and tabs show as the spaces Qt makes of them.
+std::vector<uint32_t> oneLine(const QString &text)
+{
+    const QList<uint> codes = text.toUcs4();
+    std::vector<uint32_t> units(codes.cbegin(), codes.cend());
+    for (uint32_t &c : units) {
+        if (c == '\n' || c == '\r' || c == '\t' || c == 0x2028 || c == 0x2029)
+            c = ' ';
+    }
+    return units;
+}
+
+} // namespace
+
+SamplePainter::SamplePainter(std::shared_ptr<const FontFamilies> families,
+                             std::size_t openFaceLimit)
+    : families_(std::move(families)), cache_(std::make_unique<FaceCache>(openFaceLimit))
+{
+}
+
+SamplePainter::~SamplePainter() = default;
+
+std::size_t SamplePainter::openFaces() const
+{
+    return cache_->openFaces();
+}
+
+std::size_t SamplePainter::openFaceLimit() const
+{
+    return cache_->capacity();
+}
+
+std::optional<FaceChoice> SamplePainter::choice(const QString &family, SampleStyle style,
+                                                double pixelSize)
+{
+    const ChoiceKey key{family, style.bold, style.italic, pixelSize};
+    if (const std::optional<FaceChoice> *made = choices_.object(key))
+        return *made;
+    auto *made = new std::optional<FaceChoice>(
+        families_->choose(family, style.bold, style.italic, pixelSize));
+    const std::optional<FaceChoice> chosen = *made;
+    choices_.insert(key, made);
+    return chosen;
+}
+
+OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, double pixelSize)
+{
+    const std::optional<FaceChoice> chosen = choice(family, style, pixelSize);
+    return chosen ? cache_->face(*chosen, pixelSize) : nullptr;
+}
+
+bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &family,
+                          qreal pointSize, SampleStyle style, const QString &text,
+                          const QColor &color)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device || pointSize <= 0)
+        return false;
+    const double ratio = device->devicePixelRatioF();
+    const double pixelSize = pointSize * device->logicalDpiY() / 72.0 * ratio;
+    OpenFace *face = openFace(family, style, pixelSize);
+    if (!face)
+        return false;
+    if (rect.isEmpty() || text.isEmpty())
+        return true;
+
+    QImage line(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)),
+                QImage::Format_ARGB32_Premultiplied);
+    if (line.isNull())
+        return true;
+    line.fill(Qt::transparent);
+    std::vector<PlacedGlyph> glyphs;
+    const double width = shape(*face, oneLine(text), line.width(), glyphs);
+    drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
+    line.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(rect.topLeft()), line);
+    return true;
+}
+
+std::optional<double> SamplePainter::advance(const QString &family, double pixelSize,
+                                             SampleStyle style, const QString &text)
+{
+    OpenFace *face = openFace(family, style, pixelSize);
+    if (!face)
+        return std::nullopt;
+    const QList<uint> codes = text.toUcs4();
+    const std::vector<uint32_t> units(codes.cbegin(), codes.cend());
+    std::vector<PlacedGlyph> glyphs;
+    return shape(*face, units, std::numeric_limits<double>::max(), glyphs);
+}
+
+} // namespace typeset

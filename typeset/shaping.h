@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace typeset {
+
+class OpenFace;
+
+// A glyph of the face, placed on the line in device pixels from its start.
+struct PlacedGlyph {
+    unsigned index;
+    double x;
+    double y;
+};
+
+// Lays `text` out on one left-to-right line in `face` until `width` device
+// pixels are filled, in visual order; returns the pen position reached.
+double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
+             std::vector<PlacedGlyph> &glyphs);
+
+} // namespace typeset
