@@ -17,10 +17,18 @@ ensure_packages xvfb xauth x11-utils imagemagick
 shot=build/screenshot.png
 export SHOT_PATH=$shot
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    # The main window by its title and class; the splash has both too, but is a dialog.
+    main_window() {
+        xwininfo -root -tree | awk "/\"Zarnitz Glyphora\": \(\"glyphora\"/ {print \$1}" |
+            while read -r id; do
+                xwininfo -id "$id" | grep -q IsViewable || continue
+                xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NORMAL && { echo "$id"; break; }
+            done
+    }
     build/glyphora &
     pid=$!
     for _ in $(seq 100); do
-        id=$(xwininfo -root -tree 2>/dev/null | awk "/\"Zarnitz Glyphora\": \(\"glyphora\"/ && /576x385/ {print \$1; exit}")
+        id=$(main_window)
         [ -n "$id" ] && break
         sleep 0.2
     done

@@ -1,5 +1,7 @@
 #include "rows/tag_text.h"
 
+#include "typeset/one_line.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
@@ -18,21 +20,12 @@ bool isDirectionControl(char16_t c)
            c == 0x200F || c == 0x061C;
 }
 
-// Qt breaks lines at U+2028 and U+2029 even when asked for a single line, so
-// every separator and control character becomes a plain space.
+// Qt breaks lines at U+2028 and U+2029 even when asked for a single line: they
+// show as spaces, as in the samples; direction controls go.
 QString oneLine(const QString &name)
 {
-    QString line;
-    line.reserve(name.size());
-    for (const QChar c : name) {
-        if (isDirectionControl(c.unicode()))
-            continue;
-        const QChar::Category category = c.category();
-        const bool breaks = category == QChar::Separator_Line ||
-                            category == QChar::Separator_Paragraph ||
-                            category == QChar::Other_Control;
-        line += breaks ? QChar(u' ') : c;
-    }
+    QString line = typeset::oneLine(name);
+    line.removeIf([](QChar c) { return isDirectionControl(c.unicode()); });
     return line;
 }
 

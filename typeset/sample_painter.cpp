@@ -2,6 +2,7 @@
 
 #include "typeset/face_cache.h"
 #include "typeset/glyph_drawing.h"
+#include "typeset/one_line.h"
 #include "typeset/open_face.h"
 #include "typeset/shaping.h"
 
@@ -15,16 +16,10 @@ namespace typeset {
 
 namespace {
 
-// A sample is one line: breaks and tabs show as the spaces Qt makes of them.
-std::vector<uint32_t> oneLine(const QString &text)
+std::vector<uint32_t> codePoints(const QString &text)
 {
     const QList<uint> codes = text.toUcs4();
-    std::vector<uint32_t> units(codes.cbegin(), codes.cend());
-    for (uint32_t &c : units) {
-        if (c == '\n' || c == '\r' || c == '\t' || c == 0x2028 || c == 0x2029)
-            c = ' ';
-    }
-    return units;
+    return std::vector<uint32_t>(codes.cbegin(), codes.cend());
 }
 
 } // namespace
@@ -87,7 +82,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
         return true;
     line.fill(Qt::transparent);
     std::vector<PlacedGlyph> glyphs;
-    const double width = shape(*face, oneLine(text), line.width(), glyphs);
+    const double width = shape(*face, codePoints(oneLine(text)), line.width(), glyphs);
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);
@@ -100,10 +95,8 @@ std::optional<double> SamplePainter::advance(const QString &family, double pixel
     OpenFace *face = openFace(family, style, pixelSize);
     if (!face)
         return std::nullopt;
-    const QList<uint> codes = text.toUcs4();
-    const std::vector<uint32_t> units(codes.cbegin(), codes.cend());
     std::vector<PlacedGlyph> glyphs;
-    return shape(*face, units, std::numeric_limits<double>::max(), glyphs);
+    return shape(*face, codePoints(text), std::numeric_limits<double>::max(), glyphs);
 }
 
 } // namespace typeset
