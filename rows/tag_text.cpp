@@ -199,14 +199,16 @@ QString tagText(const QString &name, const QFontMetrics &metrics, int width)
 
 std::optional<QFont> condensedFace(const QFont &font)
 {
-    QFont condensed = font;
-    condensed.setStretch(QFont::Condensed);
-    // Qt stretches the regular face when the family has no condensed one; the
-    // tag scales that itself, evenly with every other name.
+    QFont asked = font;
+    asked.setStretch(QFont::Condensed);
     const QFontInfo regular(font);
-    const QFontInfo narrow(condensed);
+    const QFontInfo narrow(asked);
     if (narrow.family() == regular.family() && narrow.styleName() == regular.styleName())
         return std::nullopt;
+    // Asked by stretch, Qt squeezes whatever face it finds to that stretch; by
+    // its style name, the face is drawn as it was designed.
+    QFont condensed = font;
+    condensed.setStyleName(narrow.styleName());
     return condensed;
 }
 
@@ -216,10 +218,17 @@ TagLayout tagLayout(const QString &name, const QFont &font, int width)
     const QString line = oneLine(name);
     if (metrics.elidedText(line, Qt::ElideRight, width) == line)
         return {font, 1, line};
-    if (const std::optional<QFont> condensed = condensedFace(font))
-        return {*condensed, 1, tagText(name, QFontMetrics(*condensed), width)};
-    const qreal scale = std::max(kNarrowestTag, qreal(width) / metrics.horizontalAdvance(line));
-    return {font, scale, tagText(name, metrics, int(std::floor(width / scale)))};
+    const QFont face = condensedFace(font).value_or(font);
+    const QFontMetrics faceMetrics(face);
+    const qreal faceWidth = faceMetrics.horizontalAdvance(line);
+    if (faceMetrics.elidedText(line, Qt::ElideRight, width) == line)
+        return {face, 1, line};
+    // A condensed face may be squeezed further, but no name ends narrower than
+    // 80% of its width in the interface font.
+    const qreal narrowest =
+        std::min<qreal>(1, kNarrowestTag * metrics.horizontalAdvance(line) / faceWidth);
+    const qreal scale = std::max(narrowest, width / faceWidth);
+    return {face, scale, tagText(name, faceMetrics, int(std::floor(width / scale)))};
 }
 
 void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name)

@@ -18,7 +18,8 @@ namespace rows {
 QString tagText(const QString &name, const QFontMetrics &metrics, int width);
 
 // How a tag draws a name: in the interface font, or narrower when the name is
-// long, and the text that then fits.
+// long (in the condensed face where there is one, and scaled down to no less
+// than 80% of the name's width in the interface font), and the text that then fits.
 struct TagLayout {
     QFont font;
     // The horizontal scale the text is drawn at, from 1 down to kNarrowestTag.

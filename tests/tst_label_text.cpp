@@ -24,6 +24,8 @@ private slots:
     void tagsTellLongNamesApart();
     void longNamesAreDrawnNarrowerBeforeCut_data();
     void longNamesAreDrawnNarrowerBeforeCut();
+    void styleWordsTakeTheirShortForms_data();
+    void styleWordsTakeTheirShortForms();
     void tagsKeepThreeLettersOfEveryWord_data();
     void tagsKeepThreeLettersOfEveryWord();
     void invisibleCharactersShowOnTags_data();
@@ -278,10 +280,11 @@ void TstLabelText::longNamesAreDrawnNarrowerBeforeCut()
     QCOMPARE(layout.text, name);
     QCOMPARE(QFontInfo(layout.font).styleName().contains(QLatin1String("Condensed")),
              hasCondensedFace);
-    QVERIFY(layout.scale >= rows::kNarrowestTag);
-    QCOMPARE(layout.scale < 1, !hasCondensedFace);
     const int drawn = QFontMetrics(layout.font).horizontalAdvance(name);
     QVERIFY2(drawn * layout.scale <= kTag.width(), qPrintable(QString::number(drawn)));
+    QVERIFY(drawn * layout.scale >= rows::kNarrowestTag * natural - 1);
+    if (!hasCondensedFace)
+        QVERIFY(layout.scale < 1);
 
     // Painted, it spans the narrower width, and differs from the name drawn
     // at full width, which the tag would cut at both ends.
@@ -302,6 +305,30 @@ void TstLabelText::longNamesAreDrawnNarrowerBeforeCut()
     QVERIFY2(ink.width() >= drawn * layout.scale - 3,
              qPrintable(QStringLiteral("ink %1 to %2").arg(ink.left()).arg(ink.right())));
     QVERIFY(tag != painted(false));
+}
+
+void TstLabelText::styleWordsTakeTheirShortForms_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shortened");
+    QTest::newRow("Condensed, Black") << "Noto Sans Condensed Black"
+                                      << "Noto Sans Cond Blk";
+    QTest::newRow("SemiCondensed, ExtraLight") << "Noto Sans SemiCondensed ExtraLight"
+                                               << "Noto Sans SemiCond ExtLt";
+    QTest::newRow("ExtraCondensed, SemiBold") << "Noto Sans ExtraCondensed SemiBold"
+                                              << "Noto Sans ExtCond SemBd";
+    QTest::newRow("ExtraBold, and Light kept") << "Noto Serif Light ExtraBold"
+                                               << "Noto Serif Light ExtBd";
+}
+
+// Before any word loses letters, the width and weight words take the short
+// forms a reader knows.
+void TstLabelText::styleWordsTakeTheirShortForms()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shortened);
+    const QFontMetrics metrics(tagFont());
+    QCOMPARE(tagText(name, metrics, metrics.horizontalAdvance(shortened) + 1), shortened);
 }
 
 void TstLabelText::tagsKeepThreeLettersOfEveryWord_data()
