@@ -40,7 +40,8 @@ bool isInvisibleFormat(char32_t c)
 constexpr char16_t kInvisibleMark = 0x25CC;
 
 // Qt breaks lines at U+2028 and U+2029 even when asked for a single line: they
-// show as spaces, as in the samples; direction controls go.
+// show as spaces, as in the samples; direction controls go, and invisible
+// format characters show as the mark.
 QString oneLine(const QString &name)
 {
     QString line;
