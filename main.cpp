@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     windows::useServedInterfaceFamily();
-    windows::fitInterfaceFontToCaptions();
+    const windows::CaptionFitting captionFitting;
     platform::Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
     auto window = platform::Form::create<windows::FrmGlyphora>();
     return app.exec();

@@ -9,18 +9,21 @@ namespace platform {
 
 namespace {
 
-std::optional<QColor> runColorDialog(const QColor &initial, QWidget *parent)
+std::optional<QColor> runColorDialog(const QColor &initial, QWidget *parent, const QString &title)
 {
     QColorDialog dialog(initial, parent);
     dialog.setObjectName(QStringLiteral("colorDialog"));
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();
 }
 
+// A scripted choice from a test, or none for the real dialog.
 ColorDialog::Chooser &chooser()
 {
-    static ColorDialog::Chooser current = runColorDialog;
+    static ColorDialog::Chooser current;
     return current;
 }
 
@@ -34,7 +37,8 @@ void ColorDialog::setColor(ColorValue color)
 bool ColorDialog::showColor(QWidget *parent)
 {
     const QColor initial = toQColor(color_, parent ? parent->palette() : QPalette());
-    const std::optional<QColor> chosen = chooser()(initial, parent);
+    const std::optional<QColor> chosen =
+        chooser() ? chooser()(initial, parent) : runColorDialog(initial, parent, title_);
     if (!chosen || !chosen->isValid())
         return false;
     color_ = fromQColor(*chosen);
@@ -43,7 +47,7 @@ bool ColorDialog::showColor(QWidget *parent)
 
 void ColorDialog::setChooser(Chooser newChooser)
 {
-    chooser() = newChooser ? std::move(newChooser) : Chooser(runColorDialog);
+    chooser() = std::move(newChooser);
 }
 
 } // namespace platform

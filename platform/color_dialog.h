@@ -3,6 +3,7 @@
 #include "platform/color_value.h"
 
 #include <QColor>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -21,6 +22,10 @@ public:
     ColorValue color() const { return color_; }
     void setColor(ColorValue color);
 
+    // What the picker's title bar says it colours.
+    QString dialogTitle() const { return title_; }
+    void setDialogTitle(const QString &title) { title_ = title; }
+
     // Opens the picker on the current colour; on OK stores the choice and returns true.
     bool showColor(QWidget *parent);
 
@@ -29,6 +34,7 @@ public:
 
 private:
     ColorValue color_ = kBlack;
+    QString title_;
 };
 
 } // namespace platform

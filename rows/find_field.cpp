@@ -20,6 +20,7 @@ FindField::FindField(QWidget *parent) : QFrame(parent)
     edit_->installEventFilter(this);
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("findResult"));
+    result_->setTextFormat(Qt::PlainText);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 3, 6, 3);
     layout->addWidget(edit_, 1);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace rows {
@@ -31,6 +32,19 @@ QString FontRows::fontNameAt(const QPoint &point) const
     return {};
 }
 
+namespace {
+
+// A tooltip takes text that looks like markup for markup, and would load the
+// images a name points to; such a name is shown escaped, as itself.
+QString plainToolTip(const QString &name)
+{
+    if (!Qt::mightBeRichText(name))
+        return name;
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(name.toHtmlEscaped());
+}
+
+} // namespace
+
 // A tag shows a shortened name, and a sample none at all.
 void FontRows::showRowToolTip(const QHelpEvent &event)
 {
@@ -38,7 +52,7 @@ void FontRows::showRowToolTip(const QHelpEvent &event)
     if (name.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event.globalPos(), name, picHolder);
+        QToolTip::showText(event.globalPos(), plainToolTip(name), picHolder);
 }
 
 void FontRows::showRowMenu(const QContextMenuEvent &event)

@@ -15,6 +15,8 @@ TEST_PACKAGES+=(fonts-dejavu-extra fonts-freefont-ttf fonts-wqy-microhei fonts-u
 # The end-to-end tests: a private D-Bus session with the accessibility bus,
 # AT-SPI for Debian's Python, and a keyboard.
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi xdotool)
+# A desktop theme that sets the interface font once the program runs.
+TEST_PACKAGES+=(qt6ct)
 
 ensure_packages() {
     local missing=() pkg

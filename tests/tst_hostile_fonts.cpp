@@ -8,10 +8,11 @@
 #include "windows/installed_fonts.h"
 
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace platform;
-using rows::tagText;
 
 // Starts the program on the font folders that fixtures/make_font_fixtures.py
 // makes. Each row needs its own fontconfig configuration, so CTest runs every
@@ -23,6 +24,8 @@ private slots:
     void startsWithARowPerFont();
     void tagsShowNamesAsPlainText_data();
     void tagsShowNamesAsPlainText();
+    void tooltipsShowNamesAsPlainText_data();
+    void tooltipsShowNamesAsPlainText();
 };
 
 namespace {
@@ -80,6 +83,9 @@ void TstHostileFonts::startsWithARowPerFont_data()
     QTest::newRow("markup") << QStringList{"<b>x</b>"} << QStringList{"<b>x</b>"};
     QTest::newRow("ampersand") << QStringList{"Salt & Pepper &amp; Co"}
                                << QStringList{"Salt & Pepper &amp; Co"};
+    const QStringList html = {QStringLiteral("<h1>BIG</h1><img src=\"big.png\">"),
+                              QStringLiteral("Fish &lt;&amp;&gt; Chips")};
+    QTest::newRow("html") << html << html;
     const QStringList rightToLeft = {QStringLiteral("גליפורה עברית"),
                                      QStringLiteral("غليفورا عربي"),
                                      QStringLiteral("Glyphora עברית mixed")};
@@ -167,17 +173,44 @@ void TstHostileFonts::tagsShowNamesAsPlainText()
         QImage literal(image.size(), QImage::Format_RGB32);
         literal.fill(Qt::black);
         QPainter painter(&literal);
-        const QFont font = panel.font();
-        painter.setFont(font);
+        painter.setFont(panel.font());
         painter.setPen(Qt::white);
-        const QString text = tagText(tag.caption(), QFontMetrics(font), literal.width());
-        painter.drawText(
-            literal.rect(),
-            Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine |
-                (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
-            text);
+        rows::paintTagCaption(painter, literal.rect(), tag.caption());
         painter.end();
         QVERIFY2(image == literal, qPrintable(tag.caption()));
+    }
+}
+
+void TstHostileFonts::tooltipsShowNamesAsPlainText_data()
+{
+    startsWithARowPerFont_data();
+}
+
+// What a tooltip shows is the name, character for character, with no heading
+// and no image, whether Qt takes its text for markup or not.
+void TstHostileFonts::tooltipsShowNamesAsPlainText()
+{
+    QFETCH(QStringList, names);
+    skipUnlessRunningUnder(QTest::currentDataTag());
+
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    PictureBox &panel = *window->picHolder;
+    for (int r = 1; r <= int(names.size()); ++r) {
+        const Label &tag = (*window->lblFontLabel)[r];
+        const QPoint point = tag.pixelRect().center() + panel.contentOrigin();
+        QHelpEvent hover(QEvent::ToolTip, point, panel.mapToGlobal(point));
+        QApplication::sendEvent(&panel, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString shown = QToolTip::text();
+        QString reads = shown;
+        if (Qt::mightBeRichText(shown)) {
+            QTextDocument document;
+            document.setHtml(shown);
+            reads = document.toPlainText();
+        }
+        QCOMPARE(reads, tag.caption());
+        QToolTip::hideText();
     }
 }
 

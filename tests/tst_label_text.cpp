@@ -2,23 +2,34 @@
 #include "platform/visible_part.h"
 #include "rows/tag_text.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QtTest>
 
 using namespace platform;
 using rows::paintTagCaption;
+using rows::tagLayout;
 using rows::tagText;
 
 class TstLabelText : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void longCaptionPaintsLikeTheWholeText_data();
     void longCaptionPaintsLikeTheWholeText();
     void longCaptionsAreCutBeforeLayout_data();
     void longCaptionsAreCutBeforeLayout();
     void tagsTellLongNamesApart_data();
     void tagsTellLongNamesApart();
+    void longNamesAreDrawnNarrowerBeforeCut_data();
+    void longNamesAreDrawnNarrowerBeforeCut();
+    void styleWordsTakeTheirShortForms_data();
+    void styleWordsTakeTheirShortForms();
+    void tagsKeepThreeLettersOfEveryWord_data();
+    void tagsKeepThreeLettersOfEveryWord();
+    void invisibleCharactersShowOnTags_data();
+    void invisibleCharactersShowOnTags();
     void tagIsOneLine_data();
     void tagIsOneLine();
     void tagNameCannotReorderItself_data();
@@ -233,6 +244,163 @@ void TstLabelText::tagsTellLongNamesApart()
         QVERIFY2(!shown.contains(tag), qPrintable(name + " shows as " + tag));
         shown.insert(tag);
     }
+}
+
+// The tests' fonts are DejaVu's, which has a condensed face; Cantarell has none.
+void TstLabelText::initTestCase()
+{
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf"));
+}
+
+void TstLabelText::longNamesAreDrawnNarrowerBeforeCut_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("hasCondensedFace");
+    QTest::newRow("DejaVu Sans, in its condensed face") << "DejaVu Sans" << true;
+    QTest::newRow("Cantarell, scaled") << "Cantarell" << false;
+}
+
+// A name a little too long for the tag is shown whole, in the family's
+// condensed face where it has one, or else drawn narrower, to 80% at most.
+void TstLabelText::longNamesAreDrawnNarrowerBeforeCut()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, hasCondensedFace);
+    QFont font(family);
+    font.setPointSize(9);
+    if (QFontInfo(font).family() != family)
+        QSKIP(qPrintable(family + " is not installed (./test.sh installs it)"));
+    const QString name = QStringLiteral("Noto Sans Mongolian");
+    const int natural = QFontMetrics(font).horizontalAdvance(name);
+    QVERIFY2(natural > kTag.width() && natural * 0.8 < kTag.width() - 4,
+             qPrintable(QString::number(natural)));
+
+    const rows::TagLayout layout = tagLayout(name, font, kTag.width());
+    QCOMPARE(layout.text, name);
+    QCOMPARE(QFontInfo(layout.font).styleName().contains(QLatin1String("Condensed")),
+             hasCondensedFace);
+    const int drawn = QFontMetrics(layout.font).horizontalAdvance(name);
+    QVERIFY2(drawn * layout.scale <= kTag.width(), qPrintable(QString::number(drawn)));
+    QVERIFY(drawn * layout.scale >= rows::kNarrowestTag * natural - 1);
+    if (!hasCondensedFace)
+        QVERIFY(layout.scale < 1);
+
+    // Painted, it spans the narrower width, and differs from the name drawn
+    // at full width, which the tag would cut at both ends.
+    const auto painted = [&](bool narrower) {
+        QImage image(kTag.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        if (narrower)
+            rows::paintTagCaption(painter, image.rect(), name);
+        else
+            painter.drawText(image.rect(), Qt::AlignHCenter | Qt::AlignTop, name);
+        return image;
+    };
+    const QImage tag = painted(true);
+    const QRect ink = inked(tag);
+    QVERIFY2(ink.width() >= drawn * layout.scale - 3,
+             qPrintable(QStringLiteral("ink %1 to %2").arg(ink.left()).arg(ink.right())));
+    QVERIFY(tag != painted(false));
+}
+
+void TstLabelText::styleWordsTakeTheirShortForms_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shortened");
+    QTest::newRow("Condensed, Black") << "Noto Sans Condensed Black"
+                                      << "Noto Sans Cond Blk";
+    QTest::newRow("SemiCondensed, ExtraLight") << "Noto Sans SemiCondensed ExtraLight"
+                                               << "Noto Sans SemiCond ExtLt";
+    QTest::newRow("ExtraCondensed, SemiBold") << "Noto Sans ExtraCondensed SemiBold"
+                                              << "Noto Sans ExtCond SemBd";
+    QTest::newRow("ExtraBold, and Light kept") << "Noto Serif Light ExtraBold"
+                                               << "Noto Serif Light ExtBd";
+}
+
+// Before any word loses letters, the width and weight words take the short
+// forms a reader knows.
+void TstLabelText::styleWordsTakeTheirShortForms()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shortened);
+    const QFontMetrics metrics(tagFont());
+    QCOMPARE(tagText(name, metrics, metrics.horizontalAdvance(shortened) + 1), shortened);
+}
+
+void TstLabelText::tagsKeepThreeLettersOfEveryWord_data()
+{
+    QTest::addColumn<QString>("name");
+    // Families of the Noto catalogue (fonts-noto-core and fonts-noto-extra).
+    for (const char *name : {
+             "NotoSerifTamilSlanted ExtraCondensed Black",
+             "NotoSerifTamilSlanted ExtraCondensed ExtraBold",
+             "NotoSerifTamilSlanted SemiCondensed ExtraLight",
+             "Noto Serif Devanagari ExtraCondensed ExtraLight",
+             "Noto Sans Devanagari SemiCondensed ExtraBold",
+             "Noto Serif Armenian ExtraCondensed ExtraLight",
+             "Noto Sans Malayalam SemiCondensed ExtraLight",
+             "Noto Serif Display ExtraCondensed ExtraLight",
+             "Noto Sans Display ExtraCondensed SemiBold",
+             "Noto Sans Mono Condensed Black",
+             "Noto Sans Mono ExtraCondensed ExtraBold",
+             "Noto Sans Mono SemiCondensed ExtraLight",
+             "Noto Sans Tifinagh Agraw Imazighen",
+             "Noto Sans Inscriptional Parthian",
+             "Noto Sans Canadian Aboriginal",
+             "Noto Sans Anatolian Hieroglyphs",
+             "Noto Kufi Arabic Extra Light",
+             "Noto Looped Thai Cond ExBd",
+             "Noto Sans Hanifi Rohingya SemiBold",
+             "WenQuanYi Micro Hei Mono",
+         })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Every word keeps at least three letters, or all of them if it has fewer, and
+// the tag shows every word.
+void TstLabelText::tagsKeepThreeLettersOfEveryWord()
+{
+    QFETCH(QString, name);
+    const QStringList words = name.split(QLatin1Char(' '));
+    for (const char *family : {"DejaVu Sans", "Cantarell"}) {
+        QFont font(QString::fromLatin1(family));
+        font.setPointSize(9);
+        if (QFontInfo(font).family() != QLatin1String(family))
+            continue;
+        const rows::TagLayout layout = tagLayout(name, font, kTag.width());
+        const QString why = QStringLiteral("%1 shows as %2").arg(family, layout.text);
+        QVERIFY2(QFontMetrics(layout.font).horizontalAdvance(layout.text) * layout.scale <=
+                     kTag.width(),
+                 qPrintable(why));
+        const QStringList shown = layout.text.split(QLatin1Char(' '));
+        QCOMPARE(shown.size(), words.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QVERIFY2(shown[i].size() >= std::min<qsizetype>(3, words[i].size()), qPrintable(why));
+    }
+}
+
+void TstLabelText::invisibleCharactersShowOnTags_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("byte-order mark") << QStringLiteral(u"\uFEFFTwin");
+    QTest::newRow("zero-width space") << QStringLiteral(u"Twin\u200B");
+    QTest::newRow("word joiner") << QStringLiteral(u"Tw\u2060in");
+    QTest::newRow("soft hyphen") << QStringLiteral(u"Tw\u00ADin");
+}
+
+// A name that differs from another only in an invisible character has a tag
+// of its own.
+void TstLabelText::invisibleCharactersShowOnTags()
+{
+    QFETCH(QString, name);
+    const QImage plain = paintedTag(QStringLiteral("Twin"));
+    const QImage tag = paintedTag(name);
+    QVERIFY(inked(tag).width() > inked(plain).width());
+    QVERIFY(tag != plain);
 }
 
 void TstLabelText::tagIsOneLine_data()

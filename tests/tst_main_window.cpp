@@ -5,10 +5,12 @@
 #include "platform/v_scroll_bar.h"
 #include "test_support.h"
 #include "windows/frm_glyphora_splash.h"
+#include "windows/interface_font.h"
 #include "windows/interface_font_size.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -29,6 +32,11 @@ private slots:
     void enlargingMovesNothing();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void captionsFollowTheApplicationFont_data();
+    void captionsFollowTheApplicationFont();
+    void captionsFitUnderADesktopTheme();
+    void colourDialogsSayWhatTheyColour_data();
+    void colourDialogsSayWhatTheyColour();
     void keysCloseTheWindow_data();
     void keysCloseTheWindow();
     void findBringsMatchesToTheTop_data();
@@ -199,6 +207,95 @@ void TstMainWindow::captionsFitTheirControls()
         QVERIFY(!(cutCaptions(*roomier) + cutCaptions(*roomier->splash())).isEmpty());
     }
     QApplication::setFont(desktopFont_);
+}
+
+void TstMainWindow::captionsFollowTheApplicationFont_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("points");
+    const QString cantarell =
+        QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf");
+    const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    QTest::newRow("Cantarell 11") << cantarell << 11.0;
+    QTest::newRow("Cantarell 18") << cantarell << 18.0;
+    QTest::newRow("DejaVu Sans 18") << dejaVu << 18.0;
+}
+
+// A desktop theme sets its font once the window is up, and a desktop sends a
+// new one whenever the user picks one: the captions still fit, or the font
+// has come down to 7 pt.
+void TstMainWindow::captionsFollowTheApplicationFont()
+{
+    QFETCH(QString, file);
+    QFETCH(double, points);
+    if (!QFile::exists(file))
+        QSKIP(qPrintable(file + " is not installed (./test.sh installs it)"));
+    const int id = QFontDatabase::addApplicationFont(file);
+    QVERIFY(id >= 0);
+    QFont desktop(QFontDatabase::applicationFontFamilies(id).first());
+    desktop.setPointSizeF(points);
+
+    windows::CaptionFitting fitting;
+    auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setFont(desktop);
+    const QFont chosen = QApplication::font();
+    QCOMPARE(chosen.family(), desktop.family());
+    QTRY_COMPARE(window->font(), chosen);
+    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    QVERIFY2(cut.isEmpty() || chosen.pointSizeF() == 7,
+             qPrintable(QStringLiteral("%1 pt: %2").arg(chosen.pointSizeF()).arg(cut.join(", "))));
+    QApplication::setFont(desktopFont_);
+}
+
+// qt6ct, configured for Cantarell 11 as GNOME has it, sets the font only once
+// the event loop runs, after the program has fitted the one it started with.
+void TstMainWindow::captionsFitUnderADesktopTheme()
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") != QLatin1String("qt6ct"))
+        QSKIP("runs under qt6ct and its own configuration (see tests/CMakeLists.txt)");
+    windows::useServedInterfaceFamily();
+    windows::CaptionFitting fitting;
+    auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(QApplication::font().family(), QStringLiteral("Cantarell"));
+    QCoreApplication::processEvents();
+    const qreal points = QApplication::font().pointSizeF();
+    qInfo("Cantarell: %g pt", points);
+    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    QVERIFY2(cut.isEmpty() || points == 7,
+             qPrintable(QStringLiteral("%1 pt: %2").arg(points).arg(cut.join(", "))));
+}
+
+void TstMainWindow::colourDialogsSayWhatTheyColour_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Font") << "cmdFontColor"
+                          << "Sample Text Colour";
+    QTest::newRow("Back") << "cmdBackround"
+                          << "Background Colour";
+}
+
+void TstMainWindow::colourDialogsSayWhatTheyColour()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QString shown;
+    // The dialog runs its own event loop; it is read and cancelled from inside it.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+    poll.stop();
+    QCOMPARE(shown, title);
 }
 
 void TstMainWindow::keysCloseTheWindow_data()

@@ -5,6 +5,7 @@
 #include "windows/frm_glyphora_splash.h"
 
 #include <QApplication>
+#include <QEvent>
 
 namespace windows {
 
@@ -15,6 +16,27 @@ void fitInterfaceFontToCaptions()
         captionFittingFont(font, {kFrmGlyphoraControls, kFrmGlyphoraSplashControls});
     if (fitted != font)
         QApplication::setFont(fitted);
+}
+
+CaptionFitting::CaptionFitting(QObject *parent) : QObject(parent)
+{
+    fitInterfaceFontToCaptions();
+    QApplication::instance()->installEventFilter(this);
+}
+
+CaptionFitting::~CaptionFitting() = default;
+
+bool CaptionFitting::eventFilter(QObject *watched, QEvent *event)
+{
+    // Our own setFont sends the event again; a fitted font would be left as it
+    // is, but it need not be measured twice.
+    if (watched == QApplication::instance() && event->type() == QEvent::ApplicationFontChange &&
+        !fitting_) {
+        fitting_ = true;
+        fitInterfaceFontToCaptions();
+        fitting_ = false;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace windows

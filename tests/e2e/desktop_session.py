@@ -102,9 +102,11 @@ class XConnection:
 
 
 class DesktopSession:
-    def __init__(self, binary, fonts_conf):
+    def __init__(self, binary, fonts_conf, environment=None):
         self.binary = binary
         self.fonts_conf = fonts_conf
+        # What the desktop under test sets, such as its platform theme.
+        self.environment = environment or {}
         self.launcher = None
         self.program = None
         self.app = None
@@ -145,6 +147,7 @@ class DesktopSession:
         env = {k: v for k, v in os.environ.items() if k not in DESKTOP_VARIABLES}
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    FONTCONFIG_FILE=self.fonts_conf)
+        env.update(self.environment)
         self.program = subprocess.Popen([self.binary], env=env)
 
         # Loaded late, so that without it the caller can say what to install.

@@ -12,6 +12,7 @@ import os
 import signal
 import subprocess
 import sys
+import tempfile
 from collections import Counter
 
 from desktop_session import DesktopSession, TestFailure, wait_for
@@ -272,8 +273,47 @@ def case_colour(s, args):
         print(f"screenshot: {shot}")
 
 
+# GNOME's interface font, set the way qt6ct sets it: once the program runs.
+QT6CT_CONF = """[Appearance]
+style=Fusion
+
+[Fonts]
+general="Cantarell,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+"""
+
+
+def ink_right(pixels, width, height, threshold=96):
+    """The rightmost column holding dark ink, or -1."""
+    right = -1
+    for i, pixel in enumerate(pixels):
+        if max(pixel) < threshold:
+            right = max(right, i % width)
+    return right
+
+
+def case_desktop_font(s, args):
+    """Captions are drawn dark on a light ground: a cut one runs up to the edge
+    that cuts it, the check box's right edge or the text box over the label."""
+    faults = []
+    for name in ("Bold", "Italic", "Underline"):
+        x, y, w, h = s.extents(s.control("check box", name))
+        right = ink_right(s.grab(x, y, w, h), w, h)
+        if right < 0 or right >= w - 2:
+            faults.append(f"check box {name!r}: ink to column {right} of {w}")
+    label_x, label_y, label_w, label_h = s.extents(s.control("label", "Sample Text"))
+    box_x = s.extents(s.control("text", "Sample Text"))[0]
+    room = min(label_w, box_x - label_x)
+    right = ink_right(s.grab(label_x, label_y, room, label_h), room, label_h)
+    if right < 0 or right >= room - 2:
+        faults.append(f"label 'Sample Text': ink to column {right} of {room}")
+    shot = os.path.join(args.artifacts, "e2e_desktop_font.png")
+    subprocess.run(["import", "-window", "root", shot], timeout=20)
+    print(f"screenshot: {shot}")
+    check(not faults, "captions cut under qt6ct with Cantarell 11: " + "; ".join(faults))
+
+
 CASES = {"window": case_window, "typing": case_typing, "styles": case_styles,
-         "scrolling": case_scrolling, "colour": case_colour}
+         "scrolling": case_scrolling, "colour": case_colour, "desktop_font": case_desktop_font}
 
 
 def main():
@@ -303,14 +343,22 @@ def main():
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(50)
     os.makedirs(args.artifacts, exist_ok=True)
+    environment = {}
+    config = tempfile.TemporaryDirectory(prefix="glyphora-qt6ct-")
+    if args.case == "desktop_font":
+        os.makedirs(os.path.join(config.name, "qt6ct"))
+        with open(os.path.join(config.name, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as conf:
+            conf.write(QT6CT_CONF)
+        environment = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config.name}
     try:
-        with DesktopSession(binary, args.fonts_conf) as session:
+        with DesktopSession(binary, args.fonts_conf, environment) as session:
             CASES[args.case](session, args)
     except TestFailure as failure:
         print(f"FAIL {args.case}: {failure}", file=sys.stderr)
         return 1
     finally:
         signal.alarm(0)
+        config.cleanup()
     print(f"PASS {args.case}")
     return 0
 
