@@ -2,6 +2,9 @@
 
 #include "typeset/fontconfig_pattern.h"
 
+#include <QStringDecoder>
+#include <climits>
+
 namespace typeset {
 
 namespace {
@@ -65,6 +68,76 @@ FaceRendering renderingOf(const FcPattern *p)
     return r;
 }
 
+struct FcLangSetDeleter {
+    void operator()(FcLangSet *languages) const { FcLangSetDestroy(languages); }
+};
+using FcLangSetPtr = std::unique_ptr<FcLangSet, FcLangSetDeleter>;
+
+struct FcStrSetDeleter {
+    void operator()(FcStrSet *strings) const { FcStrSetDestroy(strings); }
+};
+using FcStrSetPtr = std::unique_ptr<FcStrSet, FcStrSetDeleter>;
+
+// The user's languages, most wanted first, as fontconfig reads them from FC_LANG,
+// LC_ALL, LC_CTYPE or LANG; one set each, so fontconfig does the comparing.
+std::vector<FcLangSetPtr> userLanguages()
+{
+    std::vector<FcLangSetPtr> languages;
+    const FcStrSetPtr wanted(FcGetDefaultLangs());
+    FcStrList *list = FcStrListCreate(wanted.get());
+    while (const FcChar8 *language = FcStrListNext(list)) {
+        languages.emplace_back(FcLangSetCreate());
+        FcLangSetAdd(languages.back().get(), language);
+    }
+    FcStrListDone(list);
+    return languages;
+}
+
+// How welcome a name in `language` is, lowest best: the user's own languages in
+// order, an exact match before another territory's; then English or no language.
+int languageRank(const std::vector<FcLangSetPtr> &user, const char *language)
+{
+    const int count = int(user.size());
+    for (int i = 0; i < count; ++i) {
+        const FcLangResult result = FcLangSetHasLang(user[std::size_t(i)].get(),
+                                                     reinterpret_cast<const FcChar8 *>(language));
+        if (result != FcLangDifferentLang)
+            return 2 * i + (result == FcLangEqual ? 0 : 1);
+    }
+    const QByteArrayView tag(language);
+    if (tag.isEmpty() || tag == "und" || tag == "en" || tag.startsWith("en-"))
+        return 2 * count;
+    return 2 * count + 1;
+}
+
+// A face that carries its family name in several languages gets a row under the
+// best of them only; names of equal rank, such as "DejaVu Sans" and "DejaVu Sans
+// Condensed", each keep theirs. The names come as fontconfig gives them: Qt's own
+// decoding would drop a leading byte-order mark, and merge two families into one.
+QStringList namesToList(const FcPattern *face, const std::vector<FcLangSetPtr> &user)
+{
+    QStringList names;
+    int best = INT_MAX;
+    FcChar8 *name;
+    for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+        FcChar8 *language = nullptr;
+        if (FcPatternGetString(face, FC_FAMILYLANG, n, &language) != FcResultMatch)
+            language = nullptr;
+        const int rank =
+            languageRank(user, language ? reinterpret_cast<const char *>(language) : "");
+        if (rank > best)
+            continue;
+        if (rank < best)
+            names.clear();
+        best = rank;
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        const QString decoded = utf8.decode(reinterpret_cast<const char *>(name));
+        if (!names.contains(decoded))
+            names << decoded;
+    }
+    return names;
+}
+
 } // namespace
 
 FontFamilies::FontFamilies()
@@ -96,13 +169,13 @@ void FontFamilies::load()
     // The configuration's own sets hold every face it accepted, as FcFontList
     // would list them; taking them as they are spares copying every pattern.
     QHash<QString, std::vector<FcPattern *>> byFamily;
+    const std::vector<FcLangSetPtr> user = userLanguages();
     for (const FcSetName which : {FcSetSystem, FcSetApplication}) {
         const FcFontSet *listed = FcConfigGetFonts(config_, which);
         for (int i = 0; listed && i < listed->nfont; ++i) {
             FcPattern *face = listed->fonts[i];
-            FcChar8 *name;
-            for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-                byFamily[QString::fromUtf8(reinterpret_cast<const char *>(name))].push_back(face);
+            for (const QString &name : namesToList(face, user))
+                byFamily[name].push_back(face);
         }
     }
     for (auto it = byFamily.cbegin(); it != byFamily.cend(); ++it) {
