@@ -285,7 +285,9 @@ void TstScrolling::everyWayToTheEndShowsTheLastRow()
 void TstScrolling::everyRowCanBeShownWhole_data()
 {
     QTest::addColumn<int>("rows");
+    QTest::newRow("12 rows") << 12;
     QTest::newRow("20 rows") << 20;
+    QTest::newRow("100 rows") << 100;
     QTest::newRow("1551 rows") << 1551;
 }
 
