@@ -164,14 +164,12 @@ void TstFontFamilies::namedInTheUsersLanguage_data()
     // Outside China and Taiwan the English name stands for the others.
     QTest::newRow("fr_FR: a name in each")
         << QStringList{english} << QStringList{chinese, traditional} << file;
-    const QStringList condensed{QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("DejaVu Sans Condensed")};
-    const QStringList condensedFile{QStringLiteral("DejaVuSans.ttf"),
-                                    QStringLiteral("DejaVuSansCondensed.ttf")};
-    QTest::newRow("en_US: names that differ by more than language")
-        << condensed << QStringList{} << condensedFile;
-    QTest::newRow("zh_CN: names that differ by more than language")
-        << condensed << QStringList{} << condensedFile;
+    const QStringList twoNames{QStringLiteral("Glyphora Names"),
+                               QStringLiteral("Glyphora Names Light")};
+    const QStringList twoNamesFile(2, QStringLiteral("TwoNames.ttf"));
+    for (const char *locale : {"en_US", "zh_CN", "fr_FR"})
+        QTest::addRow("%s: names that differ by more than language", locale)
+            << twoNames << QStringList{} << twoNamesFile;
 }
 
 void TstFontFamilies::namedInTheUsersLanguage()
