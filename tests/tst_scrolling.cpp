@@ -571,6 +571,8 @@ void TstScrolling::screenShowsWhatTheControlsHold()
     QWidget *viewport = window->picMainHolder;
     VScrollBar *bar = window->findChild<VScrollBar *>(QStringLiteral("VScroll"));
     bar->setFocus();
+    const QRect clip = *window->picMainHolder->clipArea();
+    const bool overflow = lastRowInViewport(*window, rows).bottom() > clip.bottom();
     // The window's edge cuts off the viewport's last column.
     const QRect area =
         QRect(viewport->mapTo(window.get(), QPoint()), viewport->size()) & window->rect();
@@ -591,10 +593,9 @@ void TstScrolling::screenShowsWhatTheControlsHold()
             QFAIL(qPrintable(QStringLiteral("the screen differs at value %1").arg(value)));
     }
 
-    const QRect clip = *window->picMainHolder->clipArea();
     const QRect last = lastRowInViewport(*window, rows);
     QVERIFY(clip.contains(last));
-    if (rows * 33 > clip.height())
+    if (overflow)
         QCOMPARE(last.bottom(), clip.bottom());
     else
         QVERIFY(sameTwips(window->picHolder->topTwips(), 0.0f));
