@@ -11,16 +11,20 @@
 namespace rows {
 
 // The bar's value is a share of the panel's height, one step per row once
-// there are more than 100 rows.
+// there are more than 100 rows. The panel stops where its last row meets the
+// viewport's foot, so the far end of the bar shows the last rows, not nothing;
+// stopping keeps every step the size it was, where spreading the range over the
+// shorter travel would make a row's step less than a row.
 void FontRows::adjustScrolls()
 {
     const float height = picHolder->heightTwips();
     const float value = float(VScroll->value());
     const double maximum = VScroll->maximum();
+    const double travel = travelTwips();
     // Multiply, then divide, and round to single precision once, on storing. A
     // double holds the product exactly, and its quotient lies too far from any
     // single-precision tie for the second rounding to change the result.
-    const float top = float(-((double(value) * double(height)) / maximum));
+    const float top = float(-std::min((double(value) * double(height)) / maximum, travel));
     picHolder->setTopTwips(top == 0 ? 0.0f : top);
 }
 
@@ -36,6 +40,14 @@ void FontRows::fitScrollPage()
 double FontRows::stepTwips() const
 {
     return double(picHolder->heightTwips()) / VScroll->maximum();
+}
+
+// How far the panel moves before its last row meets the viewport's foot. The rows
+// start below the panel's top border.
+double FontRows::travelTwips() const
+{
+    const double border = picHolder->hasBorder() ? platform::pixelsToTwips(1) : 0;
+    return std::max(0.0, double(picHolder->heightTwips()) + border - viewportTwips());
 }
 
 double FontRows::viewportTwips() const
@@ -67,14 +79,13 @@ bool FontRows::scrollByKey(const QKeyEvent &key)
     return true;
 }
 
-// The bar's own maximum scrolls every row away; this is the first value at which
-// the last row shows whole, at the bottom of the viewport.
+// The first value at which the last row shows whole, at the foot of the
+// viewport; the values past it show the same.
 void FontRows::scrollLastRowIntoView()
 {
-    const double height = picHolder->heightTwips();
-    if (height <= 0)
+    if (picHolder->heightTwips() <= 0)
         return;
-    const int value = int(std::ceil((height - viewportTwips()) / stepTwips() - 1e-9));
+    const int value = int(std::ceil(travelTwips() / stepTwips() - 1e-9));
     VScroll->setValue(std::clamp(value, 0, VScroll->maximum()));
 }
 

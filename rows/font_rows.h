@@ -68,6 +68,7 @@ public:
 private:
     double stepTwips() const;
     double viewportTwips() const;
+    double travelTwips() const;
     void scrollRowToTop(const platform::Label &tag);
     void scrollLastRowIntoView();
 

@@ -18,6 +18,9 @@ private slots:
     void choosesAmongTheFamilysFaces_data();
     void choosesAmongTheFamilysFaces();
     void unknownFamilyIsNotDrawn();
+    void namedInTheUsersLanguage_data();
+    void namedInTheUsersLanguage();
+    void aLeadingMarkMakesAnotherFamily();
 };
 
 namespace {
@@ -141,6 +144,66 @@ void TstFontFamilies::unknownFamilyIsNotDrawn()
 {
     QVERIFY(!painter().families().choose(QStringLiteral("No Such Family"), false, false, 16));
     QVERIFY(drawn(painter(), QStringLiteral("No Such Family")).isNull());
+}
+
+void TstFontFamilies::namedInTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("unlisted");
+    QTest::addColumn<QStringList>("files");
+    // Each row runs under the locale its tag starts with: CTest starts one run per locale.
+    const QString english = QStringLiteral("Glyphora Two Languages");
+    const QString chinese = QStringLiteral("字形双语");
+    const QString traditional = QStringLiteral("字形雙語");
+    const QStringList file{QStringLiteral("TwoLanguages.ttf")};
+    QTest::newRow("en_US: a name in each")
+        << QStringList{english} << QStringList{chinese, traditional} << file;
+    // Taiwan's name is Chinese too, but not the one written in China.
+    QTest::newRow("zh_CN: a name in each")
+        << QStringList{chinese} << QStringList{english, traditional} << file;
+    // Outside China and Taiwan the English name stands for the others.
+    QTest::newRow("fr_FR: a name in each")
+        << QStringList{english} << QStringList{chinese, traditional} << file;
+    const QStringList twoNames{QStringLiteral("Glyphora Names"),
+                               QStringLiteral("Glyphora Names Light")};
+    const QStringList twoNamesFile(2, QStringLiteral("TwoNames.ttf"));
+    for (const char *locale : {"en_US", "zh_CN", "fr_FR"})
+        QTest::addRow("%s: names that differ by more than language", locale)
+            << twoNames << QStringList{} << twoNamesFile;
+}
+
+void TstFontFamilies::namedInTheUsersLanguage()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, unlisted);
+    QFETCH(QStringList, files);
+    const QString locale = QString::fromLatin1(QTest::currentDataTag()).section(u':', 0, 0);
+    if (QLocale::system().name() != locale)
+        QSKIP("runs under its own locale");
+    const QStringList names = painter().families().names();
+    for (const QString &name : unlisted)
+        QVERIFY2(!names.contains(name), qPrintable(name));
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        QVERIFY2(names.contains(listed[i]), qPrintable(listed[i]));
+        const auto choice = painter().families().choose(listed[i], false, false, 16);
+        QVERIFY(choice);
+        QVERIFY2(choice->file.endsWith('/' + files[i].toUtf8()), choice->file.constData());
+    }
+}
+
+// fontconfig lists the two as two families; so must the catalogue.
+void TstFontFamilies::aLeadingMarkMakesAnotherFamily()
+{
+    const QString plain = QStringLiteral("Glyphora Mark");
+    const QString marked = QChar(0xfeff) + plain;
+    const QStringList names = painter().families().names();
+    QCOMPARE(names.count(plain), 1);
+    QCOMPARE(names.count(marked), 1);
+    const auto plainChoice = painter().families().choose(plain, false, false, 16);
+    const auto markedChoice = painter().families().choose(marked, false, false, 16);
+    QVERIFY(plainChoice && markedChoice);
+    QVERIFY2(plainChoice->file.endsWith("/Unmarked.ttf"), plainChoice->file.constData());
+    QVERIFY2(markedChoice->file.endsWith("/Marked.ttf"), markedChoice->file.constData());
 }
 
 QTEST_MAIN(TstFontFamilies)

@@ -121,7 +121,8 @@ void TstLabelAccessibility::scrolledOutRowsAreOffscreen_data()
     QTest::newRow("top") << 0 << 1 << 11;
     QTest::newRow("a quarter down") << 25 << 11 << 21;
     QTest::newRow("half way") << 50 << 21 << 31;
-    QTest::newRow("past the end") << 100 << 0 << -1;
+    // The end of the bar shows the last rows, down to the panel's foot.
+    QTest::newRow("the end") << 100 << 30 << 40;
 }
 
 void TstLabelAccessibility::scrolledOutRowsAreOffscreen()

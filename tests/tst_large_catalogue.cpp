@@ -93,7 +93,11 @@ void TstLargeCatalogue::everyHandlerCopesWithTwentyThousandRows()
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_End);
     QCOMPARE(bar->value(), bar->maximum());
-    QCOMPARE(window->picHolder->topTwips(), -window->picHolder->heightTwips());
+    // The last row sits whole at the foot of the viewport.
+    const PictureBox *panel = window->picHolder;
+    const QRect lastRow =
+        (*window->lblFontItem)[kRows].pixelRect().translated(panel->contentOrigin() + panel->pos());
+    QCOMPARE(lastRow.bottom(), window->picMainHolder->clipArea()->bottom());
     QTest::keyClick(bar, Qt::Key_Up);
     QVERIFY(window->picHolder->topTwips() < 0);
     window->repaint();

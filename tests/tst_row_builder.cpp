@@ -30,6 +30,10 @@ void TstRowBuilder::rowsInAlphabeticalOrder_data()
                                   << QStringList{"alpha", "Beta", "Zeta"};
     QTest::newRow("equal names give two rows")
         << QStringList{"Serif X", "Mono", "Serif X"} << QStringList{"Mono", "Serif X", "Serif X"};
+    // The collator ignores the mark, but the two are different fonts.
+    QTest::newRow("a leading mark makes another name")
+        << QStringList{QChar(0xfeff) + QStringLiteral("Twin"), QStringLiteral("Twin")}
+        << QStringList{QChar(0xfeff) + QStringLiteral("Twin"), QStringLiteral("Twin")};
     QTest::newRow("zero fonts") << QStringList{} << QStringList{};
     QTest::newRow("markup is a name like any other")
         << QStringList{"<b>x</b>", "a&b"} << QStringList{"<b>x</b>", "a&b"};

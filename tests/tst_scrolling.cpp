@@ -21,7 +21,11 @@ private slots:
     void topFollowsTheValue();
     void rangeGrowsWithTheRows_data();
     void rangeGrowsWithTheRows();
-    void halfWayPutsRowElevenAtTheTop();
+    void halfWayPutsTheMiddleRowAtTheTop();
+    void endsOfTheRangeShowTheFirstAndLastRows_data();
+    void endsOfTheRangeShowTheFirstAndLastRows();
+    void everyWayToTheEndShowsTheLastRow_data();
+    void everyWayToTheEndShowsTheLastRow();
     void everyRowCanBeShownWhole_data();
     void everyRowCanBeShownWhole();
     void everyWayEndsWhereTheValueDoes_data();
@@ -40,6 +44,9 @@ private slots:
 namespace {
 
 enum class Way { Drag, ArrowClick, TrackClick, WheelOverRow, WheelOverBar, WheelBelowRows, Key };
+
+// Ways to the end of the list.
+enum class ToTheEnd { ThumbToTheFoot, WheelPastTheEnd, EndOnTheBar, ControlEndInTheTextBox };
 
 bool sameTwips(float a, float b)
 {
@@ -87,6 +94,13 @@ QRect rowRect(const windows::FrmGlyphora &window, int row)
     return (*window.lblFontItem)[row].pixelRect() | (*window.lblFontLabel)[row].pixelRect();
 }
 
+// The last row, in the viewport's own coordinates.
+QRect lastRowInViewport(const windows::FrmGlyphora &window, int rows)
+{
+    const PictureBox *panel = window.picHolder;
+    return rowRect(window, rows).translated(panel->contentOrigin()).translated(panel->pos());
+}
+
 // The top a value gives when it is set in code, on a window just like this one.
 float topSetDirectly(int rows, int value)
 {
@@ -98,6 +112,7 @@ float topSetDirectly(int rows, int value)
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(ToTheEnd)
 
 void TstScrolling::topFollowsTheValue_data()
 {
@@ -105,15 +120,19 @@ void TstScrolling::topFollowsTheValue_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<float>("top");
     QTest::newRow("value 0") << 20 << 0 << 0.0f;
-    QTest::newRow("20 rows, value 50") << 20 << 50 << -4950.0f;
-    QTest::newRow("20 rows, value 100") << 20 << 100 << -9900.0f;
-    QTest::newRow("5 rows, one step") << 5 << 1 << -24.75f;
-    QTest::newRow("5 rows, three steps") << 5 << 3 << -74.25f;
-    QTest::newRow("7 rows, three steps") << 7 << 3 << -103.95f;
+    // 20 rows of 495 twips overflow the viewport's 5265 twips, seen below the
+    // panel's 15-twip border, by 4650: the panel moves no further.
+    QTest::newRow("20 rows, value 40") << 20 << 40 << -3960.0f;
+    QTest::newRow("20 rows, value 50") << 20 << 50 << -4650.0f;
+    QTest::newRow("20 rows, value 100") << 20 << 100 << -4650.0f;
+    QTest::newRow("13 rows, three steps") << 13 << 3 << -193.05f;
+    QTest::newRow("5 rows, one step: they fit") << 5 << 1 << 0.0f;
+    QTest::newRow("5 rows, three steps") << 5 << 3 << 0.0f;
+    QTest::newRow("7 rows, three steps") << 7 << 3 << 0.0f;
     QTest::newRow("zero fonts, value 50") << 0 << 50 << 0.0f;
     QTest::newRow("zero fonts, value 100") << 0 << 100 << 0.0f;
     QTest::newRow("1551 rows, one step is one row") << 1551 << 1 << -495.0f;
-    QTest::newRow("1551 rows, last step") << 1551 << 1551 << -767745.0f;
+    QTest::newRow("1551 rows, last step") << 1551 << 1551 << -762495.0f;
 }
 
 void TstScrolling::topFollowsTheValue()
@@ -151,25 +170,124 @@ void TstScrolling::rangeGrowsWithTheRows()
     QCOMPARE(window->VScroll->value(), 0);
 }
 
-void TstScrolling::halfWayPutsRowElevenAtTheTop()
+void TstScrolling::halfWayPutsTheMiddleRowAtTheTop()
 {
-    auto window = test::loadWindow(test::numberedFonts(20));
+    auto window = test::loadWindow(test::numberedFonts(40));
     PictureBox *panel = window->picHolder;
     const QPoint rowOneAtStart =
         panel->mapTo(window.get(), rowRect(*window, 1).topLeft() + panel->contentOrigin());
 
     window->VScroll->setValue(50);
-    QVERIFY(sameTwips(panel->topTwips() + (*window->lblFontLabel)[11].topTwips(), 0.0f));
-    const QPoint rowEleven =
-        panel->mapTo(window.get(), rowRect(*window, 11).topLeft() + panel->contentOrigin());
-    QCOMPARE(rowEleven, rowOneAtStart);
-    QVERIFY(!panel->exposedContent().contains(rowRect(*window, 10)));
+    QVERIFY(sameTwips(panel->topTwips() + (*window->lblFontLabel)[21].topTwips(), 0.0f));
+    const QPoint rowTwentyOne =
+        panel->mapTo(window.get(), rowRect(*window, 21).topLeft() + panel->contentOrigin());
+    QCOMPARE(rowTwentyOne, rowOneAtStart);
+    QVERIFY(!panel->exposedContent().contains(rowRect(*window, 20)));
+}
+
+void TstScrolling::endsOfTheRangeShowTheFirstAndLastRows_data()
+{
+    QTest::addColumn<int>("rows");
+    // The viewport holds ten rows whole and most of an eleventh.
+    QTest::newRow("1 row") << 1;
+    QTest::newRow("11 rows") << 11;
+    QTest::newRow("12 rows") << 12;
+    QTest::newRow("100 rows") << 100;
+    QTest::newRow("20,000 rows") << 20000;
+}
+
+// At the bar's minimum the first row sits at the top; at its maximum the last
+// row sits whole at the foot, or, when the rows fit, nothing has moved.
+void TstScrolling::endsOfTheRangeShowTheFirstAndLastRows()
+{
+    QFETCH(int, rows);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    PictureBox *panel = window->picHolder;
+    const QRect viewport = *window->picMainHolder->clipArea();
+    const QRect firstAtStart =
+        rowRect(*window, 1).translated(panel->contentOrigin() + panel->pos());
+    const bool overflow = lastRowInViewport(*window, rows).bottom() > viewport.bottom();
+    QVERIFY(viewport.contains(firstAtStart));
+
+    window->VScroll->setValue(window->VScroll->maximum());
+    settle();
+    const QRect last = lastRowInViewport(*window, rows);
+    QVERIFY2(
+        viewport.contains(last),
+        qPrintable(QStringLiteral("the last row is at %1..%2").arg(last.top()).arg(last.bottom())));
+    if (overflow)
+        QCOMPARE(last.bottom(), viewport.bottom());
+    else
+        QVERIFY(sameTwips(panel->topTwips(), 0.0f));
+    QVERIFY(panel->exposedContent().intersects(rowRect(*window, rows)));
+
+    window->VScroll->setValue(0);
+    settle();
+    QCOMPARE(rowRect(*window, 1).translated(panel->contentOrigin() + panel->pos()), firstAtStart);
+}
+
+void TstScrolling::everyWayToTheEndShowsTheLastRow_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<ToTheEnd>("way");
+    for (const int rows : {60, 200}) {
+        const QString list = QStringLiteral(", %1 rows").arg(rows);
+        QTest::addRow("thumb to the foot%s", qPrintable(list)) << rows << ToTheEnd::ThumbToTheFoot;
+        QTest::addRow("wheel past the end%s", qPrintable(list))
+            << rows << ToTheEnd::WheelPastTheEnd;
+        QTest::addRow("End on the bar%s", qPrintable(list)) << rows << ToTheEnd::EndOnTheBar;
+        QTest::addRow("Ctrl+End in the text box%s", qPrintable(list))
+            << rows << ToTheEnd::ControlEndInTheTextBox;
+    }
+}
+
+void TstScrolling::everyWayToTheEndShowsTheLastRow()
+{
+    QFETCH(int, rows);
+    QFETCH(ToTheEnd, way);
+    auto window = test::loadWindow(test::numberedFonts(rows));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    VScrollBar *bar = window->findChild<VScrollBar *>(QStringLiteral("VScroll"));
+    PictureBox *panel = window->picHolder;
+    switch (way) {
+    case ToTheEnd::ThumbToTheFoot: {
+        const QPoint thumb = barPart(bar, QStyle::SC_ScrollBarSlider).center();
+        const QPoint foot(thumb.x(), bar->height() + 40);
+        QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(bar, foot);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, foot);
+        QCOMPARE(bar->value(), bar->maximum());
+        break;
+    }
+    case ToTheEnd::WheelPastTheEnd:
+        bar->setValue(bar->maximum() - 1);
+        settle();
+        for (int notch = 0; notch < 3; ++notch)
+            turnWheelDown(panel, rowRect(*window, rows).center() + panel->contentOrigin());
+        QCOMPARE(bar->value(), bar->maximum());
+        break;
+    case ToTheEnd::EndOnTheBar:
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        break;
+    case ToTheEnd::ControlEndInTheTextBox:
+        QTest::keyClick(window->findChild<QWidget *>(QStringLiteral("txtPreviewtext")), Qt::Key_End,
+                        Qt::ControlModifier);
+        break;
+    }
+    settle();
+    const QRect viewport = *window->picMainHolder->clipArea();
+    QCOMPARE(lastRowInViewport(*window, rows).bottom(), viewport.bottom());
 }
 
 void TstScrolling::everyRowCanBeShownWhole_data()
 {
     QTest::addColumn<int>("rows");
+    QTest::newRow("12 rows") << 12;
     QTest::newRow("20 rows") << 20;
+    QTest::newRow("100 rows") << 100;
     QTest::newRow("1551 rows") << 1551;
 }
 
@@ -276,7 +394,11 @@ void TstScrolling::everyWayEndsWhereTheValueDoes()
     if (end >= 0)
         QCOMPARE(value, end);
     QVERIFY(value != start);
-    QVERIFY(!sameTwips(panel->topTwips(), startTop));
+    // Rows that fit the viewport stay where they are.
+    if (rowRect(*window, rows).bottom() < window->picMainHolder->clipArea()->height())
+        QVERIFY(sameTwips(panel->topTwips(), 0.0f));
+    else
+        QVERIFY(!sameTwips(panel->topTwips(), startTop));
     const float expected = topSetDirectly(rows, value);
     QVERIFY2(sameTwips(panel->topTwips(), expected),
              qPrintable(QStringLiteral("Top is %1, setting value %2 gives %3")
@@ -439,7 +561,8 @@ void TstScrolling::screenShowsWhatTheControlsHold_data()
 }
 
 // What reaches the screen after each step, pixels moved and strips repainted,
-// matches the viewport painted afresh; past the end only its background is left.
+// matches the viewport painted afresh; at the end the last row shows whole at the
+// foot of the viewport, or the rows have not moved when they fit.
 void TstScrolling::screenShowsWhatTheControlsHold()
 {
     QFETCH(int, rows);
@@ -448,6 +571,8 @@ void TstScrolling::screenShowsWhatTheControlsHold()
     QWidget *viewport = window->picMainHolder;
     VScrollBar *bar = window->findChild<VScrollBar *>(QStringLiteral("VScroll"));
     bar->setFocus();
+    const QRect clip = *window->picMainHolder->clipArea();
+    const bool overflow = lastRowInViewport(*window, rows).bottom() > clip.bottom();
     // The window's edge cuts off the viewport's last column.
     const QRect area =
         QRect(viewport->mapTo(window.get(), QPoint()), viewport->size()) & window->rect();
@@ -468,13 +593,13 @@ void TstScrolling::screenShowsWhatTheControlsHold()
             QFAIL(qPrintable(QStringLiteral("the screen differs at value %1").arg(value)));
     }
 
-    const QRgb background = toQColor(window->picMainHolder->backColor(), viewport->palette()).rgb();
-    const QImage end = onScreen();
-    QCOMPARE(window->picHolder->height(), 0);
-    for (int y = 1; y < viewport->height() - 1; ++y)
-        for (int x = 1; x < bar->x(); ++x)
-            if (end.pixel(x, y) != background)
-                QFAIL(qPrintable(QStringLiteral("(%1, %2) is not background").arg(x).arg(y)));
+    const QRect last = lastRowInViewport(*window, rows);
+    QVERIFY(clip.contains(last));
+    if (overflow)
+        QCOMPARE(last.bottom(), clip.bottom());
+    else
+        QVERIFY(sameTwips(window->picHolder->topTwips(), 0.0f));
+    QVERIFY(window->picHolder->height() > 0);
 }
 
 QTEST_MAIN(TstScrolling)

@@ -2,6 +2,9 @@
 
 #include "typeset/fontconfig_pattern.h"
 
+#include <QStringDecoder>
+#include <climits>
+
 namespace typeset {
 
 namespace {
@@ -65,6 +68,94 @@ FaceRendering renderingOf(const FcPattern *p)
     return r;
 }
 
+struct FcLangSetDeleter {
+    void operator()(FcLangSet *languages) const { FcLangSetDestroy(languages); }
+};
+using FcLangSetPtr = std::unique_ptr<FcLangSet, FcLangSetDeleter>;
+
+struct FcStrSetDeleter {
+    void operator()(FcStrSet *strings) const { FcStrSetDestroy(strings); }
+};
+using FcStrSetPtr = std::unique_ptr<FcStrSet, FcStrSetDeleter>;
+
+// Reads a face's family names, keeping those in the language that suits the user
+// best. A catalogue holds many names but few languages, so each language is
+// ranked once.
+class FamilyNames {
+public:
+    FamilyNames();
+    QStringList of(const FcPattern *face);
+
+private:
+    int rank(const FcChar8 *language);
+
+    // The user's languages, most wanted first, as fontconfig reads them from
+    // FC_LANG, LC_ALL, LC_CTYPE or LANG; one set each, so fontconfig compares.
+    std::vector<FcLangSetPtr> user_;
+    QHash<QByteArray, int> ranks_;
+    // Qt's plain decoding drops a leading byte-order mark, which would merge two
+    // families that fontconfig keeps apart.
+    QStringDecoder utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                     QStringConverter::Flag::ConvertInitialBom};
+};
+
+FamilyNames::FamilyNames()
+{
+    const FcStrSetPtr wanted(FcGetDefaultLangs());
+    FcStrList *list = FcStrListCreate(wanted.get());
+    while (const FcChar8 *language = FcStrListNext(list)) {
+        user_.emplace_back(FcLangSetCreate());
+        FcLangSetAdd(user_.back().get(), language);
+    }
+    FcStrListDone(list);
+}
+
+// Lowest best: the user's own languages in order, an exact match before another
+// territory's; then English or no language; then any other.
+int FamilyNames::rank(const FcChar8 *language)
+{
+    const QByteArray tag(language ? reinterpret_cast<const char *>(language) : "");
+    if (const auto known = ranks_.constFind(tag); known != ranks_.cend())
+        return *known;
+    const int count = int(user_.size());
+    int rank = 2 * count + 1;
+    if (tag.isEmpty() || tag == "und" || tag == "en" || tag.startsWith("en-"))
+        rank = 2 * count;
+    for (int i = count - 1; i >= 0; --i) {
+        const FcLangResult result = FcLangSetHasLang(
+            user_[std::size_t(i)].get(), reinterpret_cast<const FcChar8 *>(tag.constData()));
+        if (result != FcLangDifferentLang)
+            rank = 2 * i + (result == FcLangEqual ? 0 : 1);
+    }
+    ranks_.insert(tag, rank);
+    return rank;
+}
+
+// A face that carries its family name in several languages gets a row under the
+// best of them only; names of equal rank, such as "DejaVu Sans" and "DejaVu Sans
+// Condensed", each keep theirs.
+QStringList FamilyNames::of(const FcPattern *face)
+{
+    QStringList names;
+    int best = INT_MAX;
+    FcChar8 *name;
+    for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+        FcChar8 *language = nullptr;
+        if (FcPatternGetString(face, FC_FAMILYLANG, n, &language) != FcResultMatch)
+            language = nullptr;
+        const int rank = this->rank(language);
+        if (rank > best)
+            continue;
+        if (rank < best)
+            names.clear();
+        best = rank;
+        const QString decoded = utf8_.decode(reinterpret_cast<const char *>(name));
+        if (!names.contains(decoded))
+            names << decoded;
+    }
+    return names;
+}
+
 } // namespace
 
 FontFamilies::FontFamilies()
@@ -96,13 +187,13 @@ void FontFamilies::load()
     // The configuration's own sets hold every face it accepted, as FcFontList
     // would list them; taking them as they are spares copying every pattern.
     QHash<QString, std::vector<FcPattern *>> byFamily;
+    FamilyNames familyNames;
     for (const FcSetName which : {FcSetSystem, FcSetApplication}) {
         const FcFontSet *listed = FcConfigGetFonts(config_, which);
         for (int i = 0; listed && i < listed->nfont; ++i) {
             FcPattern *face = listed->fonts[i];
-            FcChar8 *name;
-            for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-                byFamily[QString::fromUtf8(reinterpret_cast<const char *>(name))].push_back(face);
+            for (const QString &name : familyNames.of(face))
+                byFamily[name].push_back(face);
         }
     }
     for (auto it = byFamily.cbegin(); it != byFamily.cend(); ++it) {
