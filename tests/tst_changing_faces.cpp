@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace typeset;
 
@@ -39,6 +43,36 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Something that is not a font file where the font was: reading a FIFO would wait
+// for a writer, a socket or a device would never end.
+void putInPlace(const QString &path, const QString &kind)
+{
+    QVERIFY(QFile::remove(path));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("socket")) {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listening >= 0);
+        const bool bound =
+            bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+            listen(listening, 1) == 0;
+        // The socket's name stays on disk once it is closed.
+        ::close(listening);
+        QVERIFY(bound);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(path + QStringLiteral(".gone"), path));
+    }
+}
+
 } // namespace
 
 void TstChangingFaces::redrawAfterTheFileChanged_data()
@@ -50,6 +84,11 @@ void TstChangingFaces::redrawAfterTheFileChanged_data()
     QTest::newRow("removed") << QStringLiteral("remove") << false;
     // Another whole font written over it: opened afresh on the next draw.
     QTest::newRow("replaced in place") << QStringLiteral("replace") << true;
+    QTest::newRow("a FIFO in its place") << QStringLiteral("fifo") << false;
+    QTest::newRow("a directory in its place") << QStringLiteral("directory") << false;
+    QTest::newRow("a socket in its place") << QStringLiteral("socket") << false;
+    QTest::newRow("a device in its place") << QStringLiteral("device") << false;
+    QTest::newRow("a dangling symlink in its place") << QStringLiteral("dangling") << false;
 }
 
 void TstChangingFaces::redrawAfterTheFileChanged()
@@ -93,8 +132,10 @@ void TstChangingFaces::redrawAfterTheFileChanged()
         overwrite(font, {});
     else if (change == QLatin1String("remove"))
         QVERIFY(QFile::remove(font));
-    else
+    else if (change == QLatin1String("replace"))
         overwrite(font, contentsOf(sans));
+    else
+        putInPlace(font, change);
 
     // The face that changed is closed and not drawn: the caller draws its template face.
     QCOMPARE(test::inkedPixels(draw(&ok)), 0);
