@@ -1,3 +1,4 @@
+#include "rows/row_sample_painter.h"
 #include "typeset/face_cache.h"
 #include "typeset/open_face.h"
 #include "typeset/sample_painter.h"
@@ -5,6 +6,7 @@
 #include "test_support.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +24,8 @@ private slots:
     void redrawAfterTheFileChanged_data();
     void redrawAfterTheFileChanged();
     void glyphsOfAShortenedFileDoNotReadPastIt();
+    void aFallbackFaceCutShortRedraws_data();
+    void aFallbackFaceCutShortRedraws();
 };
 
 namespace {
@@ -172,6 +176,70 @@ void TstChangingFaces::glyphsOfAShortenedFileDoNotReadPastIt()
         missing += face->glyph(index, 0).image.isNull() ? 1 : 0;
     QVERIFY(missing > 400);
     QVERIFY(!cache.face(choice, 16));
+}
+
+void TstChangingFaces::aFallbackFaceCutShortRedraws_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::newRow("to a half") << 0.5;
+    QTest::newRow("to its first bytes") << 0.0;
+}
+
+void TstChangingFaces::aFallbackFaceCutShortRedraws()
+{
+    QFETCH(double, share);
+    const QString generated =
+        qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/many/fonts/many00000.ttf");
+    if (!QFile::exists(serif) || !QFile::exists(generated))
+        QSKIP("DejaVu Serif or the generated families are not there");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString own = dir.filePath(QStringLiteral("Own.ttf"));
+    const QString fallback = dir.filePath(QStringLiteral("Fallback.ttf"));
+    QVERIFY(QFile::copy(serif, own));
+    QVERIFY(QFile::copy(generated, fallback));
+    QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner);
+    const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile confFile(conf);
+    QVERIFY(confFile.open(QIODevice::WriteOnly));
+    confFile.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                                  "<cachedir>%1/cache</cachedir></fontconfig>\n")
+                       .arg(dir.path())
+                       .toUtf8());
+    confFile.close();
+    // Qt must know the fallback's file too, to draw it the way it would have.
+    const int added = QFontDatabase::addApplicationFont(fallback);
+    QVERIFY(added >= 0);
+    const QString fallbackFamily = QFontDatabase::applicationFontFamilies(added).value(0);
+    SamplePainter engine(std::make_shared<FontFamilies>(conf));
+    QVERIFY(engine.families().contains(fallbackFamily));
+    const rows::RowSamplePainter rowPainter(engine);
+    overwrite(own, contentsOf(serif).left(QFileInfo(serif).size() / 3));
+
+    const QString ownFamily = QStringLiteral("DejaVu Serif");
+    const QFont font(fallbackFamily, 12);
+    const auto drawRow = [&](const QString &text) {
+        QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        rowPainter.paint(p, image.rect(), {text, text, ownFamily, font, Qt::black, Qt::AlignLeft});
+        return image;
+    };
+    const QImage before = drawRow(QStringLiteral("Before"));
+    QVERIFY(test::inkedPixels(before) > 50);
+    QImage inFallback(before.size(), before.format());
+    inFallback.fill(Qt::white);
+    QPainter p(&inFallback);
+    QVERIFY(engine.paint(p, inFallback.rect(), fallbackFamily, 12, {}, QStringLiteral("Before"),
+                         Qt::black));
+    p.end();
+    QCOMPARE(before, inFallback);
+
+    // Rewritten in place while drawn from: a mapping of it would now end past the file.
+    overwrite(fallback, contentsOf(generated).left(qsizetype(QFileInfo(generated).size() * share)));
+    const QImage after = drawRow(QStringLiteral("After, with other letters"));
+    QCOMPARE(after.size(), before.size());
+    QFontDatabase::removeApplicationFont(added);
 }
 
 QTEST_MAIN(TstChangingFaces)

@@ -4,6 +4,7 @@
 #include "typeset/glyph_drawing.h"
 #include "typeset/one_line.h"
 #include "typeset/open_face.h"
+#include "typeset/served_family.h"
 #include "typeset/shaping.h"
 
 #include <QPaintDevice>
@@ -40,6 +41,19 @@ std::size_t SamplePainter::openFaces() const
 std::size_t SamplePainter::openFaceLimit() const
 {
     return cache_->capacity();
+}
+
+QString SamplePainter::servingFamily(const QString &requested)
+{
+    if (families_->contains(requested))
+        return requested;
+    if (const auto known = serving_.constFind(requested); known != serving_.cend())
+        return *known;
+    QString served = servedFamily(requested);
+    if (!families_->contains(served))
+        served.clear();
+    serving_.insert(requested, served);
+    return served;
 }
 
 std::optional<FaceChoice> SamplePainter::choice(const QString &family, SampleStyle style,
