@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include "platform/screen.h"
+#include "windows/installed_fonts.h"
 
 #include <QTextStream>
 #include <cstdlib>

@@ -9,6 +9,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,6 +22,27 @@ std::vector<uint32_t> codePoints(const QString &text)
 {
     const QList<uint> codes = text.toUcs4();
     return std::vector<uint32_t>(codes.cbegin(), codes.cend());
+}
+
+// Marks and characters that draw nothing take no room, so the label's cut by width
+// lets any number of them through, and HarfBuzz takes longer than linear over them
+// (32,767 zero-width spaces: 10 s a row). A row shapes this much at most.
+constexpr qsizetype kMostShaped = 1024;
+
+// The start of `text` that a row shapes: whole graphemes, unless the first one
+// alone, such as a letter under thousands of marks, passes the bound.
+QString shapedPart(const QString &text)
+{
+    if (text.size() <= kMostShaped)
+        return text;
+    // Whether a grapheme ends at the bound depends only on what comes before it and
+    // the character after: the finder needs to see no further.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), kMostShaped + 1);
+    finder.setPosition(kMostShaped);
+    qsizetype cut = finder.isAtBoundary() ? kMostShaped : finder.toPreviousBoundary();
+    if (cut <= 0)
+        cut = text.at(kMostShaped - 1).isHighSurrogate() ? kMostShaped - 1 : kMostShaped;
+    return text.left(cut);
 }
 
 } // namespace
@@ -96,7 +118,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
         return true;
     line.fill(Qt::transparent);
     std::vector<PlacedGlyph> glyphs;
-    const double width = shape(*face, codePoints(oneLine(text)), line.width(), glyphs);
+    const double width = shape(*face, codePoints(oneLine(shapedPart(text))), line.width(), glyphs);
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);
