@@ -89,7 +89,7 @@ void BenchExtremeText::paste_data()
 void BenchExtremeText::paste()
 {
     QFETCH(QString, text);
-    auto window = bench::loadWindow(bench::catalogueFamilies(100));
+    auto window = bench::loadWindow(bench::catalogueFamilies(8));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     platform::TextBox *box = window->txtPreviewtext;
     box->setFocus();
