@@ -26,7 +26,7 @@ std::vector<uint32_t> codePoints(const QString &text)
 
 // Marks and characters that draw nothing take no room, so the label's cut by width
 // lets any number of them through, and HarfBuzz takes longer than linear over them
-// (32,767 zero-width spaces: 10 s a row). A row shapes this much at most.
+// (32,767 zero-width spaces: 7.7 s a row, 1,024 of them 7 ms). A row shapes this much at most.
 constexpr qsizetype kMostShaped = 1024;
 
 // The start of `text` that a row shapes: whole graphemes, unless the first one
