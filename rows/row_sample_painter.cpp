@@ -7,13 +7,17 @@ namespace rows {
 void RowSamplePainter::paint(QPainter &painter, const QRect &rect,
                              const platform::LabelText &text) const
 {
-    if (!text.face.isEmpty()) {
-        const typeset::SampleStyle style{text.font.bold(), text.font.italic(),
-                                         text.font.underline()};
-        if (engine_.paint(painter, rect, text.face, text.font.pointSizeF(), style, text.text,
-                          text.color))
-            return;
-    }
+    const typeset::SampleStyle style{text.font.bold(), text.font.italic(), text.font.underline()};
+    const auto drawIn = [&](const QString &family) {
+        return !family.isEmpty() && engine_.paint(painter, rect, family, text.font.pointSizeF(),
+                                                  style, text.text, text.color);
+    };
+    if (drawIn(text.face))
+        return;
+    // Qt maps the template's file to draw it, and dies of SIGBUS once that file is
+    // cut short under it; the engine reads files instead of mapping them.
+    if (drawIn(engine_.servingFamily(text.font.family())))
+        return;
     platform::paintPlainText(painter, rect, text);
 }
 

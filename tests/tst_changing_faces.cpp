@@ -1,3 +1,4 @@
+#include "rows/row_sample_painter.h"
 #include "typeset/face_cache.h"
 #include "typeset/open_face.h"
 #include "typeset/sample_painter.h"
@@ -5,9 +6,14 @@
 #include "test_support.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace typeset;
 
@@ -18,6 +24,8 @@ private slots:
     void redrawAfterTheFileChanged_data();
     void redrawAfterTheFileChanged();
     void glyphsOfAShortenedFileDoNotReadPastIt();
+    void aFallbackFaceCutShortRedraws_data();
+    void aFallbackFaceCutShortRedraws();
 };
 
 namespace {
@@ -39,6 +47,36 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Something that is not a font file where the font was: reading a FIFO would wait
+// for a writer, a socket or a device would never end.
+void putInPlace(const QString &path, const QString &kind)
+{
+    QVERIFY(QFile::remove(path));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("socket")) {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listening >= 0);
+        const bool bound =
+            bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+            listen(listening, 1) == 0;
+        // The socket's name stays on disk once it is closed.
+        ::close(listening);
+        QVERIFY(bound);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(path + QStringLiteral(".gone"), path));
+    }
+}
+
 } // namespace
 
 void TstChangingFaces::redrawAfterTheFileChanged_data()
@@ -50,6 +88,11 @@ void TstChangingFaces::redrawAfterTheFileChanged_data()
     QTest::newRow("removed") << QStringLiteral("remove") << false;
     // Another whole font written over it: opened afresh on the next draw.
     QTest::newRow("replaced in place") << QStringLiteral("replace") << true;
+    QTest::newRow("a FIFO in its place") << QStringLiteral("fifo") << false;
+    QTest::newRow("a directory in its place") << QStringLiteral("directory") << false;
+    QTest::newRow("a socket in its place") << QStringLiteral("socket") << false;
+    QTest::newRow("a device in its place") << QStringLiteral("device") << false;
+    QTest::newRow("a dangling symlink in its place") << QStringLiteral("dangling") << false;
 }
 
 void TstChangingFaces::redrawAfterTheFileChanged()
@@ -93,8 +136,10 @@ void TstChangingFaces::redrawAfterTheFileChanged()
         overwrite(font, {});
     else if (change == QLatin1String("remove"))
         QVERIFY(QFile::remove(font));
-    else
+    else if (change == QLatin1String("replace"))
         overwrite(font, contentsOf(sans));
+    else
+        putInPlace(font, change);
 
     // The face that changed is closed and not drawn: the caller draws its template face.
     QCOMPARE(test::inkedPixels(draw(&ok)), 0);
@@ -131,6 +176,70 @@ void TstChangingFaces::glyphsOfAShortenedFileDoNotReadPastIt()
         missing += face->glyph(index, 0).image.isNull() ? 1 : 0;
     QVERIFY(missing > 400);
     QVERIFY(!cache.face(choice, 16));
+}
+
+void TstChangingFaces::aFallbackFaceCutShortRedraws_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::newRow("to a half") << 0.5;
+    QTest::newRow("to its first bytes") << 0.0;
+}
+
+void TstChangingFaces::aFallbackFaceCutShortRedraws()
+{
+    QFETCH(double, share);
+    const QString generated =
+        qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/many/fonts/many00000.ttf");
+    if (!QFile::exists(serif) || !QFile::exists(generated))
+        QSKIP("DejaVu Serif or the generated families are not there");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString own = dir.filePath(QStringLiteral("Own.ttf"));
+    const QString fallback = dir.filePath(QStringLiteral("Fallback.ttf"));
+    QVERIFY(QFile::copy(serif, own));
+    QVERIFY(QFile::copy(generated, fallback));
+    QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner);
+    const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile confFile(conf);
+    QVERIFY(confFile.open(QIODevice::WriteOnly));
+    confFile.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                                  "<cachedir>%1/cache</cachedir></fontconfig>\n")
+                       .arg(dir.path())
+                       .toUtf8());
+    confFile.close();
+    // Qt must know the fallback's file too, to draw it the way it would have.
+    const int added = QFontDatabase::addApplicationFont(fallback);
+    QVERIFY(added >= 0);
+    const QString fallbackFamily = QFontDatabase::applicationFontFamilies(added).value(0);
+    SamplePainter engine(std::make_shared<FontFamilies>(conf));
+    QVERIFY(engine.families().contains(fallbackFamily));
+    const rows::RowSamplePainter rowPainter(engine);
+    overwrite(own, contentsOf(serif).left(QFileInfo(serif).size() / 3));
+
+    const QString ownFamily = QStringLiteral("DejaVu Serif");
+    const QFont font(fallbackFamily, 12);
+    const auto drawRow = [&](const QString &text) {
+        QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        rowPainter.paint(p, image.rect(), {text, text, ownFamily, font, Qt::black, Qt::AlignLeft});
+        return image;
+    };
+    const QImage before = drawRow(QStringLiteral("Before"));
+    QVERIFY(test::inkedPixels(before) > 50);
+    QImage inFallback(before.size(), before.format());
+    inFallback.fill(Qt::white);
+    QPainter p(&inFallback);
+    QVERIFY(engine.paint(p, inFallback.rect(), fallbackFamily, 12, {}, QStringLiteral("Before"),
+                         Qt::black));
+    p.end();
+    QCOMPARE(before, inFallback);
+
+    // Rewritten in place while drawn from: a mapping of it would now end past the file.
+    overwrite(fallback, contentsOf(generated).left(qsizetype(QFileInfo(generated).size() * share)));
+    const QImage after = drawRow(QStringLiteral("After, with other letters"));
+    QCOMPARE(after.size(), before.size());
+    QFontDatabase::removeApplicationFont(added);
 }
 
 QTEST_MAIN(TstChangingFaces)

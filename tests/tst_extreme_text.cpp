@@ -1,6 +1,7 @@
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "test_support.h"
+#include "typeset/sample_painter.h"
 
 #include <QClipboard>
 #include <QPainter>
@@ -15,6 +16,8 @@ class TstExtremeText : public QObject {
 private slots:
     void samplesShowTheTextAsTyped_data();
     void samplesShowTheTextAsTyped();
+    void rowsShapeOnlyTheStartOfTextThatDrawsNothing_data();
+    void rowsShapeOnlyTheStartOfTextThatDrawsNothing();
 };
 
 namespace {
@@ -131,6 +134,42 @@ void TstExtremeText::samplesShowTheTextAsTyped()
               d.meanPerChannel, d.shareOfInkOff, d.ink);
         QVERIFY2(d.meanPerChannel <= 3.0 && d.shareOfInkOff <= 0.2, qPrintable(sample.fontName()));
     }
+}
+
+void TstExtremeText::rowsShapeOnlyTheStartOfTextThatDrawsNothing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("rest");
+    // Nothing here advances the pen, so no cut by width would stop before the letters.
+    QTest::newRow("zero-width spaces, then letters")
+        << QString(20000, QChar(0x200B)) << QStringLiteral("Glyphora");
+    QTest::newRow("a letter under thousands of marks, then letters")
+        << QStringLiteral("e") + QString(20000, QChar(0x0301)) << QStringLiteral("Glyphora");
+    QTest::newRow("letters, then zero-width spaces")
+        << QStringLiteral("Glyphora") << QString(20000, QChar(0x200B));
+}
+
+// A row lays out a bounded start of its text whatever the text is, so what
+// follows a paste of thousands of such characters is never reached.
+void TstExtremeText::rowsShapeOnlyTheStartOfTextThatDrawsNothing()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, rest);
+    typeset::SamplePainter engine(std::make_shared<typeset::FontFamilies>());
+    const QString family = QStringLiteral("DejaVu Sans");
+    if (!engine.families().contains(family))
+        QSKIP("DejaVu Sans is not installed");
+    const auto draw = [&](const QString &text) {
+        QImage image(400, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (!engine.paint(painter, image.rect(), family, 12, {}, text, Qt::black))
+            image = QImage();
+        return image;
+    };
+    const QImage whole = draw(start + rest);
+    QVERIFY(!whole.isNull());
+    QCOMPARE(whole, draw(start));
 }
 
 QTEST_MAIN(TstExtremeText)

@@ -2,12 +2,16 @@
 #include "typeset/open_face.h"
 #include "typeset/sample_painter.h"
 
+#include "test_support.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace typeset;
 
@@ -24,6 +28,9 @@ private slots:
     void glyphsKeptStayBounded();
     void openFacesStayWithinTheBound_data();
     void openFacesStayWithinTheBound();
+    void openFilesFollowTheProcessLimit_data();
+    void openFilesFollowTheProcessLimit();
+    void aWantOfDescriptorsIsNotRemembered();
 
 private:
     QTemporaryDir dir_;
@@ -57,6 +64,39 @@ void setModified(const QByteArray &path, const timespec &when)
     const timespec times[2] = {when, when};
     QCOMPARE(utimensat(AT_FDCWD, path.constData(), times, 0), 0);
 }
+
+// The descriptors this process has open now, less the one that reads the list.
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()) -
+           1;
+}
+
+// The number the next descriptor opened would take: below it, every one is in use.
+int lowestFreeDescriptor()
+{
+    const int fd = ::dup(0);
+    ::close(fd);
+    return fd;
+}
+
+// Lowers the process's limit on open files for as long as it lives.
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t files)
+    {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        struct rlimit lowered = before_;
+        lowered.rlim_cur = files;
+        lowered_ = setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &before_); }
+    bool lowered() const { return lowered_; }
+
+private:
+    struct rlimit before_ = {};
+    bool lowered_ = false;
+};
 
 } // namespace
 
@@ -183,6 +223,60 @@ void TstFaceCache::openFacesStayWithinTheBound()
     QCOMPARE(drawn, names.size());
     QCOMPARE(most, std::size_t(limit));
     QCOMPARE(painter.openFaces(), std::size_t(limit));
+}
+
+void TstFaceCache::openFilesFollowTheProcessLimit_data()
+{
+    QTest::addColumn<int>("files");
+    // What `ulimit -n` leaves: once, only 8 rows of 1,000 drew at 26.
+    QTest::newRow("26 files") << 26;
+    QTest::newRow("40 files") << 40;
+    QTest::newRow("hardly more than are open") << openDescriptors() + 2;
+}
+
+void TstFaceCache::openFilesFollowTheProcessLimit()
+{
+    QFETCH(int, files);
+    SamplePainter painter(std::make_shared<FontFamilies>());
+    QStringList names = painter.families().names();
+    if (names.size() < 2000)
+        QSKIP("the 2,000 generated families are not there");
+    names.sort();
+    QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    const int before = openDescriptors();
+    const FileLimit limit{rlim_t(files)};
+    QVERIFY(limit.lowered());
+    int drawn = 0, mostDescriptors = 0;
+    std::size_t mostFaces = 0;
+    for (const QString &family : std::as_const(names)) {
+        image.fill(Qt::white);
+        drawn += painter.paint(p, image.rect(), family, 12, {}, QStringLiteral("Abc"), Qt::black) &&
+                         test::inkedPixels(image) > 0
+                     ? 1
+                     : 0;
+        mostFaces = std::max(mostFaces, painter.openFaces());
+        mostDescriptors = std::max(mostDescriptors, openDescriptors());
+    }
+    QCOMPARE(drawn, names.size());
+    // The faces take no more descriptors than the cache holds, and leave some free.
+    QCOMPARE(mostFaces, painter.openFaceLimit());
+    QVERIFY(mostDescriptors - before <= int(painter.openFaceLimit()));
+    QVERIFY(mostDescriptors < files);
+}
+
+void TstFaceCache::aWantOfDescriptorsIsNotRemembered()
+{
+    const FaceChoice sans = face(faces[0]);
+    FaceCache cache(3);
+    {
+        // Not one descriptor to spare: the face cannot open for now.
+        const FileLimit limit{rlim_t(lowestFreeDescriptor())};
+        QVERIFY(limit.lowered());
+        QVERIFY(!cache.face(sans, kSize));
+    }
+    // The file did not change, and with descriptors to spare it opens.
+    QVERIFY(cache.face(sans, kSize));
 }
 
 QTEST_MAIN(TstFaceCache)

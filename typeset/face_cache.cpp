@@ -3,7 +3,10 @@
 #include "typeset/open_face.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace typeset {
@@ -17,12 +20,33 @@ QByteArray statKey(const struct stat &st)
            QByteArray::number(qint64(st.st_mtim.tv_nsec));
 }
 
+// Descriptors left to the rest of the program. Paging under Xvfb with accessibility
+// on, the window held 13 besides its faces (X and D-Bus sockets, Qt's event and
+// wake-up descriptors, the icon cache); the rest is for files opened in passing.
+constexpr rlim_t kDescriptorsForTheRest = 16;
+
+// Each open face holds a descriptor: as many as the process's limit leaves room for.
+std::size_t facesTheLimitAllows()
+{
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    return limit.rlim_cur > kDescriptorsForTheRest + 1
+               ? std::size_t(limit.rlim_cur - kDescriptorsForTheRest)
+               : 1;
+}
+
 } // namespace
 
 FaceCache::FaceCache(std::size_t capacity)
-    : library_(std::make_unique<FreeTypeLibrary>()),
-      faces_(qsizetype(std::max<std::size_t>(capacity, 1)))
+    : library_(std::make_unique<FreeTypeLibrary>()), asked_(std::max<std::size_t>(capacity, 1)),
+      faces_(qsizetype(asked_))
 {
+}
+
+std::size_t FaceCache::capacity() const
+{
+    return std::min(asked_, facesTheLimitAllows());
 }
 
 FaceCache::~FaceCache()
@@ -47,13 +71,21 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize)
         return nullptr;
     if (const QByteArray *failed = failed_.object(key); failed && *failed == statKey(st))
         return nullptr;
+    // The limit may have changed since; room is made before opening, so that the
+    // descriptors held never pass the bound, even while a face opens.
+    const qsizetype bound = qsizetype(capacity());
+    const qsizetype before = faces_.size();
+    faces_.setMaxCost(bound - 1);
+    faces_.setMaxCost(bound);
+    errno = 0;
     std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize);
     if (!face) {
-        failed_.insert(key, new QByteArray(statKey(st)));
+        // Wanting descriptors says nothing of the file: it is tried again next time.
+        if (errno != EMFILE && errno != ENFILE)
+            failed_.insert(key, new QByteArray(statKey(st)));
         return nullptr;
     }
     OpenFace *opened = face.get();
-    const qsizetype before = faces_.size();
     faces_.insert(key, face.release());
     // A closed face leaves its tables and glyphs as holes in the heap, which
     // malloc keeps unless asked; once in a while, give them back.

@@ -54,10 +54,13 @@ public:
         return faces_.contains(FaceKey{choice, pixelSize});
     }
     std::size_t openFaces() const { return std::size_t(faces_.size()); }
-    std::size_t capacity() const { return std::size_t(faces_.maxCost()); }
+    // The faces kept open: as many as asked, or fewer when the process's limit on
+    // open files leaves room for fewer.
+    std::size_t capacity() const;
 
 private:
     std::unique_ptr<FreeTypeLibrary> library_;
+    std::size_t asked_;
     QCache<FaceKey, OpenFace> faces_;
     // Files that would not open, with the size and time they had: tried again only once changed.
     QCache<FaceKey, QByteArray> failed_{4096};

@@ -70,10 +70,18 @@ FaceStream::~FaceStream()
 
 bool FaceStream::open(const char *path)
 {
-    fd_ = ::open(path, O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (fd_ < 0 || fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
+    // Opening a FIFO in a font's place would wait for a writer: without blocking,
+    // it opens at once and fails the check that follows.
+    fd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0)
         return false;
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        errno = 0;
+        return false;
+    }
     size_ = st.st_size;
     mtime_ = st.st_mtim;
     block_ = std::make_unique<FileBlock>();
@@ -84,6 +92,8 @@ bool FaceStream::open(const char *path)
     return true;
 }
 
+// Garbage of the same size with its time set back passes for the file opened; only
+// reading the whole file would tell, and that on every draw.
 bool FaceStream::unchanged() const
 {
     struct stat st;

@@ -4,10 +4,12 @@
 #include "typeset/glyph_drawing.h"
 #include "typeset/one_line.h"
 #include "typeset/open_face.h"
+#include "typeset/served_family.h"
 #include "typeset/shaping.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,6 +22,27 @@ std::vector<uint32_t> codePoints(const QString &text)
 {
     const QList<uint> codes = text.toUcs4();
     return std::vector<uint32_t>(codes.cbegin(), codes.cend());
+}
+
+// Marks and characters that draw nothing take no room, so the label's cut by width
+// lets any number of them through, and HarfBuzz takes longer than linear over them
+// (32,767 zero-width spaces: 7.7 s a row, 1,024 of them 7 ms). A row shapes this much at most.
+constexpr qsizetype kMostShaped = 1024;
+
+// The start of `text` that a row shapes: whole graphemes, unless the first one
+// alone, such as a letter under thousands of marks, passes the bound.
+QString shapedPart(const QString &text)
+{
+    if (text.size() <= kMostShaped)
+        return text;
+    // Whether a grapheme ends at the bound depends only on what comes before it and
+    // the character after: the finder needs to see no further.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), kMostShaped + 1);
+    finder.setPosition(kMostShaped);
+    qsizetype cut = finder.isAtBoundary() ? kMostShaped : finder.toPreviousBoundary();
+    if (cut <= 0)
+        cut = text.at(kMostShaped - 1).isHighSurrogate() ? kMostShaped - 1 : kMostShaped;
+    return text.left(cut);
 }
 
 } // namespace
@@ -40,6 +63,19 @@ std::size_t SamplePainter::openFaces() const
 std::size_t SamplePainter::openFaceLimit() const
 {
     return cache_->capacity();
+}
+
+QString SamplePainter::servingFamily(const QString &requested)
+{
+    if (families_->contains(requested))
+        return requested;
+    if (const auto known = serving_.constFind(requested); known != serving_.cend())
+        return *known;
+    QString served = servedFamily(requested);
+    if (!families_->contains(served))
+        served.clear();
+    serving_.insert(requested, served);
+    return served;
 }
 
 std::optional<FaceChoice> SamplePainter::choice(const QString &family, SampleStyle style,
@@ -82,7 +118,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
         return true;
     line.fill(Qt::transparent);
     std::vector<PlacedGlyph> glyphs;
-    const double width = shape(*face, codePoints(oneLine(text)), line.width(), glyphs);
+    const double width = shape(*face, codePoints(oneLine(shapedPart(text))), line.width(), glyphs);
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);

@@ -4,6 +4,7 @@
 
 #include <QCache>
 #include <QColor>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -47,6 +48,10 @@ public:
     std::optional<double> advance(const QString &family, double pixelSize, SampleStyle style,
                                   const QString &text);
 
+    // The listed family that fontconfig serves for `requested`, such as the one an
+    // interface font's name stands for; empty when it serves none that is listed.
+    QString servingFamily(const QString &requested);
+
     const FontFamilies &families() const { return *families_; }
     std::shared_ptr<const FontFamilies> sharedFamilies() const { return families_; }
     std::size_t openFaces() const;
@@ -72,6 +77,8 @@ private:
     std::unique_ptr<FaceCache> cache_;
     // Choices are cheap to make again; the memo only spares repaints of rows on screen.
     QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};
+    // A match over every installed font: asked once for each name.
+    QHash<QString, QString> serving_;
 };
 
 } // namespace typeset
