@@ -27,6 +27,8 @@ if [ ! -e "$seeds.made" ] || [ fuzz/make_seeds.py -nt "$seeds.made" ]; then
     touch "$seeds.made"
 fi
 mkdir -p build-fuzz/corpus build-fuzz/crashes
+# UndefinedBehaviorSanitizer stops at the first fault; the stack says where.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # A megabyte holds any face worth drawing a row from; a face that takes ten
 # seconds to draw six short lines is a hang.
 exec build-fuzz/fuzz/glyphora_fuzz_face -max_len=1048576 -timeout=10 \
