@@ -17,6 +17,9 @@ TEST_PACKAGES+=(fonts-dejavu-extra fonts-freefont-ttf fonts-wqy-microhei fonts-u
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi xdotool)
 # A desktop theme that sets the interface font once the program runs.
 TEST_PACKAGES+=(qt6ct)
+# The font engine's fuzz target: clang with libFuzzer's runtime, which clang-14
+# only recommends and --no-install-recommends would leave out.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=() pkg
@@ -41,7 +44,7 @@ ensure_packages() {
 }
 
 # Configures and builds with a preset of CMakePresets.json: "default" into
-# build/, "asan" into build-asan/. Further arguments name the targets to build;
+# build/, "asan" into build-asan/, "fuzz" (the engine and its fuzz target) into build-fuzz/. Further arguments name the targets to build;
 # without them everything is built.
 build_project() {
     local preset=${1:-default}

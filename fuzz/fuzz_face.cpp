@@ -1,0 +1,181 @@
+#include "typeset/face_choice.h"
+#include "typeset/glyph_drawing.h"
+#include "typeset/open_face.h"
+#include "typeset/shaping.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+namespace {
+
+using typeset::FaceRendering;
+
+// An input is a face file followed by this many bytes that say how to draw it,
+// so the seed faces stay whole and a mutation can change either part alone.
+constexpr size_t kSettingsBytes = 6;
+
+struct Settings {
+    FaceRendering rendering;
+    int index = 0;
+    double pixelSize = 16;
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
+    bool underline = false;
+};
+
+// fontconfig's own oblique, a mirror, a quarter turn, a squash and a matrix that
+// flattens every outline: transforms a configuration can ask for.
+constexpr std::array<std::array<double, 4>, 6> kMatrices = {{
+    {1, 0, 0, 1},
+    {1, 0.2, 0, 1},
+    {-1, 0, 0, 1},
+    {0, -1, 1, 0},
+    {2, 0, 0, 0.5},
+    {0, 0, 0, 0},
+}};
+// 16 is a 12 point row on a 96 dpi screen; the rest are hidpi, tiny and huge.
+constexpr std::array<double, 6> kPixelSizes = {16, 12.5, 32, 1, 7, 120};
+
+Settings readSettings(const uint8_t *bytes)
+{
+    Settings s;
+    const uint8_t flags = bytes[0];
+    s.rendering.antialias = flags & 1;
+    s.rendering.autohint = flags & 2;
+    s.rendering.embeddedBitmap = flags & 4;
+    s.rendering.embolden = flags & 8;
+    s.syntheticBold = flags & 16;
+    s.syntheticItalic = flags & 32;
+    s.underline = flags & 64;
+    s.rendering.hinting = FaceRendering::Hinting(bytes[1] & 3);
+    const auto &matrix = kMatrices[bytes[2] % kMatrices.size()];
+    std::copy(matrix.begin(), matrix.end(), s.rendering.matrix);
+    s.pixelSize = kPixelSizes[bytes[3] % kPixelSizes.size()];
+    // A face of a collection, or a named instance of a variable face in the high bits.
+    s.index = (bytes[4] & 3) | ((bytes[5] & 3) << 16);
+    return s;
+}
+
+std::vector<uint32_t> codePoints(std::u32string_view text)
+{
+    return std::vector<uint32_t>(text.begin(), text.end());
+}
+
+// Latin with ligatures and kerning pairs, Arabic, Devanagari, emoji sequences,
+// stacked combining marks, and a line that mixes directions.
+const std::vector<std::vector<uint32_t>> &texts()
+{
+    static const std::vector<std::vector<uint32_t>> made = {
+        codePoints(U"The quick brown fox, ffi AVATAR To. 0123"),
+        codePoints(U"\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"),
+        codePoints(U"\u0928\u092e\u0938\u094d\u0924\u0947 \u0915\u094d\u0937 \u0926\u0941"),
+        codePoints(U"\U0001F600\U0001F44D\U0001F3FD\U0001F468\u200D\U0001F469\u200D\U0001F467"
+                   U"\U0001F1E9\U0001F1EA"),
+        codePoints(U"e\u0301 n\u0303 q\u0323\u0300\u0301 u\u0308\u0301\u0327 \u25cc\u0310"),
+        codePoints(U"abc \u05d0\u05d1\u05d2 (123) \u0627\u0628 def"),
+    };
+    return made;
+}
+
+struct Scratch {
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<typeset::FreeTypeLibrary> library;
+};
+
+Scratch *scratch = nullptr;
+
+// Draws every text the way a row does, in black and in a translucent colour,
+// and measures it unbounded the way caption fitting does.
+void drawTexts(typeset::OpenFace &face, const Settings &settings)
+{
+    constexpr int kLineWidth = 480;
+    const int lineHeight = int(std::ceil(settings.pixelSize * 1.5)) + 2;
+    const std::array<QColor, 2> colours = {QColor(Qt::black), QColor(200, 30, 90, 160)};
+    for (const std::vector<uint32_t> &text : texts()) {
+        std::vector<typeset::PlacedGlyph> glyphs;
+        const double width = typeset::shape(face, text, kLineWidth, glyphs);
+        for (const QColor &colour : colours) {
+            QImage line(kLineWidth, lineHeight, QImage::Format_ARGB32_Premultiplied);
+            line.fill(Qt::transparent);
+            typeset::drawGlyphs(line, face, glyphs, std::round(face.ascent()), colour,
+                                settings.underline ? width : 0);
+        }
+        std::vector<typeset::PlacedGlyph> unbounded;
+        typeset::shape(face, text, std::numeric_limits<double>::max(), unbounded);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    scratch = new Scratch;
+    if (!scratch->dir.isValid() ||
+        !(scratch->library = std::make_unique<typeset::FreeTypeLibrary>())->get())
+        std::abort();
+    scratch->path = scratch->dir.filePath(QStringLiteral("face"));
+    // libFuzzer leaves through exit(); the folder goes with it.
+    std::atexit([] { delete scratch; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < kSettingsBytes)
+        return 0;
+    const size_t faceBytes = size - kSettingsBytes;
+    {
+        QFile file(scratch->path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(reinterpret_cast<const char *>(data), qint64(faceBytes)) !=
+                qint64(faceBytes))
+            std::abort();
+    }
+    const Settings settings = readSettings(data + faceBytes);
+    typeset::FaceChoice choice;
+    choice.file = QFile::encodeName(scratch->path);
+    choice.index = settings.index;
+    choice.rendering = settings.rendering;
+    choice.syntheticBold = settings.syntheticBold;
+    choice.syntheticItalic = settings.syntheticItalic;
+    std::unique_ptr<typeset::OpenFace> face =
+        typeset::OpenFace::open(scratch->library->get(), choice, settings.pixelSize);
+    if (face)
+        drawTexts(*face, settings);
+    return 0;
+}
+
+// Mutates either the face or its settings, never both at once: a byte flip in a
+// megabyte face would otherwise almost never reach the settings.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned seed)
+{
+    if (size < kSettingsBytes || maxSize < kSettingsBytes * 2)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    uint8_t settings[kSettingsBytes];
+    std::memcpy(settings, data + size - kSettingsBytes, kSettingsBytes);
+    if (seed % 4 == 0) {
+        settings[(seed / 4) % kSettingsBytes] ^= uint8_t(1u << ((seed / 32) % 8));
+        std::memcpy(data + size - kSettingsBytes, settings, kSettingsBytes);
+        return size;
+    }
+    const size_t faceBytes =
+        LLVMFuzzerMutate(data, size - kSettingsBytes, maxSize - kSettingsBytes);
+    std::memcpy(data + faceBytes, settings, kSettingsBytes);
+    return faceBytes + kSettingsBytes;
+}
