@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/v_scroll_bar.h"
 #include "windows/frm_glyphora.h"
+#include "windows/installed_fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: bench_paging page ROWS | step STEPS | memory\n";
         return 2;
     }
+    // As the program starts: the installed catalogue, handed to Screen.
+    platform::Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
     auto window = platform::Form::create<windows::FrmGlyphora>();
     QApplication::processEvents();
     const int rows = window->lblFontItem->count() - 1;
