@@ -1,6 +1,7 @@
 #include "typeset/open_face.h"
 
 #include FT_ADVANCES_H
+#include <algorithm>
 #include <cmath>
 #include <hb-ft.h>
 
@@ -88,6 +89,8 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
         return false;
     unitScale_ = bitmapScale_ / 64.0;
     measure(pixelSize);
+    // Until told the line, one as wide as a long sample and two ems tall.
+    line_ = QSize(int(std::ceil(64 * pixelSize)), int(std::ceil(2 * pixelSize)));
     return true;
 }
 
@@ -143,7 +146,14 @@ bool OpenFace::makeShaper()
     hb_ = hb_ft_font_create_referenced(face_);
     if (!hb_)
         return false;
-    hb_ft_font_set_load_flags(hb_, loadFlags_);
+    // When the face's own hinting program fails, HarfBuzz would take every advance
+    // as zero; glyphs are then drawn unhinted too (see loadGlyph).
+    FT_Int32 shaperFlags = loadFlags_;
+    const FT_Int32 probe = (loadFlags_ & ~FT_LOAD_COLOR) | FT_LOAD_NO_BITMAP;
+    const FT_Error error = FT_IS_SCALABLE(face_) ? FT_Load_Glyph(face_, 0, probe) : 0;
+    if (FT_ERROR_BASE(error) >= 0x80 && FT_ERROR_BASE(error) <= 0x8D)
+        shaperFlags = (loadFlags_ & ~FT_LOAD_FORCE_AUTOHINT) | FT_LOAD_NO_HINTING;
+    hb_ft_font_set_load_flags(hb_, shaperFlags);
     if (fractional_) {
         hb_font_t *designed = hb_font_create_sub_font(hb_);
         hb_font_set_funcs(designed, designAdvanceFuncs(), face_, nullptr);
@@ -163,6 +173,14 @@ OpenFace::~OpenFace()
         FT_Done_Face(face_);
 }
 
+void OpenFace::fitToLine(QSize line)
+{
+    if (line == line_ || line.isEmpty())
+        return;
+    line_ = line;
+    glyphs_.clear();
+}
+
 GlyphImage OpenFace::glyph(unsigned index, int subpixel)
 {
     const unsigned key = index * 4 + unsigned(subpixel & 3);
@@ -170,7 +188,8 @@ GlyphImage OpenFace::glyph(unsigned index, int subpixel)
         return *kept;
     auto *made = new GlyphImage(render(index, subpixel));
     const GlyphImage copy = *made;
-    glyphs_.insert(key, made);
+    const qsizetype bytes = made->image.sizeInBytes();
+    glyphs_.insert(key, made, std::max<qsizetype>(1, bytes / kBytesPerGlyph));
     return copy;
 }
 
