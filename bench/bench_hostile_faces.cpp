@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -57,6 +58,7 @@ void resetPeak()
 }
 
 struct Figures {
+    bool drawn = false;
     double milliseconds = 0; // median of the draws
     long peakGrowth = 0;     // kilobytes over what was resident before the first draw
 };
@@ -79,8 +81,8 @@ Figures measure(const QString &fixtures, const Row &row)
         image.fill(Qt::white);
         QElapsedTimer timer;
         timer.start();
-        painter.paint(p, image.rect(), QLatin1String(row.family), 12, {}, QLatin1String(row.text),
-                      Qt::black);
+        figures.drawn = painter.paint(p, image.rect(), QLatin1String(row.family), 12, {},
+                                      QLatin1String(row.text), Qt::black);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     figures.peakGrowth = statusKilobytes("VmHWM:") - before;
@@ -98,21 +100,25 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s FIXTURES_DIR\n", argv[0]);
         return 2;
     }
-    const QString fixtures = QString::fromLocal8Bit(argv[1]);
-    const long idle = statusKilobytes("VmRSS:");
+    // fontconfig takes a relative name from its own folder, not from here.
+    const QString fixtures = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     double ordinary = 0, worst = 0;
-    long largest = 0;
+    long idle = 0, largest = 0;
     for (const Row &row : rows) {
         const Figures figures = measure(fixtures, row);
-        if (!*row.fixture)
+        if (!*row.fixture) {
             ordinary = figures.milliseconds;
-        worst = std::max(worst, figures.milliseconds / std::max(ordinary, 1e-6));
-        largest = std::max(largest, figures.peakGrowth);
-        std::printf("%-16s %8.2f ms  peak +%6ld kB\n", *row.fixture ? row.fixture : "ordinary",
-                    figures.milliseconds, figures.peakGrowth);
+            // Idle as the program is once it has drawn ordinary rows.
+            idle = statusKilobytes("VmRSS:");
+        } else {
+            worst = std::max(worst, figures.milliseconds / std::max(ordinary, 1e-6));
+            largest = std::max(largest, figures.peakGrowth);
+        }
+        std::printf("%-16s %8.2f ms  peak +%6ld kB%s\n", *row.fixture ? row.fixture : "ordinary",
+                    figures.milliseconds, figures.peakGrowth, figures.drawn ? "" : "  (not drawn)");
     }
-    std::printf("idle %ld kB; worst row / ordinary row %.2f; largest peak growth %ld kB (%.3f of "
-                "idle)\n",
-                idle, worst, largest, double(idle + largest) / double(idle));
+    std::printf("idle %ld kB; worst hostile row / ordinary row %.2f; largest peak growth %ld kB "
+                "(peak / idle %.3f)\n",
+                idle, worst, largest, double(idle + largest) / double(std::max(idle, 1L)));
     return 0;
 }

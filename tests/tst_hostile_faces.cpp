@@ -81,7 +81,7 @@ void TstHostileFaces::hostileGlyphsLeaveTheRowDrawn_data()
     QTest::addColumn<QString>("text");
     // The text's sound glyphs alone, which must show ink whatever the others do.
     QTest::addColumn<QString>("sound");
-    // Glyphs too large to draw at all.
+    // Glyphs too large or too costly to draw at all.
     QTest::addColumn<QString>("refused");
     QTest::addColumn<bool>("coloured");
     // fonts.conf turns antialiasing off here; 'A' is two COLR layers, and one of
@@ -97,7 +97,7 @@ void TstHostileFaces::hostileGlyphsLeaveTheRowDrawn_data()
         << QStringLiteral("BABCBAB") << QStringLiteral("BBBB") << QStringLiteral("A") << false;
     QTest::newRow("32,000 points")
         << QStringLiteral("many-points") << QStringLiteral("Glyphora Many Points")
-        << QStringLiteral("BABAB") << QStringLiteral("BBB") << QString() << false;
+        << QStringLiteral("BABAB") << QStringLiteral("BBB") << QStringLiteral("A") << false;
     QTest::newRow("4096-pixel strike")
         << QStringLiteral("huge-strike") << QStringLiteral("Glyphora Huge Strike")
         << QStringLiteral("BABAB") << QStringLiteral("BBB") << QStringLiteral("A") << true;
@@ -128,7 +128,8 @@ void TstHostileFaces::hostileGlyphsLeaveTheRowDrawn()
     const QImage whole = drawn(text);
     const QImage alone = drawn(sound);
     QVERIFY(!whole.isNull() && !alone.isNull());
-    QVERIFY(test::inkedPixels(alone) > 20);
+    // A pixel at least for each, as a 4096-pixel strike scaled to the line leaves.
+    QVERIFY(test::inkedPixels(alone) >= sound.size());
     QVERIFY(test::inkedPixels(whole) >= test::inkedPixels(alone));
     bool inColour = false;
     for (int y = 0; y < whole.height(); ++y) {

@@ -224,7 +224,9 @@ GlyphImage OpenFace::render(unsigned index, int subpixel)
                            clampedPixels(std::floor(cbox.yMin / 64.0)),
                            clampedPixels(std::ceil(cbox.xMax / 64.0)),
                            clampedPixels(std::ceil(cbox.yMax / 64.0))};
-        if (tooLarge(box))
+        const long points = slot->outline.n_points;
+        if (tooLarge(box) ||
+            (points > kPointsMost && points > (box.right - box.left) * (box.top - box.bottom)))
             return glyph;
         const PixelBox limit = reach();
         if (box.left < limit.left || box.bottom < limit.bottom || box.right > limit.right ||

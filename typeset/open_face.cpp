@@ -1,6 +1,7 @@
 #include "typeset/open_face.h"
 
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
 #include <algorithm>
 #include <cmath>
 #include <hb-ft.h>
@@ -118,7 +119,11 @@ void OpenFace::settle(const FaceChoice &choice)
     loadFlags_ = FT_LOAD_DEFAULT;
     if (!r.embeddedBitmap)
         loadFlags_ |= FT_LOAD_NO_BITMAP;
-    if (r.hinting == FaceRendering::Hinting::None)
+    // Hinting the first glyph of a face whose glyphs may have 32,000 points took
+    // 35 ms, against 0.2 ms unhinted; such glyphs are refused when drawn anyway.
+    const auto *maxp = static_cast<const TT_MaxProfile *>(FT_Get_Sfnt_Table(face_, FT_SFNT_MAXP));
+    const bool manyPoints = maxp && maxp->maxPoints > kPointsMost;
+    if (r.hinting == FaceRendering::Hinting::None || manyPoints)
         loadFlags_ |= FT_LOAD_NO_HINTING;
     else if (!r.antialias)
         loadFlags_ |= FT_LOAD_TARGET_MONO;
@@ -153,7 +158,9 @@ bool OpenFace::makeShaper()
     const FT_Error error = FT_IS_SCALABLE(face_) ? FT_Load_Glyph(face_, 0, probe) : 0;
     if (FT_ERROR_BASE(error) >= 0x80 && FT_ERROR_BASE(error) <= 0x8D)
         shaperFlags = (loadFlags_ & ~FT_LOAD_FORCE_AUTOHINT) | FT_LOAD_NO_HINTING;
-    hb_ft_font_set_load_flags(hb_, shaperFlags);
+    // Advances of strike glyphs come from their headers: decoding a 4096-pixel
+    // PNG for each letter took 20 s a row.
+    hb_ft_font_set_load_flags(hb_, shaperFlags | FT_LOAD_BITMAP_METRICS_ONLY);
     if (fractional_) {
         hb_font_t *designed = hb_font_create_sub_font(hb_);
         hb_font_set_funcs(designed, designAdvanceFuncs(), face_, nullptr);

@@ -35,8 +35,12 @@ public:
     static constexpr int kBytesPerGlyph = 8192;
     // A glyph taller than this many lines, or wider than the line, is not drawn.
     static constexpr int kLinesTallest = 8;
-    // Strike bitmaps with more pixels are not decoded: a 1024-pixel square is 4 MB.
-    static constexpr int kBitmapPixelsMost = 1024 * 1024;
+    // Strike bitmaps with more pixels are not decoded: FreeType takes about 85 ns a
+    // pixel for a PNG here, so 5 ms for this, 85 ms for a 1024-pixel square.
+    static constexpr int kBitmapPixelsMost = 256 * 256;
+    // An outline of more points than this and than its box has pixels is not drawn:
+    // 32,000 points in a 16-pixel em took 40 ms, thirty ordinary rows.
+    static constexpr long kPointsMost = 4096;
     // COLR layers drawn for one glyph at most.
     static constexpr int kLayersMost = 256;
 
