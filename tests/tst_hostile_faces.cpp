@@ -143,17 +143,26 @@ void TstHostileFaces::hostileGlyphsLeaveTheRowDrawn()
     // Each glyph's image stays within what the row can show.
     const std::optional<FaceChoice> choice = painter.families().choose(family, false, false, 16);
     QVERIFY(choice);
-    FaceCache cache(1);
+    FaceCache cache(2);
     OpenFace *face = cache.face(*choice, 16);
     QVERIFY(face);
     face->fitToLine(row.size());
+    // Colour glyphs look the same whether antialiasing is on or off.
+    FaceChoice smooth = *choice;
+    smooth.rendering.antialias = true;
+    OpenFace *smoothFace = cache.face(smooth, 16);
+    QVERIFY(smoothFace);
+    smoothFace->fitToLine(row.size());
     for (const QChar c : text) {
         if (c.isSpace())
             continue;
-        const GlyphImage glyph = face->glyph(FT_Get_Char_Index(face->face(), c.unicode()), 0);
+        const unsigned index = FT_Get_Char_Index(face->face(), c.unicode());
+        const GlyphImage glyph = face->glyph(index, 0);
         QVERIFY2(glyph.image.width() <= 2 * row.width() && glyph.image.height() <= 3 * row.height(),
                  qPrintable(QString(c)));
         QCOMPARE(glyph.image.isNull(), refused.contains(c));
+        if (glyph.coloured)
+            QCOMPARE(glyph.image, smoothFace->glyph(index, 0).image);
     }
 }
 

@@ -199,7 +199,11 @@ GlyphImage OpenFace::render(unsigned index, int subpixel)
     const std::optional<PixelBox> layers = layerBox(index);
     if (layers && tooLarge(*layers))
         return glyph;
-    if (loadGlyph(index, loadFlags_) != 0)
+    // FreeType draws each colour layer as the load's target asks and blends them as
+    // 8-bit coverage: a mono target reads past each layer's end.
+    const FT_Int32 flags =
+        layers ? (loadFlags_ & ~FT_LOAD_TARGET_(15)) | FT_LOAD_TARGET_NORMAL : loadFlags_;
+    if (loadGlyph(index, flags) != 0)
         return glyph;
     FT_GlyphSlot slot = face_->glyph;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -215,7 +219,6 @@ GlyphImage OpenFace::render(unsigned index, int subpixel)
                slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
         FT_GlyphSlot_Embolden(slot);
     }
-    // FreeType blends colour layers as 8-bit coverage: a mono layer is read past its end.
     const FT_Render_Mode mode = layers ? FT_RENDER_MODE_NORMAL : renderMode_;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE && !layers) {
         FT_BBox cbox;
