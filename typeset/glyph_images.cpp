@@ -219,7 +219,6 @@ GlyphImage OpenFace::render(unsigned index, int subpixel)
                slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
         FT_GlyphSlot_Embolden(slot);
     }
-    const FT_Render_Mode mode = layers ? FT_RENDER_MODE_NORMAL : renderMode_;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE && !layers) {
         FT_BBox cbox;
         FT_Outline_Get_CBox(&slot->outline, &cbox);
@@ -234,9 +233,9 @@ GlyphImage OpenFace::render(unsigned index, int subpixel)
         const PixelBox limit = reach();
         if (box.left < limit.left || box.bottom < limit.bottom || box.right > limit.right ||
             box.top > limit.top)
-            return renderClipped(box, mode);
+            return renderClipped(box, renderMode_);
     }
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, mode) != 0)
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, renderMode_) != 0)
         return glyph;
     glyph.coloured = slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
     glyph.left = slot->bitmap_left;
