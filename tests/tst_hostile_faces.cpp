@@ -130,6 +130,8 @@ void TstHostileFaces::hostileGlyphsLeaveTheRowDrawn()
     QVERIFY(!whole.isNull() && !alone.isNull());
     // A pixel at least for each, as a 4096-pixel strike scaled to the line leaves.
     QVERIFY(test::inkedPixels(alone) >= sound.size());
+    // And moves the pen on: a broken font program once made every advance zero.
+    QVERIFY(painter.advance(family, 16, {}, sound).value_or(0) >= sound.size());
     QVERIFY(test::inkedPixels(whole) >= test::inkedPixels(alone));
     bool inColour = false;
     for (int y = 0; y < whole.height(); ++y) {
