@@ -34,6 +34,9 @@ under 100 $bench/bench_paging step 80
 under 20000 $bench/bench_paging step 80
 echo "== A face's first and cached draws by the sample painter alone"
 QT_QPA_PLATFORM=offscreen $bench/bench_faces $many/1500/fonts.conf $many/20000/fonts.conf
+echo "== One row of each hostile face against an ordinary row: time and peak memory"
+/usr/bin/python3 tests/fixtures/make_font_fixtures.py build/bench/hostile-fonts
+QT_QPA_PLATFORM=offscreen $bench/bench_hostile_faces build/bench/hostile-fonts 2>/dev/null
 echo "== Resident memory at idle and after paging through every row"
 QT_QPA_PLATFORM=offscreen $bench/bench_paging memory 2>/dev/null
 under 20000 $bench/bench_paging memory

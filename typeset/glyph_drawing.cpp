@@ -12,6 +12,7 @@ namespace typeset {
 void drawGlyphs(QImage &line, OpenFace &face, const std::vector<PlacedGlyph> &glyphs,
                 double baseline, const QColor &color, double underlineWidth)
 {
+    face.fitToLine(line.size());
     QPainter painter(&line);
     // Coverage goes down as black of its opacity and takes the colour in one fill;
     // colour glyphs keep their own and go over it.

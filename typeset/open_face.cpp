@@ -1,6 +1,8 @@
 #include "typeset/open_face.h"
 
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+#include <algorithm>
 #include <cmath>
 #include <hb-ft.h>
 
@@ -88,6 +90,8 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
         return false;
     unitScale_ = bitmapScale_ / 64.0;
     measure(pixelSize);
+    // Until told the line, one as wide as a long sample and two ems tall.
+    line_ = QSize(int(std::ceil(64 * pixelSize)), int(std::ceil(2 * pixelSize)));
     return true;
 }
 
@@ -115,7 +119,11 @@ void OpenFace::settle(const FaceChoice &choice)
     loadFlags_ = FT_LOAD_DEFAULT;
     if (!r.embeddedBitmap)
         loadFlags_ |= FT_LOAD_NO_BITMAP;
-    if (r.hinting == FaceRendering::Hinting::None)
+    // Hinting the first glyph of a face whose glyphs may have 32,000 points took
+    // 35 ms, against 0.2 ms unhinted; such glyphs are refused when drawn anyway.
+    const auto *maxp = static_cast<const TT_MaxProfile *>(FT_Get_Sfnt_Table(face_, FT_SFNT_MAXP));
+    const bool manyPoints = maxp && maxp->maxPoints > kPointsMost;
+    if (r.hinting == FaceRendering::Hinting::None || manyPoints)
         loadFlags_ |= FT_LOAD_NO_HINTING;
     else if (!r.antialias)
         loadFlags_ |= FT_LOAD_TARGET_MONO;
@@ -143,7 +151,16 @@ bool OpenFace::makeShaper()
     hb_ = hb_ft_font_create_referenced(face_);
     if (!hb_)
         return false;
-    hb_ft_font_set_load_flags(hb_, loadFlags_);
+    // When the face's own hinting program fails, HarfBuzz would take every advance
+    // as zero; glyphs are then drawn unhinted too (see loadGlyph).
+    FT_Int32 shaperFlags = loadFlags_;
+    const FT_Int32 probe = (loadFlags_ & ~FT_LOAD_COLOR) | FT_LOAD_NO_BITMAP;
+    const FT_Error error = FT_IS_SCALABLE(face_) ? FT_Load_Glyph(face_, 0, probe) : 0;
+    if (FT_ERROR_BASE(error) >= 0x80 && FT_ERROR_BASE(error) <= 0x8D)
+        shaperFlags = (loadFlags_ & ~FT_LOAD_FORCE_AUTOHINT) | FT_LOAD_NO_HINTING;
+    // Advances of strike glyphs come from their headers: decoding a 4096-pixel
+    // PNG for each letter took 20 s a row.
+    hb_ft_font_set_load_flags(hb_, shaperFlags | FT_LOAD_BITMAP_METRICS_ONLY);
     if (fractional_) {
         hb_font_t *designed = hb_font_create_sub_font(hb_);
         hb_font_set_funcs(designed, designAdvanceFuncs(), face_, nullptr);
@@ -163,6 +180,14 @@ OpenFace::~OpenFace()
         FT_Done_Face(face_);
 }
 
+void OpenFace::fitToLine(QSize line)
+{
+    if (line == line_ || line.isEmpty())
+        return;
+    line_ = line;
+    glyphs_.clear();
+}
+
 GlyphImage OpenFace::glyph(unsigned index, int subpixel)
 {
     const unsigned key = index * 4 + unsigned(subpixel & 3);
@@ -170,7 +195,8 @@ GlyphImage OpenFace::glyph(unsigned index, int subpixel)
         return *kept;
     auto *made = new GlyphImage(render(index, subpixel));
     const GlyphImage copy = *made;
-    glyphs_.insert(key, made);
+    const qsizetype bytes = made->image.sizeInBytes();
+    glyphs_.insert(key, made, std::max<qsizetype>(1, bytes / kBytesPerGlyph));
     return copy;
 }
 

@@ -5,8 +5,10 @@
 #include "typeset/glyph_image.h"
 
 #include <QCache>
+#include <QSize>
 #include <hb.h>
 #include <memory>
+#include <optional>
 
 namespace typeset {
 
@@ -27,8 +29,20 @@ private:
 // One face file open at one pixel size, with the glyphs drawn from it lately.
 class OpenFace {
 public:
-    // Glyph images kept, least recently used dropped first.
+    // Glyph images kept, least recently used dropped first; an image larger than
+    // kBytesPerGlyph counts as several, so one face keeps a few megabytes at most.
     static constexpr int kGlyphsKept = 1024;
+    static constexpr int kBytesPerGlyph = 8192;
+    // A glyph taller than this many lines, or wider than the line, is not drawn.
+    static constexpr int kLinesTallest = 8;
+    // Strike bitmaps with more pixels are not decoded: FreeType takes about 85 ns a
+    // pixel for a PNG here, so 5 ms for this, 85 ms for a 1024-pixel square.
+    static constexpr int kBitmapPixelsMost = 256 * 256;
+    // An outline of more points than this and than its box has pixels is not drawn:
+    // 32,000 points in a 16-pixel em took 40 ms, thirty ordinary rows.
+    static constexpr long kPointsMost = 4096;
+    // COLR layers drawn for one glyph at most.
+    static constexpr int kLayersMost = 256;
 
     static std::unique_ptr<OpenFace> open(FT_Library library, const FaceChoice &choice,
                                           double pixelSize);
@@ -51,7 +65,11 @@ public:
     // Whether glyphs go at fractional pixel positions; `subpixel` counts quarters.
     bool fractionalPositions() const { return fractional_; }
 
+    // Glyphs are drawn on lines of this size, so only that much of each is made;
+    // a new size lets the kept images go.
+    void fitToLine(QSize line);
     // A copy, sharing the image: the entry it came from may go on the next call.
+    // Empty when the glyph cannot be drawn or would be too large to.
     GlyphImage glyph(unsigned index, int subpixel);
     int glyphsKept() const { return int(glyphs_.size()); }
 
@@ -63,6 +81,19 @@ private:
     bool makeShaper();
     void measure(double pixelSize);
     GlyphImage render(unsigned index, int subpixel);
+    // In whole pixels from the pen position, y upwards.
+    struct PixelBox {
+        long left = 0;
+        long bottom = 0;
+        long right = 0;
+        long top = 0;
+    };
+    FT_Error loadGlyph(unsigned index, FT_Int32 flags);
+    bool bitmapTooLarge(unsigned index);
+    std::optional<PixelBox> layerBox(unsigned index);
+    bool tooLarge(const PixelBox &box) const;
+    PixelBox reach() const;
+    GlyphImage renderClipped(const PixelBox &box, FT_Render_Mode mode);
 
     FaceStream file_;
     FT_Face face_ = nullptr;
@@ -80,6 +111,7 @@ private:
     double underlinePosition_ = 1;
     double underlineThickness_ = 1;
     double emboldenAdvance_ = 0;
+    QSize line_;
     QCache<unsigned, GlyphImage> glyphs_{kGlyphsKept};
 };
 
