@@ -15,6 +15,8 @@ class TstHostileFaces : public QObject {
 private slots:
     void brokenFilesDoNotCrash_data();
     void brokenFilesDoNotCrash();
+    void facesTheFuzzerFoundStayBounded_data();
+    void facesTheFuzzerFoundStayBounded();
     void hostileGlyphsLeaveTheRowDrawn_data();
     void hostileGlyphsLeaveTheRowDrawn();
 };
@@ -165,6 +167,35 @@ void TstHostileFaces::hostileGlyphsLeaveTheRowDrawn()
         QCOMPARE(glyph.image.isNull(), refused.contains(c));
         if (glyph.coloured)
             QCOMPARE(glyph.image, smoothFace->glyph(index, 0).image);
+    }
+}
+
+void TstHostileFaces::facesTheFuzzerFoundStayBounded_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("pixelSize");
+    // One Latin glyph renders 28598 x 16466 at 7 pixels; larger, FreeType refuses it.
+    QTest::newRow("huge glyph") << QStringLiteral("huge-glyph.ttf") << 7.0;
+}
+
+void TstHostileFaces::facesTheFuzzerFoundStayBounded()
+{
+    QFETCH(QString, file);
+    QFETCH(double, pixelSize);
+    const QDir found(qEnvironmentVariable("GLYPHORA_FUZZ_FINDS_DIR"));
+    QVERIFY(found.exists(file));
+    FaceCache cache(2);
+    FaceChoice choice;
+    choice.file = QFile::encodeName(found.filePath(file));
+    OpenFace *face = cache.face(choice, pixelSize);
+    QVERIFY(face);
+    const QSize row(425, 33);
+    face->fitToLine(row);
+    QVERIFY(face->face()->num_glyphs > 0);
+    for (unsigned index = 0; index < unsigned(face->face()->num_glyphs); ++index) {
+        const GlyphImage glyph = face->glyph(index, 0);
+        QVERIFY2(glyph.image.width() <= 2 * row.width() && glyph.image.height() <= 3 * row.height(),
+                 qPrintable(QString::number(index)));
     }
 }
 
