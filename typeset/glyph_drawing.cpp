@@ -3,20 +3,62 @@
 #include "typeset/open_face.h"
 
 #include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace typeset {
 
+namespace {
+
+// Lays coverage, black of some opacity, over `target` in the premultiplied colour `ink`.
+void blendCoverage(QImage &target, const QImage &coverage, int left, int top, QRgb ink)
+{
+    const QRect area = QRect(left, top, coverage.width(), coverage.height()) & target.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(coverage.constScanLine(y - top));
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const unsigned a = qAlpha(in[x - left]);
+            if (a == 0)
+                continue;
+            const QRgb src = a == 255 ? ink
+                                      : qRgba(qRed(ink) * a / 255, qGreen(ink) * a / 255,
+                                              qBlue(ink) * a / 255, qAlpha(ink) * a / 255);
+            const unsigned keep = 255 - qAlpha(src);
+            const QRgb dst = out[x];
+            out[x] =
+                qRgba(qRed(src) + qRed(dst) * keep / 255, qGreen(src) + qGreen(dst) * keep / 255,
+                      qBlue(src) + qBlue(dst) * keep / 255, qAlpha(src) + qAlpha(dst) * keep / 255);
+        }
+    }
+}
+
+void blendColour(QImage &target, const QImage &colour, int left, int top)
+{
+    const QRect area = QRect(left, top, colour.width(), colour.height()) & target.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(colour.constScanLine(y - top));
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb src = in[x - left];
+            const unsigned keep = 255 - qAlpha(src);
+            const QRgb dst = out[x];
+            out[x] =
+                qRgba(qRed(src) + qRed(dst) * keep / 255, qGreen(src) + qGreen(dst) * keep / 255,
+                      qBlue(src) + qBlue(dst) * keep / 255, qAlpha(src) + qAlpha(dst) * keep / 255);
+        }
+    }
+}
+
+} // namespace
+
+// Blended here, not through a QPainter on the line: starting a painter for each row
+// took a keystroke at 20,000 families from 0.81 ms to 1.1-1.3 ms.
 void drawGlyphs(QImage &line, OpenFace &face, const std::vector<PlacedGlyph> &glyphs,
                 double baseline, const QColor &color, double underlineWidth)
 {
     face.fitToLine(line.size());
-    QPainter painter(&line);
-    // Coverage goes down as black of its opacity and takes the colour in one fill;
-    // colour glyphs keep their own and go over it.
-    std::vector<std::pair<QPoint, QImage>> coloured;
+    const QRgb ink = color.rgba64().premultiplied().toArgb32();
     for (const PlacedGlyph &placed : glyphs) {
         if (placed.x > line.width())
             continue;
@@ -31,22 +73,20 @@ void drawGlyphs(QImage &line, OpenFace &face, const std::vector<PlacedGlyph> &gl
         const GlyphImage glyph = face.glyph(placed.index, subpixel);
         if (glyph.image.isNull())
             continue;
-        const QPoint at(x + glyph.left, int(baseline - std::lround(placed.y)) - glyph.top);
+        const int gx = x + glyph.left;
+        const int gy = int(baseline - std::lround(placed.y)) - glyph.top;
         if (glyph.coloured)
-            coloured.emplace_back(at, glyph.image);
+            blendColour(line, glyph.image, gx, gy);
         else
-            painter.drawImage(at, glyph.image);
+            blendCoverage(line, glyph.image, gx, gy, ink);
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(line.rect(), color);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const auto &[at, image] : coloured)
-        painter.drawImage(at, image);
     if (underlineWidth > 0) {
         const int top = int(baseline + std::ceil(face.underlinePosition()));
         const int thickness = std::max(1, int(std::lround(face.underlineThickness())));
-        const int width = int(std::floor(std::min<double>(underlineWidth, line.width())));
-        painter.fillRect(QRect(0, top, width, thickness), color);
+        QImage bar(int(std::floor(std::min<double>(underlineWidth, line.width()))), thickness,
+                   QImage::Format_ARGB32_Premultiplied);
+        bar.fill(qRgba(0, 0, 0, 255));
+        blendCoverage(line, bar, 0, top, ink);
     }
 }
 

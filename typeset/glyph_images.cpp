@@ -15,7 +15,7 @@ namespace typeset {
 namespace {
 
 // FreeType's bitmap as premultiplied ARGB32: coverage as black of that opacity,
-// ready for QPainter to lay over the line.
+// the one form the line blends.
 QImage imageOf(const FT_Bitmap &bitmap)
 {
     const int width = int(bitmap.width);
