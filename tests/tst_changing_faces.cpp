@@ -77,6 +77,17 @@ void putInPlace(const QString &path, const QString &kind)
     }
 }
 
+// A fontconfig configuration at `path` that shows the fonts of `folder` alone.
+void writeConfiguration(const QString &path, const QString &folder)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                              "<cachedir>%1/cache</cachedir></fontconfig>\n")
+                   .arg(folder)
+                   .toUtf8());
+}
+
 } // namespace
 
 void TstChangingFaces::redrawAfterTheFileChanged_data()
@@ -106,13 +117,7 @@ void TstChangingFaces::redrawAfterTheFileChanged()
     const QString font = dir.filePath(QStringLiteral("Changing.ttf"));
     QVERIFY(QFile::copy(serif, font));
     const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
-    QFile confFile(conf);
-    QVERIFY(confFile.open(QIODevice::WriteOnly));
-    confFile.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
-                                  "<cachedir>%1/cache</cachedir></fontconfig>\n")
-                       .arg(dir.path())
-                       .toUtf8());
-    confFile.close();
+    writeConfiguration(conf, dir.path());
     SamplePainter painter(std::make_shared<FontFamilies>(conf));
     const QString family = QStringLiteral("DejaVu Serif");
     QVERIFY(painter.families().contains(family));
@@ -200,13 +205,7 @@ void TstChangingFaces::aFallbackFaceCutShortRedraws()
     QVERIFY(QFile::copy(generated, fallback));
     QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner);
     const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
-    QFile confFile(conf);
-    QVERIFY(confFile.open(QIODevice::WriteOnly));
-    confFile.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
-                                  "<cachedir>%1/cache</cachedir></fontconfig>\n")
-                       .arg(dir.path())
-                       .toUtf8());
-    confFile.close();
+    writeConfiguration(conf, dir.path());
     // Qt must know the fallback's file too, to draw it the way it would have.
     const int added = QFontDatabase::addApplicationFont(fallback);
     QVERIFY(added >= 0);

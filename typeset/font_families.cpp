@@ -68,16 +68,6 @@ FaceRendering renderingOf(const FcPattern *p)
     return r;
 }
 
-struct FcLangSetDeleter {
-    void operator()(FcLangSet *languages) const { FcLangSetDestroy(languages); }
-};
-using FcLangSetPtr = std::unique_ptr<FcLangSet, FcLangSetDeleter>;
-
-struct FcStrSetDeleter {
-    void operator()(FcStrSet *strings) const { FcStrSetDestroy(strings); }
-};
-using FcStrSetPtr = std::unique_ptr<FcStrSet, FcStrSetDeleter>;
-
 // Reads a face's family names, keeping those in the language that suits the user
 // best. A catalogue holds many names but few languages, so each language is
 // ranked once.

@@ -67,19 +67,19 @@ QImage scaledImageOf(const FT_Bitmap &bitmap, int width, int height)
     return decoded.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool hintingFailed(FT_Error error)
-{
-    // The TrueType interpreter's own errors, Invalid_Opcode to Too_Many_Instruction_Defs.
-    const int base = FT_ERROR_BASE(error);
-    return base >= 0x80 && base <= 0x8D;
-}
-
 long clampedPixels(double pixels)
 {
     return long(std::clamp(pixels, -double(1 << 24), double(1 << 24)));
 }
 
 } // namespace
+
+bool OpenFace::hintingFailed(FT_Error error)
+{
+    // The TrueType interpreter's own errors, Invalid_Opcode to Too_Many_Instruction_Defs.
+    const int base = FT_ERROR_BASE(error);
+    return base >= 0x80 && base <= 0x8D;
+}
 
 // Hinting that fails stops every glyph of a face with a broken font program, so
 // such glyphs are tried unhinted and then with the autohinter.

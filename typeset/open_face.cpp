@@ -156,7 +156,7 @@ bool OpenFace::makeShaper()
     FT_Int32 shaperFlags = loadFlags_;
     const FT_Int32 probe = (loadFlags_ & ~FT_LOAD_COLOR) | FT_LOAD_NO_BITMAP;
     const FT_Error error = FT_IS_SCALABLE(face_) ? FT_Load_Glyph(face_, 0, probe) : 0;
-    if (FT_ERROR_BASE(error) >= 0x80 && FT_ERROR_BASE(error) <= 0x8D)
+    if (hintingFailed(error))
         shaperFlags = (loadFlags_ & ~FT_LOAD_FORCE_AUTOHINT) | FT_LOAD_NO_HINTING;
     // Advances of strike glyphs come from their headers: decoding a 4096-pixel
     // PNG for each letter took 20 s a row.

@@ -75,6 +75,8 @@ public:
 
 private:
     OpenFace() = default;
+    // Whether loading failed in the face's own hinting program.
+    static bool hintingFailed(FT_Error error);
     bool load(FT_Library library, const FaceChoice &choice, double pixelSize);
     bool setSize(double pixelSize);
     void settle(const FaceChoice &choice);
