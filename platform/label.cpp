@@ -48,6 +48,8 @@ void Label::setVisible(bool visible)
     if (visible_ == visible)
         return;
     visible_ = visible;
+    if (host_)
+        host_->visibilityChanged(LabelHost::LabelKey());
     changed(pixelRect_, !visible);
 }
 
@@ -176,15 +178,29 @@ void Label::paint(QPainter &painter, const QRect &rect, const QFont &hostFont,
 {
     if (opaque_)
         painter.fillRect(rect, toQColor(backColor_, palette));
-    if (caption().isEmpty())
+    if (!caption().isEmpty()) {
+        const QFont f = styledFont(hostFont);
+        const QString text = visiblePart(caption(), rect.width());
+        const LabelText what{caption(), text, face_, f, toQColor(foreColor_, palette), alignment_};
+        if (painter_)
+            painter_->paint(painter, rect, what);
+        else
+            paintPlainText(painter, rect, what);
+    }
+    if (framed_) {
+        // Drawn inside the rectangle, which clips it, in the desktop's selection colour.
+        painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    }
+}
+
+void Label::setFramed(bool framed)
+{
+    if (framed_ == framed)
         return;
-    const QFont f = styledFont(hostFont);
-    const QString text = visiblePart(caption(), rect.width());
-    const LabelText what{caption(), text, face_, f, toQColor(foreColor_, palette), alignment_};
-    if (painter_)
-        painter_->paint(painter, rect, what);
-    else
-        paintPlainText(painter, rect, what);
+    framed_ = framed;
+    repaintInPlace();
 }
 
 void paintPlainText(QPainter &painter, const QRect &rect, const LabelText &text)

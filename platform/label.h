@@ -54,6 +54,9 @@ public:
     // A transparent label lets its container's background show through.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque);
+    // A frame marks one label among many, such as the one a search went to.
+    bool isFramed() const { return framed_; }
+    void setFramed(bool framed);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
 
@@ -108,6 +111,7 @@ private:
     QRect pixelRect_;
     bool visible_ = true;
     bool opaque_ = true;
+    bool framed_ = false;
     // Bold, italic and underline are kept apart from the font and applied when
     // painting, so restyling every row touches no font; unset follows the font.
     std::optional<bool> bold_;

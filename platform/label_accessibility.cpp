@@ -4,6 +4,7 @@
 #include "platform/label_host.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 
@@ -131,7 +132,7 @@ LabelHost *LabelHostAccessible::host() const
 int LabelHostAccessible::childCount() const
 {
     const LabelHost *h = host();
-    return QAccessibleWidget::childCount() + (h ? int(h->labels().size()) : 0);
+    return QAccessibleWidget::childCount() + (h ? int(h->shownPlaces().size()) : 0);
 }
 
 QAccessibleInterface *LabelHostAccessible::child(int index) const
@@ -139,7 +140,11 @@ QAccessibleInterface *LabelHostAccessible::child(int index) const
     const int widgets = QAccessibleWidget::childCount();
     if (index < widgets)
         return index < 0 ? nullptr : QAccessibleWidget::child(index);
-    return labelChild(index - widgets);
+    const LabelHost *h = host();
+    const std::size_t shown = std::size_t(index - widgets);
+    if (!h || shown >= h->shownPlaces().size())
+        return nullptr;
+    return labelChild(h->shownPlaces()[shown]);
 }
 
 QAccessibleInterface *LabelHostAccessible::labelChild(int labelIndex) const
@@ -168,7 +173,11 @@ int LabelHostAccessible::indexOfChild(const QAccessibleInterface *child) const
         return QAccessibleWidget::indexOfChild(child);
     if (label->hostInterface() != this || !label->isValid())
         return -1;
-    return QAccessibleWidget::childCount() + label->index();
+    const auto &shown = host()->shownPlaces();
+    const auto at = std::lower_bound(shown.begin(), shown.end(), label->index());
+    if (at == shown.end() || *at != label->index())
+        return -1;
+    return QAccessibleWidget::childCount() + int(at - shown.begin());
 }
 
 QAccessibleInterface *LabelHostAccessible::childAt(int x, int y) const

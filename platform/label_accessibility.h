@@ -10,8 +10,8 @@ class LabelHost;
 // What assistive technology sees of a window or picture box: its child widgets
 // as Qt exposes them, followed by its windowless labels in the host's order.
 // A label's interface is made only when asked for, so a panel of tens of
-// thousands of rows costs nothing until someone walks it. Hidden labels stay
-// children, reported invisible, so a child's index is its place in the host.
+// thousands of rows costs nothing until someone walks it. Hidden labels are
+// not children: a list narrowed to a few rows reads as those rows.
 class LabelHostAccessible : public QAccessibleWidget {
 public:
     explicit LabelHostAccessible(QWidget *surface);

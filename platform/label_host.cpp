@@ -15,6 +15,19 @@ int LabelHost::indexOf(const Label &label) const
     return label.container() == this ? label.hostIndex() : -1;
 }
 
+const std::vector<int> &LabelHost::shownPlaces() const
+{
+    if (!shownPlacesValid_) {
+        shownPlaces_.clear();
+        for (int i = 0; i < int(labels_.size()); ++i) {
+            if (labels_[std::size_t(i)]->isVisible())
+                shownPlaces_.push_back(i);
+        }
+        shownPlacesValid_ = true;
+    }
+    return shownPlaces_;
+}
+
 QFont LabelHost::hostFont() const
 {
     return surface_->font();
@@ -118,6 +131,7 @@ void LabelHost::releaseLabels()
         label->setPlace(PlaceKey(), nullptr, -1);
     labels_.clear();
     disorder_ = 0;
+    shownPlacesValid_ = false;
 }
 
 bool LabelHost::pairDisordered(int index) const
@@ -137,6 +151,7 @@ void LabelHost::addLabel(LabelKey, Label *label)
     label->setPlace(PlaceKey(), this, index);
     labels_.push_back(label);
     disorder_ += int(pairDisordered(index - 1));
+    shownPlacesValid_ = false;
     tallestLabel_ = std::max(tallestLabel_, label->heightTwips());
 }
 
@@ -150,6 +165,7 @@ void LabelHost::removeLabel(LabelKey, Label *label)
     // The labels on either side of the gap are now neighbours.
     disorder_ += int(pairDisordered(index - 1));
     label->setPlace(PlaceKey(), nullptr, -1);
+    shownPlacesValid_ = false;
 }
 
 void LabelHost::beginMove(LabelKey, const Label &label)

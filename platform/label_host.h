@@ -27,6 +27,9 @@ public:
     std::span<Label *const> labels() const { return labels_; }
     // The label's place in labels(), or -1 when it is not held here.
     int indexOf(const Label &label) const;
+    // The places in labels() of the visible labels, in order: what assistive
+    // technology is shown. Made again only after a label has been shown or hidden.
+    const std::vector<int> &shownPlaces() const;
 
     // Where content coordinate (0, 0) lies on the surface: the border, and for a
     // panel that reaches beyond its container, how far it is scrolled.
@@ -79,6 +82,7 @@ public:
     void removeLabel(LabelKey, Label *label);
     void beginMove(LabelKey, const Label &label);
     void endMove(LabelKey, const Label &label);
+    void visibilityChanged(LabelKey) { shownPlacesValid_ = false; }
 
     // The key with which the host tells a label where it keeps it.
     class PlaceKey {
@@ -112,6 +116,8 @@ private:
     int disorder_ = 0;
     float tallestLabel_ = 0;
     mutable int paintedLabels_ = 0;
+    mutable std::vector<int> shownPlaces_;
+    mutable bool shownPlacesValid_ = false;
 };
 
 } // namespace platform

@@ -14,7 +14,8 @@ namespace rows {
 // there are more than 100 rows. The panel stops where its last row meets the
 // viewport's foot, so the far end of the bar shows the last rows, not nothing;
 // stopping keeps every step the size it was, where spreading the range over the
-// shorter travel would make a row's step less than a row.
+// shorter travel would make a row's step less than a row. Strips open over the
+// rows push them down by their height.
 void FontRows::adjustScrolls()
 {
     const float height = picHolder->heightTwips();
@@ -24,7 +25,8 @@ void FontRows::adjustScrolls()
     // Multiply, then divide, and round to single precision once, on storing. A
     // double holds the product exactly, and its quotient lies too far from any
     // single-precision tie for the second rounding to change the result.
-    const float top = float(-std::min((double(value) * double(height)) / maximum, travel));
+    const float top =
+        float(stripTwips() - std::min((double(value) * double(height)) / maximum, travel));
     picHolder->setTopTwips(top == 0 ? 0.0f : top);
 }
 
@@ -52,7 +54,8 @@ double FontRows::travelTwips() const
 
 double FontRows::viewportTwips() const
 {
-    return platform::pixelsToTwips(picMainHolder->clipArea()->height());
+    return std::max(0.0,
+                    platform::pixelsToTwips(picMainHolder->clipArea()->height()) - stripTwips());
 }
 
 bool FontRows::scrollByKey(const QKeyEvent &key)

@@ -1,5 +1,6 @@
 #include "rows/find_field.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,10 @@ FindField::FindField(QWidget *parent) : QFrame(parent)
     edit_->setAccessibleName(tr("Find"));
     edit_->setClearButtonEnabled(true);
     edit_->installEventFilter(this);
+    narrows_ = new QCheckBox(tr("Only names containing the find text"), this);
+    narrows_->setObjectName(QStringLiteral("findNarrows"));
+    narrows_->setAccessibleName(narrows_->text());
+    connect(narrows_, &QCheckBox::toggled, this, &FindField::narrowingToggled);
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("findResult"));
     result_->setTextFormat(Qt::PlainText);
@@ -25,6 +30,7 @@ FindField::FindField(QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(4, 3, 6, 3);
     layout->addWidget(edit_, 1);
     layout->addWidget(result_);
+    layout->addWidget(narrows_);
     connect(edit_, &QLineEdit::textEdited, this, &FindField::searched);
     hide();
 }
@@ -34,10 +40,19 @@ QString FindField::text() const
     return edit_->text();
 }
 
-void FindField::popUp(const QRect &area)
+bool FindField::narrows() const
 {
-    const int width = std::min(area.width(), 260);
-    setGeometry(area.right() + 1 - width, area.top(), width, sizeHint().height());
+    return narrows_->isChecked();
+}
+
+void FindField::setNarrows(bool on)
+{
+    const QSignalBlocker blocker(narrows_);
+    narrows_->setChecked(on);
+}
+
+void FindField::popUp()
+{
     show();
     raise();
     edit_->setFocus(Qt::ShortcutFocusReason);
@@ -47,8 +62,9 @@ void FindField::popUp(const QRect &area)
 void FindField::showResult(int match, int matches)
 {
     result_->setText(matches == 0 ? tr("No match") : tr("%1 of %2").arg(match).arg(matches));
-    // An empty field has nothing to report; a miss is shown in the field too.
-    result_->setVisible(!edit_->text().isEmpty());
+    // An empty field has nothing to report, nor one that narrows, whose count
+    // shows above the rows; a miss is shown in the field too.
+    result_->setVisible(!edit_->text().isEmpty() && !narrows());
     QPalette palette = edit_->palette();
     palette.setBrush(QPalette::Base, matches == 0 && !edit_->text().isEmpty()
                                          ? QColor(255, 214, 214)
@@ -76,6 +92,18 @@ bool FindField::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+} // namespace rows
+
+namespace rows {
+
+void FindField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return QFrame::keyPressEvent(event);
+    hide();
+    emit closed();
 }
 
 } // namespace rows

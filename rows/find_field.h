@@ -2,24 +2,27 @@
 
 #include <QFrame>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
 namespace rows {
 
-// A small search field that floats over a window's content while it is used:
-// typing searches, Enter goes to the next match and Shift+Enter to the
-// previous one, Escape puts it away. It is no control of the window's
-// description, and it hides and reorders nothing itself.
+// A search strip over the top of a window's content while it is used: typing
+// searches, Enter goes to the next match and Shift+Enter to the previous one,
+// Escape puts it away. Its option to keep only the matching names is the
+// caller's to carry out. It is no control of the window's description.
 class FindField : public QFrame {
     Q_OBJECT
 public:
     explicit FindField(QWidget *parent);
 
     QString text() const;
-    // Shows the field over the top right of `area`, in the parent's coordinates, with its text
-    // selected.
-    void popUp(const QRect &area);
+    // Only names containing the text show, instead of going from one to the next.
+    bool narrows() const;
+    void setNarrows(bool on);
+    // Shows the field with its text selected; the caller places it.
+    void popUp();
     // "3 of 40", or that nothing matches.
     void showResult(int match, int matches);
 
@@ -28,12 +31,16 @@ signals:
     void next();
     void previous();
     void closed();
+    void narrowingToggled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape from the option box, which leaves the key to the field.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLineEdit *edit_;
+    QCheckBox *narrows_;
     QLabel *result_;
 };
 

@@ -12,25 +12,42 @@ namespace rows {
 
 void FontRows::showFind()
 {
-    const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
-    findField_->popUp(viewport);
+    findField_->popUp();
+    layOutStrips();
 }
 
-// Each change of the text looks through the names once and starts again from
-// the first row; the rows never change, so the next and previous matches are
-// taken from what it found.
+// Each change of the text looks through the names shown once and starts again
+// from the first row; the next and previous matches are taken from what it
+// found. Keeping only the names that match is a narrowing like any other.
 void FontRows::findFont()
 {
     const QString text = findField_->text();
     matches_.clear();
+    markFound(nullptr);
+    if (conditions() != applied_)
+        narrow();
+    if (findField_->narrows()) {
+        findField_->showResult(shownCount_, shownCount_);
+        return;
+    }
     int place = 0;
     lblFontLabel->forEachRow([&](const platform::Label &tag) {
-        if (!text.isEmpty() && tag.caption().contains(text, Qt::CaseInsensitive))
+        if (!text.isEmpty() && tag.isVisible() && tag.caption().contains(text, Qt::CaseInsensitive))
             matches_.push_back({place, &tag});
         ++place;
     });
     foundRow_ = -1;
     findAgain(1);
+}
+
+// The row a search went to has its tag framed while the field is open.
+void FontRows::markFound(const platform::Label *tag)
+{
+    if (markedTag_)
+        markedTag_->setFramed(false);
+    markedTag_ = const_cast<platform::Label *>(tag);
+    if (markedTag_)
+        markedTag_->setFramed(true);
 }
 
 // Goes to the next match after the last one found, or before it, and wraps round.
@@ -51,10 +68,13 @@ void FontRows::findAgain(int direction)
     foundRow_ = at->place;
     findField_->showResult(int(at - matches_.begin()) + 1, int(matches_.size()));
     scrollRowToTop(*at->tag);
+    markFound(findField_->isHidden() ? nullptr : at->tag);
 }
 
 void FontRows::closeFind()
 {
+    markFound(nullptr);
+    layOutStrips();
     txtPreviewtext->setFocus(Qt::OtherFocusReason);
 }
 

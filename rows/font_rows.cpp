@@ -1,12 +1,18 @@
 #include "rows/font_rows.h"
 
+#include "platform/text_box.h"
 #include "rows/find_field.h"
+#include "rows/show_only_bar.h"
+#include "typeset/family_facts.h"
+
+#include <QLabel>
 
 namespace rows {
 
 FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples, QWidget *window)
     : RowControls(controls), window_(window), samplePainter_(samples),
-      findField_(new FindField(window))
+      findField_(new FindField(window)), engine_(samples), showOnlyBar_(new ShowOnlyBar(window)),
+      noMatch_(new QLabel(window))
 {
     (*lblFontLabel)[0].setPainter(&tagPainter_);
     (*lblFontItem)[0].setPainter(&samplePainter_);
@@ -14,6 +20,23 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
     QObject::connect(findField_, &FindField::next, findField_, [this] { findAgain(1); });
     QObject::connect(findField_, &FindField::previous, findField_, [this] { findAgain(-1); });
     QObject::connect(findField_, &FindField::closed, findField_, [this] { closeFind(); });
+    QObject::connect(findField_, &FindField::narrowingToggled, findField_, [this] { findFont(); });
+    QObject::connect(showOnlyBar_, &ShowOnlyBar::changed, showOnlyBar_,
+                     [this] { onShowOnlyChanged(); });
+    QObject::connect(showOnlyBar_, &ShowOnlyBar::showAll, showOnlyBar_, [this] { showAll(); });
+    QObject::connect(showOnlyBar_, &ShowOnlyBar::escaped, showOnlyBar_,
+                     [this] { onShowOnlyEscaped(); });
+    QObject::connect(showOnlyBar_, &ShowOnlyBar::closed, showOnlyBar_, [this] {
+        showOnlyBar_->setOpen(false);
+        updateShowOnlyBar();
+        txtPreviewtext->setFocus(Qt::OtherFocusReason);
+    });
+    noMatch_->setObjectName(QStringLiteral("noMatch"));
+    noMatch_->setText(QLabel::tr("No font matches"));
+    noMatch_->setAlignment(Qt::AlignCenter);
+    noMatch_->hide();
 }
+
+FontRows::~FontRows() = default;
 
 } // namespace rows

@@ -2,15 +2,18 @@
 
 #include "platform/control_array.h"
 #include "platform/label.h"
+#include "rows/row_filter.h"
 #include "rows/row_sample_painter.h"
 #include "rows/tag_painter.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QContextMenuEvent;
 class QHelpEvent;
 class QKeyEvent;
+class QLabel;
 class QPoint;
 class QWidget;
 
@@ -22,12 +25,14 @@ class VScrollBar;
 } // namespace platform
 
 namespace typeset {
+class FamilyFacts;
 class SamplePainter;
-}
+} // namespace typeset
 
 namespace rows {
 
 class FindField;
+class ShowOnlyBar;
 
 // The controls of the main window that hold the font rows, and what the rows
 // do with them: build them, scroll them, find one, and tell which is where.
@@ -45,6 +50,7 @@ class FontRows : private RowControls {
 public:
     // Hands the templates their painters, so every row loaded from them has one.
     FontRows(const RowControls &controls, typeset::SamplePainter &samples, QWidget *window);
+    ~FontRows();
     FontRows(const FontRows &) = delete;
     FontRows &operator=(const FontRows &) = delete;
 
@@ -60,6 +66,14 @@ public:
     void findAgain(int direction);
     void closeFind();
 
+    // Opens the bar that narrows the rows to those meeting its conditions.
+    void showOnly();
+    // The sample's text or style changed: rows narrowed by them are chosen again.
+    void sampleChanged();
+    void styleChanged();
+    // Shows every row again, as built.
+    void showAll();
+
     // The full name of the font whose row is at `point` on the panel, or empty.
     QString fontNameAt(const QPoint &point) const;
     void showRowToolTip(const QHelpEvent &event);
@@ -69,6 +83,9 @@ private:
     double stepTwips() const;
     double viewportTwips() const;
     double travelTwips() const;
+    // The height of the strips open over the top of the rows.
+    double stripTwips() const;
+    void layOutStrips();
     void scrollRowToTop(const platform::Label &tag);
     void scrollLastRowIntoView();
 
@@ -84,6 +101,42 @@ private:
     std::vector<FoundRow> matches_;
     // The place of the row the last search went to.
     int foundRow_ = -1;
+    platform::Label *markedTag_ = nullptr;
+    void markFound(const platform::Label *tag);
+
+    // Narrowing: the rows as built, which it hides and moves but never remakes.
+    struct BuiltRow {
+        platform::Label *tag;
+        platform::Label *sample;
+        float top;
+        bool visible;
+    };
+    void captureRows();
+    Conditions conditions() const;
+    void narrow();
+    void layOutRows(const std::vector<bool> &shown, bool asBuilt);
+    // The row at the top of the viewport, as an index into builtRows_; -1 for none.
+    int topRow() const;
+    void scrollToRow(int row);
+    void updateShowOnlyBar();
+    void onShowOnlyChanged();
+    void onShowOnlyEscaped();
+
+    typeset::SamplePainter &engine_;
+    ShowOnlyBar *showOnlyBar_;
+    QLabel *noMatch_;
+    int stripPixels_ = 0;
+    std::vector<BuiltRow> builtRows_;
+    float builtHeight_ = 0;
+    std::unique_ptr<typeset::FamilyFacts> facts_;
+    std::unique_ptr<RowFilter> filter_;
+    Conditions applied_;
+    int shownCount_ = 0;
+    // The sample at start-up, and the last one a script put in: a text the user
+    // typed is never replaced.
+    QString startupSample_;
+    QString scriptSample_;
+    int script_ = -1;
 };
 
 } // namespace rows

@@ -30,6 +30,7 @@ void FontRows::listFonts()
 
     // Every sample starts with the same text, held once for all of them.
     const platform::SharedText sampleText(txtPreviewtext->text());
+    startupSample_ = sampleText.text();
     for (int i = 0; i < fontCount; ++i) {
         guarded(Operation::ListIndex, [&] { lstFonts->setListIndex(lstFonts->listIndex() + 1); });
         // Rows past 32,767 are fine here: the index is a plain int.

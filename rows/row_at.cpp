@@ -65,6 +65,7 @@ void FontRows::showRowMenu(const QContextMenuEvent &event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QMenu::tr("&Copy Font Name"), menu,
                     [name] { QGuiApplication::clipboard()->setText(name); });
+    menu->addAction(QMenu::tr("Show &Only…"), menu, [this] { showOnly(); });
     menu->popup(event.globalPos());
 }
 

@@ -21,10 +21,11 @@ QAccessibleInterface *rowsOf(const windows::FrmGlyphora &window)
     return QAccessible::queryAccessibleInterface(window.picHolder);
 }
 
-// Tag r is child 2r: the two hidden templates come first, then tag and sample per row.
+// Tag r is child 2r - 2: the hidden templates are no children, then come tag and
+// sample per row.
 QAccessibleInterface *tagOfRow(const windows::FrmGlyphora &window, int row)
 {
-    return rowsOf(window)->child(2 * row);
+    return rowsOf(window)->child(2 * row - 2);
 }
 
 QStringList namesAndDescriptions(QAccessibleInterface *host)
@@ -46,7 +47,7 @@ private slots:
     void childrenAreMadeOnlyWhenAsked();
     void rowsAreNamedInOrder();
     void samplesFollowTheTypedText();
-    void hiddenTemplatesAreInvisible();
+    void hiddenLabelsAreNoChildren();
     void scrolledOutRowsAreOffscreen_data();
     void scrolledOutRowsAreOffscreen();
     void childAtFindsTheLabelUnderAPoint();
@@ -62,7 +63,7 @@ void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
     auto window = test::loadWindow(test::numberedFonts(20000));
     auto *rows = dynamic_cast<LabelHostAccessible *>(rowsOf(*window));
     QVERIFY(rows);
-    QCOMPARE(rows->childCount(), 2 + 2 * 20000);
+    QCOMPARE(rows->childCount(), 2 * 20000);
     QCOMPARE(rows->labelInterfaceCount(), 0);
 
     QAccessibleInterface *last = rows->child(rows->childCount() - 1);
@@ -98,18 +99,27 @@ void TstLabelAccessibility::samplesFollowTheTypedText()
                           "tA | DejaVu Serif"}));
 }
 
-void TstLabelAccessibility::hiddenTemplatesAreInvisible()
+// The hidden templates, and rows hidden later, are not there for a listener.
+void TstLabelAccessibility::hiddenLabelsAreNoChildren()
 {
-    auto window = test::loadWindow({"DejaVu Sans"});
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif", "FreeMono"});
     QAccessibleInterface *rows = rowsOf(*window);
-    for (int i : {0, 1}) {
-        QAccessibleInterface *hidden = rows->child(i);
-        QVERIFY(hidden->state().invisible);
-        QVERIFY(hidden->state().offscreen);
-    }
-    QCOMPARE(rows->child(0)->text(QAccessible::Name), QStringLiteral("fontitem"));
-    QCOMPARE(rows->child(1)->text(QAccessible::Name), QStringLiteral("Font Label"));
-    QVERIFY(!rows->child(2)->state().invisible);
+    QCOMPARE(rows->childCount(), 6);
+    QCOMPARE(rows->child(0)->text(QAccessible::Name), QStringLiteral("DejaVu Sans"));
+    QAccessibleInterface *serif = rows->child(2);
+    QCOMPARE(serif->text(QAccessible::Name), QStringLiteral("DejaVu Serif"));
+
+    (*window->lblFontLabel)[2].setVisible(false);
+    (*window->lblFontItem)[2].setVisible(false);
+    QCOMPARE(rows->childCount(), 4);
+    QCOMPARE(rows->indexOfChild(serif), -1);
+    QCOMPARE(rows->child(2)->text(QAccessible::Name), QStringLiteral("FreeMono"));
+    QCOMPARE(rows->indexOfChild(rows->child(2)), 2);
+
+    (*window->lblFontLabel)[2].setVisible(true);
+    (*window->lblFontItem)[2].setVisible(true);
+    QCOMPARE(rows->childCount(), 6);
+    QCOMPARE(rows->indexOfChild(serif), 2);
 }
 
 void TstLabelAccessibility::scrolledOutRowsAreOffscreen_data()
@@ -146,7 +156,7 @@ void TstLabelAccessibility::childAtFindsTheLabelUnderAPoint()
     window->VScroll->setValue(50);
     QAccessibleInterface *rows = rowsOf(*window);
     QAccessibleInterface *tag = tagOfRow(*window, 21);
-    QAccessibleInterface *sample = rows->child(2 * 21 + 1);
+    QAccessibleInterface *sample = rows->child(rows->indexOfChild(tag) + 1);
     QVERIFY(rows->rect().contains(tag->rect()));
     QCOMPARE(tag->rect().top(), sample->rect().top());
     QCOMPARE(rows->childAt(tag->rect().center().x(), tag->rect().center().y()), tag);

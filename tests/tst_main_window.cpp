@@ -61,6 +61,9 @@ QStringList cutCaptions(const Form &form)
             cut << QStringLiteral("%1 (%2 > %3)").arg(name).arg(width).arg(room);
     };
     for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+        // The strips over the rows are measured open; see openStrips().
+        if (!button->isVisibleTo(&form) && button->window() == &form)
+            continue;
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
@@ -145,13 +148,13 @@ void TstMainWindow::tabVisitsTheControlsInOrder()
 void TstMainWindow::enlargingMovesNothing()
 {
     auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
-    QMap<QString, QRect> before;
+    QMap<QWidget *, QRect> before;
     for (QWidget *child : window->findChildren<QWidget *>())
-        before[child->objectName()] = child->geometry();
+        before[child] = child->geometry();
     window->resize(900, 700);
     QTest::qWait(0);
     for (QWidget *child : window->findChildren<QWidget *>())
-        QCOMPARE(child->geometry(), before[child->objectName()]);
+        QVERIFY2(child->geometry() == before[child], qPrintable(child->objectName()));
 }
 
 void TstMainWindow::captionsFitTheirControls_data()
@@ -405,7 +408,7 @@ void TstMainWindow::rowsTellTheirFullName()
     QApplication::sendEvent(panel, &rightClick);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().size(), 2);
     QAction *copy = menu->actions().first();
     QCOMPARE(copy->text().remove(QLatin1Char('&')), QStringLiteral("Copy Font Name"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());

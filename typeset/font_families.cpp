@@ -190,8 +190,14 @@ void FontFamilies::load()
         // A variable font is listed whole and as its named instances; the instances
         // are what a user picks from, the whole font only stands in when alone.
         bool hasFixed = false;
-        for (FcPattern *face : it.value())
-            hasFixed = hasFixed || !boolOf(face, FC_VARIABLE, false);
+        bool hasVariable = false;
+        for (FcPattern *face : it.value()) {
+            const bool variable = boolOf(face, FC_VARIABLE, false);
+            hasFixed = hasFixed || !variable;
+            hasVariable = hasVariable || variable;
+        }
+        if (hasVariable)
+            withVariableFace_.insert(it.key());
         FcFontSet *set = FcFontSetCreate();
         for (FcPattern *face : it.value()) {
             if (hasFixed && boolOf(face, FC_VARIABLE, false))
@@ -208,12 +214,12 @@ QStringList FontFamilies::names() const
     return faces_.keys();
 }
 
-std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold, bool italic,
-                                               double pixelSize) const
+_FcPattern *FontFamilies::match(const QString &family, bool bold, bool italic,
+                                double pixelSize) const
 {
     FcFontSet *set = faces_.value(family);
     if (!set || set->nfont == 0)
-        return std::nullopt;
+        return nullptr;
     FcPatternPtr request(FcPatternCreate());
     const QByteArray name = family.toUtf8();
     FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.data()));
@@ -224,7 +230,13 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
     FcDefaultSubstitute(request.get());
     FcResult result;
     // FcFontSetMatch also runs FcFontRenderPrepare on the face it picks.
-    FcPatternPtr match(FcFontSetMatch(config_, &set, 1, request.get(), &result));
+    return FcFontSetMatch(config_, &set, 1, request.get(), &result);
+}
+
+std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold, bool italic,
+                                               double pixelSize) const
+{
+    const FcPatternPtr match(this->match(family, bold, italic, pixelSize));
     if (!match)
         return std::nullopt;
     FcChar8 *file;

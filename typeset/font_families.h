@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -37,11 +38,16 @@ public:
                                      double pixelSize) const;
 
 private:
+    friend class FamilyFacts;
     void load();
+    // fontconfig's prepared pattern of the face choose() takes, owned by the caller.
+    _FcPattern *match(const QString &family, bool bold, bool italic, double pixelSize) const;
 
     _FcConfig *config_ = nullptr;
     // Each family's faces, in fontconfig's own set so it can match over them.
     QHash<QString, _FcFontSet *> faces_;
+    // The families with a variable face, which the sets above may leave out.
+    QSet<QString> withVariableFace_;
 };
 
 } // namespace typeset

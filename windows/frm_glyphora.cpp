@@ -76,6 +76,7 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
     };
     onKey(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { rows_->showFind(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { rows_->showOnly(); });
     onKey(QKeySequence(Qt::Key_F3), [this] { rows_->findAgain(1); });
     onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { rows_->findAgain(-1); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
@@ -120,11 +121,13 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
 void FrmGlyphora::chkBoldClick()
 {
     samples_->chkBoldClick();
+    rows_->styleChanged();
 }
 
 void FrmGlyphora::chkItalicClick()
 {
     samples_->chkItalicClick();
+    rows_->styleChanged();
 }
 
 void FrmGlyphora::chkUnderlineClick()
@@ -135,6 +138,7 @@ void FrmGlyphora::chkUnderlineClick()
 void FrmGlyphora::txtPreviewtextChange()
 {
     samples_->txtPreviewtextChange();
+    rows_->sampleChanged();
 }
 
 void FrmGlyphora::cmdBackroundClick()

@@ -99,7 +99,7 @@ def case_window(s, args):
 
     hidden = [label.name for label in panel(s)
               if s.pyatspi.STATE_VISIBLE not in s.states(label)]
-    check(sorted(hidden) == ["Font Label", "fontitem"], f"hidden labels {hidden}")
+    check(hidden == [], f"hidden labels shown to assistive technology: {hidden}")
 
 
 def case_typing(s, args):

@@ -1,0 +1,234 @@
+#include "rows/font_rows.h"
+
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/picture_box.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
+#include "rows/find_field.h"
+#include "rows/show_only_bar.h"
+#include "typeset/family_facts.h"
+#include "typeset/sample_painter.h"
+
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QLabel>
+#include <algorithm>
+
+namespace rows {
+
+void FontRows::showOnly()
+{
+    captureRows();
+    showOnlyBar_->setScriptCounts(filter_->scriptCounts());
+    showOnlyBar_->setOpen(true);
+    updateShowOnlyBar();
+    showOnlyBar_->focusFirst();
+}
+
+// The rows are read once, the first time anything narrows them; the facts of
+// each family are read as the conditions ask for them.
+void FontRows::captureRows()
+{
+    if (filter_)
+        return;
+    std::vector<RowFilter::Row> rows;
+    const int last = lstFonts->listCount();
+    for (int r = 1; r <= last; ++r) {
+        platform::Label *tag = lblFontLabel->exists(r) ? &(*lblFontLabel)[r] : nullptr;
+        platform::Label *sample = lblFontItem->exists(r) ? &(*lblFontItem)[r] : nullptr;
+        if (!tag && !sample)
+            continue;
+        const platform::Label &any = tag ? *tag : *sample;
+        builtRows_.push_back({tag, sample, any.topTwips(), any.isVisible()});
+        rows.push_back({tag ? tag->caption() : QString(), -1});
+    }
+    builtHeight_ = picHolder->heightTwips();
+    const platform::Label &sampleTemplate = (*lblFontItem)[0];
+    const double pixelSize = sampleTemplate.font().pointSizeF() * picHolder->logicalDpiY() / 72.0 *
+                             picHolder->devicePixelRatioF();
+    facts_ = std::make_unique<typeset::FamilyFacts>(engine_.sharedFamilies(), pixelSize);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (const platform::Label *sample = builtRows_[i].sample)
+            rows[i].family = facts_->find(sample->fontName());
+    }
+    filter_ = std::make_unique<RowFilter>(*facts_, std::move(rows));
+    shownCount_ = int(builtRows_.size());
+}
+
+Conditions FontRows::conditions() const
+{
+    Conditions c = showOnlyBar_->conditions();
+    if (findField_->narrows())
+        c.nameContains = findField_->text();
+    return c;
+}
+
+void FontRows::sampleChanged()
+{
+    if (applied_.drawsSample)
+        narrow();
+}
+
+void FontRows::styleChanged()
+{
+    if (applied_.drawsSample || applied_.colour)
+        narrow();
+}
+
+void FontRows::showAll()
+{
+    showOnlyBar_->clear();
+    findField_->setNarrows(false);
+    if (!findField_->isHidden())
+        findFont();
+    narrow();
+}
+
+void FontRows::onShowOnlyEscaped()
+{
+    if (conditions().any()) {
+        showAll();
+        return;
+    }
+    showOnlyBar_->setOpen(false);
+    updateShowOnlyBar();
+    txtPreviewtext->setFocus(Qt::OtherFocusReason);
+}
+
+// A script puts its own sample in the text box, unless the user has typed one.
+void FontRows::onShowOnlyChanged()
+{
+    const int script = showOnlyBar_->conditions().script;
+    if (script != script_) {
+        script_ = script;
+        const QString text = txtPreviewtext->text();
+        if (text == startupSample_ || (!scriptSample_.isEmpty() && text == scriptSample_)) {
+            scriptSample_ =
+                script < 0
+                    ? QString()
+                    : QFontDatabase::writingSystemSample(QFontDatabase::WritingSystem(script));
+            // The text box's change event retexts the rows and narrows them again.
+            txtPreviewtext->setText(script < 0 ? startupSample_ : scriptSample_);
+        }
+    }
+    narrow();
+}
+
+void FontRows::narrow()
+{
+    captureRows();
+    const Conditions wanted = conditions();
+    if (wanted.drawsSample)
+        filter_->setSample(txtPreviewtext->text());
+    if (const platform::Label *sample = lblFontItem->firstRow())
+        filter_->setStyle(sample->fontBold(), sample->fontItalic());
+    const int top = topRow();
+    const bool asBuilt = !wanted.any();
+    const std::vector<bool> shown =
+        asBuilt ? std::vector<bool>(builtRows_.size(), true) : filter_->evaluate(wanted);
+    applied_ = wanted;
+    layOutRows(shown, asBuilt);
+    // The row at the top stays there, or the nearest one before it that still shows.
+    int keep = top;
+    while (keep >= 0 && !shown[std::size_t(keep)])
+        --keep;
+    scrollToRow(keep);
+    updateShowOnlyBar();
+    QAccessibleEvent event(picHolder, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Hidden rows sit where the next shown row does, so the panel's labels stay in
+// order of their tops and painting still finds them by binary search.
+void FontRows::layOutRows(const std::vector<bool> &shown, bool asBuilt)
+{
+    const float pitch = (*lblFontItem)[0].heightTwips();
+    int count = 0;
+    {
+        platform::LabelHost::Batch batch(*picHolder);
+        for (std::size_t i = 0; i < builtRows_.size(); ++i) {
+            const BuiltRow &row = builtRows_[i];
+            const float top = asBuilt ? row.top : float(count) * pitch;
+            const bool visible = asBuilt ? row.visible : bool(shown[i]);
+            for (platform::Label *label : {row.tag, row.sample}) {
+                if (!label)
+                    continue;
+                if (label->topTwips() != top)
+                    label->setTopTwips(top);
+                label->setVisible(visible);
+            }
+            count += shown[i] ? 1 : 0;
+        }
+    }
+    shownCount_ = count;
+    picHolder->setHeightTwips(asBuilt ? builtHeight_ : pitch * float(count));
+    VScroll->setMaximum(std::max(100, asBuilt ? lstFonts->listCount() : count));
+    fitScrollPage();
+}
+
+int FontRows::topRow() const
+{
+    const double offset = stripTwips() - picHolder->topTwips();
+    int found = -1;
+    for (std::size_t i = 0; i < builtRows_.size(); ++i) {
+        const BuiltRow &row = builtRows_[i];
+        const platform::Label *label = row.tag ? row.tag : row.sample;
+        if (!label->isVisible())
+            continue;
+        // Past the viewport's top edge, the row before is the one it cuts through.
+        if (label->topTwips() > offset + 1e-3)
+            break;
+        found = int(i);
+    }
+    return found;
+}
+
+void FontRows::scrollToRow(int row)
+{
+    if (row < 0) {
+        VScroll->setValue(0);
+    } else {
+        const BuiltRow &built = builtRows_[std::size_t(row)];
+        scrollRowToTop(built.tag ? *built.tag : *built.sample);
+    }
+    adjustScrolls();
+}
+
+void FontRows::updateShowOnlyBar()
+{
+    const bool narrowed = applied_.any();
+    showOnlyBar_->setCount(shownCount_, int(builtRows_.size()));
+    showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
+    noMatch_->setVisible(narrowed && shownCount_ == 0);
+    layOutStrips();
+}
+
+// The strips open over the rows push them down, so none is ever out of reach
+// beneath them.
+void FontRows::layOutStrips()
+{
+    const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
+    int y = viewport.top();
+    for (QWidget *strip :
+         {static_cast<QWidget *>(showOnlyBar_), static_cast<QWidget *>(findField_)}) {
+        if (strip->isHidden())
+            continue;
+        const int height = strip->sizeHint().height();
+        strip->setGeometry(viewport.left(), y, viewport.width(), height);
+        strip->raise();
+        y += height;
+    }
+    stripPixels_ = y - viewport.top();
+    noMatch_->setGeometry(viewport.left(), y, viewport.width(), viewport.bottom() + 1 - y);
+    noMatch_->raise();
+    fitScrollPage();
+    adjustScrolls();
+}
+
+double FontRows::stripTwips() const
+{
+    return platform::pixelsToTwips(stripPixels_);
+}
+
+} // namespace rows

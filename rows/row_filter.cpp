@@ -1,0 +1,93 @@
+#include "rows/row_filter.h"
+
+#include "typeset/family_facts.h"
+#include "typeset/sample_characters.h"
+
+#include <QFontDatabase>
+#include <algorithm>
+#include <iterator>
+
+namespace rows {
+
+RowFilter::RowFilter(typeset::FamilyFacts &facts, std::vector<Row> rows)
+    : facts_(facts), rows_(std::move(rows)), lacks_(rows_.size(), kUnknown)
+{
+}
+
+void RowFilter::setSample(const QString &text)
+{
+    wanted_ = typeset::charactersToDraw(text);
+}
+
+void RowFilter::setStyle(bool bold, bool italic)
+{
+    if (bold == bold_ && italic == italic_)
+        return;
+    bold_ = bold;
+    italic_ = italic;
+    // Another face answers for every row.
+    std::fill(lacks_.begin(), lacks_.end(), kUnknown);
+}
+
+bool RowFilter::drawsSample(std::size_t row)
+{
+    const int family = rows_[row].family;
+    if (family < 0)
+        return wanted_.empty();
+    char32_t &lacks = lacks_[row];
+    const auto wanted = [this](char32_t c) {
+        return std::binary_search(wanted_.begin(), wanted_.end(), c);
+    };
+    if (lacks == 0) {
+        // It had every character checked: only the new ones need asking.
+        lacks = facts_.firstMissing(family, bold_, italic_, added_);
+    } else if (lacks == kUnknown || !wanted(lacks)) {
+        lacks = facts_.firstMissing(family, bold_, italic_, wanted_);
+    }
+    return lacks == 0;
+}
+
+std::vector<bool> RowFilter::evaluate(const Conditions &conditions)
+{
+    std::vector<bool> shown(rows_.size());
+    if (conditions.drawsSample) {
+        // Every row, not only those the other conditions keep: each row's answer
+        // holds for the characters checked, which change for all of them at once.
+        added_.clear();
+        std::set_difference(wanted_.begin(), wanted_.end(), checked_.begin(), checked_.end(),
+                            std::back_inserter(added_));
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            shown[i] = drawsSample(i);
+        checked_ = wanted_;
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row &row = rows_[i];
+        const bool known = row.family >= 0;
+        bool show = (!conditions.drawsSample || shown[i]) &&
+                    (conditions.nameContains.isEmpty() ||
+                     row.name.contains(conditions.nameContains, Qt::CaseInsensitive));
+        show = show && (!conditions.monospace || (known && facts_.monospace(row.family)));
+        show = show && (!conditions.variable || (known && facts_.variable(row.family)));
+        show = show && (!conditions.realItalic || (known && facts_.realItalic(row.family)));
+        show = show && (!conditions.colour || (known && facts_.colour(row.family, bold_, italic_)));
+        show = show && (conditions.script < 0 ||
+                        (known && (facts_.writingSystems(row.family) >> conditions.script) & 1));
+        shown[i] = show;
+    }
+    return shown;
+}
+
+std::vector<int> RowFilter::scriptCounts()
+{
+    std::vector<int> counts(QFontDatabase::WritingSystemsCount);
+    for (const Row &row : rows_) {
+        if (row.family < 0)
+            continue;
+        const std::uint64_t systems = facts_.writingSystems(row.family);
+        for (int system = 0; system < int(counts.size()); ++system)
+            counts[std::size_t(system)] += int((systems >> system) & 1);
+    }
+    return counts;
+}
+
+} // namespace rows

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace typeset {
+class FamilyFacts;
+}
+
+namespace rows {
+
+// The conditions a row must meet to show; each one is off until it is set.
+struct Conditions {
+    bool drawsSample = false;
+    bool monospace = false;
+    bool variable = false;
+    bool colour = false;
+    bool realItalic = false;
+    // A QFontDatabase::WritingSystem, or -1 for any script.
+    int script = -1;
+    // Names containing this, letter case ignored; empty for any name.
+    QString nameContains;
+
+    bool any() const
+    {
+        return drawsSample || monospace || variable || colour || realItalic || script >= 0 ||
+               !nameContains.isEmpty();
+    }
+    friend bool operator==(const Conditions &, const Conditions &) = default;
+};
+
+// Decides which rows meet the conditions, from the facts fontconfig holds of
+// each row's family. A keystroke in the sample asks again of every row, so each
+// row remembers a character its face lacks: while the text still holds it the
+// row stays out without asking fontconfig.
+class RowFilter {
+public:
+    struct Row {
+        QString name;
+        // The row's family among the facts, or -1 when it is not listed.
+        int family;
+    };
+
+    RowFilter(typeset::FamilyFacts &facts, std::vector<Row> rows);
+
+    int rowCount() const { return int(rows_.size()); }
+    void setSample(const QString &text);
+    void setStyle(bool bold, bool italic);
+    // Whether each row meets every condition that is on, by row.
+    std::vector<bool> evaluate(const Conditions &conditions);
+    // How many rows support each writing system, by its value.
+    std::vector<int> scriptCounts();
+
+private:
+    bool drawsSample(std::size_t row);
+
+    typeset::FamilyFacts &facts_;
+    std::vector<Row> rows_;
+    bool bold_ = false;
+    bool italic_ = false;
+    // The sample's characters, and those every `lacks_` entry was found against.
+    std::vector<char32_t> wanted_;
+    std::vector<char32_t> checked_;
+    // Those of `wanted_` not in `checked_`.
+    std::vector<char32_t> added_;
+    // By row: a character of `checked_` its face lacks, 0 when it has them all,
+    // or kUnknown when not yet asked.
+    std::vector<char32_t> lacks_;
+    static constexpr char32_t kUnknown = 0xFFFFFFFF;
+};
+
+} // namespace rows

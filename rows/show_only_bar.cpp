@@ -1,0 +1,162 @@
+#include "rows/show_only_bar.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rows {
+
+namespace {
+
+QCheckBox *conditionBox(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(caption);
+    return box;
+}
+
+} // namespace
+
+ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("showOnlyBar"));
+    setAccessibleName(tr("Show only"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+
+    conditionsRow_ = new QWidget(this);
+    conditionsRow_->setObjectName(QStringLiteral("showConditions"));
+    drawsSample_ = conditionBox(tr("Draws the sample text"), "showDrawsSample", conditionsRow_);
+    monospace_ = conditionBox(tr("Monospace"), "showMonospace", conditionsRow_);
+    variable_ = conditionBox(tr("Variable"), "showVariable", conditionsRow_);
+    colour_ = conditionBox(tr("Colour"), "showColour", conditionsRow_);
+    realItalic_ = conditionBox(tr("Real italic"), "showRealItalic", conditionsRow_);
+    auto *boxes = new QHBoxLayout(conditionsRow_);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    for (QCheckBox *box : {drawsSample_, monospace_, variable_, colour_, realItalic_}) {
+        boxes->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &ShowOnlyBar::changed);
+    }
+    boxes->addStretch(1);
+
+    scriptLabel_ = new QLabel(tr("Script:"), this);
+    scriptLabel_->setObjectName(QStringLiteral("showScriptLabel"));
+    script_ = new QComboBox(this);
+    script_->setObjectName(QStringLiteral("showScript"));
+    script_->setAccessibleName(tr("Script"));
+    script_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    script_->addItem(tr("Any script"), -1);
+    scriptLabel_->setBuddy(script_);
+    connect(script_, &QComboBox::currentIndexChanged, this, &ShowOnlyBar::changed);
+
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("showCount"));
+    count_->setTextFormat(Qt::PlainText);
+    showAll_ = new QPushButton(tr("Show All"), this);
+    showAll_->setObjectName(QStringLiteral("showAll"));
+    connect(showAll_, &QPushButton::clicked, this, &ShowOnlyBar::showAll);
+    close_ = new QToolButton(this);
+    close_->setObjectName(QStringLiteral("showOnlyClose"));
+    close_->setAutoRaise(true);
+    close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close_->setToolTip(tr("Close"));
+    close_->setAccessibleName(tr("Close"));
+    connect(close_, &QToolButton::clicked, this, &ShowOnlyBar::closed);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(scriptLabel_);
+    bottom->addWidget(script_);
+    bottom->addStretch(1);
+    bottom->addWidget(count_);
+    bottom->addWidget(showAll_);
+    bottom->addWidget(close_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 3, 3, 3);
+    layout->setSpacing(2);
+    layout->addWidget(conditionsRow_);
+    layout->addLayout(bottom);
+    hide();
+}
+
+Conditions ShowOnlyBar::conditions() const
+{
+    Conditions c;
+    c.drawsSample = drawsSample_->isChecked();
+    c.monospace = monospace_->isChecked();
+    c.variable = variable_->isChecked();
+    c.colour = colour_->isChecked();
+    c.realItalic = realItalic_->isChecked();
+    c.script = script_->currentData().toInt();
+    return c;
+}
+
+void ShowOnlyBar::clear()
+{
+    const QSignalBlocker blocker(this);
+    for (QCheckBox *box : {drawsSample_, monospace_, variable_, colour_, realItalic_}) {
+        const QSignalBlocker boxBlocker(box);
+        box->setChecked(false);
+    }
+    const QSignalBlocker scriptBlocker(script_);
+    script_->setCurrentIndex(0);
+}
+
+void ShowOnlyBar::setScriptCounts(const std::vector<int> &counts)
+{
+    if (script_->count() > 1)
+        return;
+    const QSignalBlocker blocker(script_);
+    for (int system = QFontDatabase::Latin; system < int(counts.size()); ++system) {
+        const auto writingSystem = QFontDatabase::WritingSystem(system);
+        script_->addItem(tr("%1 (%2)").arg(QFontDatabase::writingSystemName(writingSystem),
+                                           QLocale().toString(counts[std::size_t(system)])),
+                         system);
+    }
+}
+
+void ShowOnlyBar::setCount(int shown, int total)
+{
+    QLocale locale;
+    // The C locale leaves out the thousands separator unless told.
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    const QString text = tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total));
+    if (text == count_->text())
+        return;
+    count_->setText(text);
+    // Said when it changes, wherever the focus is.
+    QAccessibleEvent event(count_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ShowOnlyBar::setOpen(bool open)
+{
+    open_ = open;
+    conditionsRow_->setVisible(open);
+    scriptLabel_->setVisible(open);
+    script_->setVisible(open);
+    close_->setVisible(open);
+}
+
+void ShowOnlyBar::focusFirst()
+{
+    drawsSample_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void ShowOnlyBar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return QFrame::keyPressEvent(event);
+    emit escaped();
+}
+
+} // namespace rows

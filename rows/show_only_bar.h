@@ -1,0 +1,62 @@
+#pragma once
+
+#include "rows/row_filter.h"
+
+#include <QFrame>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace rows {
+
+// The strip above the rows that narrows them to the fonts that fit: a few
+// facts to tick and a script to choose. With conditions on and the strip put
+// away, it shrinks to the count and "Show All", so a narrowed list never passes
+// for the whole one.
+class ShowOnlyBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit ShowOnlyBar(QWidget *parent);
+
+    // Everything but the name, which the find field gives.
+    Conditions conditions() const;
+    // Turns every condition off, without a signal.
+    void clear();
+    // The script entries, with how many rows support each.
+    void setScriptCounts(const std::vector<int> &counts);
+    // "51 of 1,547 fonts".
+    void setCount(int shown, int total);
+    // Opened whole, or shrunk to the count.
+    void setOpen(bool open);
+    bool isOpen() const { return open_; }
+    void focusFirst();
+
+signals:
+    void changed();
+    void showAll();
+    void closed();
+    void escaped();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *conditionsRow_;
+    QCheckBox *drawsSample_;
+    QCheckBox *monospace_;
+    QCheckBox *variable_;
+    QCheckBox *colour_;
+    QCheckBox *realItalic_;
+    QLabel *scriptLabel_;
+    QComboBox *script_;
+    QLabel *count_;
+    QPushButton *showAll_;
+    QToolButton *close_;
+    bool open_ = false;
+};
+
+} // namespace rows

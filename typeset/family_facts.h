@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct _FcCharSet;
+
+namespace typeset {
+
+class FontFamilies;
+
+// What fontconfig already knows of each family, read from the patterns it
+// loaded at start-up and never from the files, so asking it of every row costs
+// no face opened. Each fact is read the first time it is asked for.
+class FamilyFacts {
+public:
+    // Faces are chosen as a row draws them at `pixelSize`.
+    FamilyFacts(std::shared_ptr<const FontFamilies> families, double pixelSize);
+    ~FamilyFacts();
+    FamilyFacts(const FamilyFacts &) = delete;
+    FamilyFacts &operator=(const FamilyFacts &) = delete;
+
+    // The number to ask about `family` by; -1 when it is not listed.
+    int find(const QString &family);
+
+    // The family's regular face has one advance for every character, or two,
+    // one for narrow and one for wide ones.
+    bool monospace(int family);
+    bool variable(int family);
+    // An italic or oblique face of its own, not a slanted copy.
+    bool realItalic(int family);
+    // The face drawn for the style has colour glyphs.
+    bool colour(int family, bool bold, bool italic);
+    // The first of `characters` that the face drawn for the style has no glyph
+    // for, or 0 when it has them all.
+    char32_t firstMissing(int family, bool bold, bool italic, std::span<const char32_t> characters);
+    // One bit for each of Qt's writing systems the family supports, by the
+    // values of QFontDatabase::WritingSystem.
+    std::uint64_t writingSystems(int family);
+
+private:
+    struct Family;
+    Family &at(int family);
+    _FcCharSet *characters(Family &family, bool bold, bool italic);
+    void readStyle(Family &family, int style);
+
+    std::shared_ptr<const FontFamilies> families_;
+    double pixelSize_;
+    std::vector<Family> facts_;
+    QHash<QString, int> index_;
+};
+
+} // namespace typeset
