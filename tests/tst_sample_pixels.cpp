@@ -15,6 +15,8 @@ class TstSamplePixels : public QObject {
 private slots:
     void looksAsQtDrawsIt_data();
     void looksAsQtDrawsIt();
+    void blankMissingMarkDrawsABox_data();
+    void blankMissingMarkDrawsABox();
     void boldShowsOnAFamilyWithoutBold_data();
     void boldShowsOnAFamilyWithoutBold();
     void bitmapFaceDrawsItsStrike();
@@ -62,11 +64,11 @@ SamplePainter &samplePainter()
 }
 
 QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QString &text,
-                            bool *drawn = nullptr)
+                            bool *drawn = nullptr, const QColor &ink = Qt::black)
 {
     QImage image = blank();
     QPainter painter(&image);
-    const bool ok = samplePainter().paint(painter, sampleRect, family, 12, style, text, Qt::black);
+    const bool ok = samplePainter().paint(painter, sampleRect, family, 12, style, text, ink);
     if (drawn)
         *drawn = ok;
     return image;
@@ -84,6 +86,17 @@ void save(const QString &name, const QImage &ours, const QImage &qts)
     painter.end();
     both.save(folder + QLatin1Char('/') +
               QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
+}
+
+// The bounds of every pixel that is not the white ground.
+QRect inkBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 void requireFamily(const QString &family)
@@ -184,6 +197,67 @@ void TstSamplePixels::looksAsQtDrawsIt()
     QVERIFY2(test::inkedPixels(ours) > 40, "something is drawn");
     QVERIFY2(d.meanPerChannel <= maxMean, qPrintable(QString::number(d.meanPerChannel)));
     QVERIFY2(d.shareOfInkOff <= maxShareOff, qPrintable(QString::number(d.shareOfInkOff)));
+}
+
+// Unlike Qt, which leaves them blank, faces whose own missing-glyph mark has no ink
+// show a hollow box of their x-height in its place; "missing glyphs" above keeps a
+// face's own visible mark as Qt draws it.
+void TstSamplePixels::blankMissingMarkDrawsABox_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("missing");
+    // A letter of x-height the face has: the fixture has no 'x', only its OS/2 x-height.
+    QTest::addColumn<QString>("letter");
+    const QString blankMark = QStringLiteral("Glyphora Blank Mark");
+    QTest::newRow("empty outline")
+        << blankMark << false << QStringLiteral(u"中") << QStringLiteral("u");
+    QTest::newRow("empty outline, synthetic bold")
+        << blankMark << true << QStringLiteral(u"ب") << QStringLiteral("u");
+    QTest::newRow("outline of no area, no x-height in OS/2")
+        << QStringLiteral("Glyphora Blank Mark Old") << false << QStringLiteral(u"中")
+        << QStringLiteral("x");
+    QTest::newRow("type 1 serif") << QStringLiteral("C059") << false << QStringLiteral(u"中")
+                                  << QStringLiteral("x");
+    QTest::newRow("type 1 sans") << QStringLiteral("Nimbus Sans") << false << QStringLiteral(u"ب")
+                                 << QStringLiteral("x");
+}
+
+void TstSamplePixels::blankMissingMarkDrawsABox()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(QString, missing);
+    QFETCH(QString, letter);
+    requireFamily(family);
+    const SampleStyle style{bold, false, false};
+    QCOMPARE(test::inkedPixels(drawnByQt(family, style, missing)), 0);
+    const QColor red(200, 0, 0);
+    const QImage ours = drawnBySamplePainter(family, style, missing, nullptr, red);
+    const QRect box = inkBounds(ours);
+    const QRect reference = inkBounds(drawnBySamplePainter(family, style, letter));
+    QVERIFY2(!box.isEmpty(), "the missing character shows");
+    QVERIFY(!reference.isEmpty());
+    const QString where = QStringLiteral("box %1,%2 %3x%4, letter %5,%6 %7x%8")
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(reference.x())
+                              .arg(reference.y())
+                              .arg(reference.width())
+                              .arg(reference.height());
+    // As tall as the letter and on its baseline, give or take its overshoot.
+    QVERIFY2(qAbs(box.bottom() - reference.bottom()) <= 1, qPrintable(where));
+    QVERIFY2(qAbs(box.height() - reference.height()) <= 1, qPrintable(where));
+    QVERIFY2(box.width() * 2 >= box.height(), qPrintable(where));
+    // A crisp, hollow outline in the ink: every edge pixel solid, nothing inside.
+    for (int py = box.top(); py <= box.bottom(); ++py)
+        for (int px = box.left(); px <= box.right(); ++px) {
+            const bool edge =
+                py == box.top() || py == box.bottom() || px == box.left() || px == box.right();
+            QCOMPARE(ours.pixel(px, py), edge ? red.rgb() : qRgb(255, 255, 255));
+        }
 }
 
 void TstSamplePixels::boldShowsOnAFamilyWithoutBold_data()

@@ -1,5 +1,6 @@
 #include "typeset/open_face.h"
 
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 #include <algorithm>
@@ -12,6 +13,29 @@ bool hasTable(FT_Face face, FT_ULong tag)
 {
     FT_ULong length = 0;
     return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0 && length > 0;
+}
+
+// The face's own x-height when its OS/2 table gives one, else the top of its 'x',
+// else half the ascent, as for a face with no Latin letters.
+double xHeightOf(FT_Face face, double pixelSize, double bitmapScale, double ascent)
+{
+    const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->version >= 2 && os2->sxHeight > 0 &&
+        face->units_per_EM > 0)
+        return os2->sxHeight * pixelSize / face->units_per_EM;
+    const FT_UInt x = FT_Get_Char_Index(face, 'x');
+    if (x != 0 && FT_Load_Glyph(face, x, FT_LOAD_NO_HINTING) == 0) {
+        const FT_GlyphSlot slot = face->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points > 0) {
+            FT_BBox box;
+            FT_Outline_Get_CBox(&slot->outline, &box);
+            if (box.yMax > 0)
+                return box.yMax / 64.0;
+        } else if (slot->format == FT_GLYPH_FORMAT_BITMAP && slot->bitmap_top > 0) {
+            return slot->bitmap_top * bitmapScale;
+        }
+    }
+    return ascent / 2;
 }
 
 } // namespace
@@ -52,6 +76,7 @@ void OpenFace::measure(double pixelSize)
         underlinePosition_ = (underlineThickness_ * 2 + 3) / 6;
     }
     underlineThickness_ = std::max(1.0, underlineThickness_);
+    xHeight_ = xHeightOf(face_, pixelSize, bitmapScale_, ascent_);
     // FreeType's emboldening widens each advance by this much.
     if (embolden_ && FT_IS_SCALABLE(face_))
         emboldenAdvance_ = FT_MulFix(face_->units_per_EM, metrics.y_scale) / 24 / 64.0;

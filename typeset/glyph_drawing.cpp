@@ -50,6 +50,37 @@ void blendColour(QImage &target, const QImage &colour, int left, int top)
     }
 }
 
+// A one-pixel outline of `width` by `height`, as coverage.
+QImage hollowBox(int width, int height)
+{
+    QImage box(width, height, QImage::Format_ARGB32_Premultiplied);
+    box.fill(Qt::transparent);
+    const QRgb solid = qRgba(0, 0, 0, 255);
+    for (int y = 0; y < height; ++y) {
+        auto *pixels = reinterpret_cast<QRgb *>(box.scanLine(y));
+        if (y == 0 || y == height - 1) {
+            std::fill(pixels, pixels + width, solid);
+        } else {
+            pixels[0] = solid;
+            pixels[width - 1] = solid;
+        }
+    }
+    return box;
+}
+
+// Where the face's own mark for a missing character is blank, a box of its x-height
+// on the baseline, within the glyph's advance less a gap, and never thinner than half
+// as wide as tall so that a mark of no advance still shows.
+void drawMissingBox(QImage &line, const OpenFace &face, const PlacedGlyph &placed, int baseline,
+                    QRgb ink)
+{
+    const int height = std::max(3, int(std::lround(face.xHeight())));
+    const int gap = std::max(1, int(std::lround(placed.advance / 10)));
+    const int width = std::max({int(std::lround(placed.advance)) - 2 * gap, (height + 1) / 2, 3});
+    const int left = int(std::lround(placed.x)) + gap;
+    blendCoverage(line, hollowBox(width, height), left, baseline - height, ink);
+}
+
 } // namespace
 
 // Blended here, not through a QPainter on the line: starting a painter for each row
@@ -62,6 +93,10 @@ void drawGlyphs(QImage &line, OpenFace &face, const std::vector<PlacedGlyph> &gl
     for (const PlacedGlyph &placed : glyphs) {
         if (placed.x > line.width())
             continue;
+        if (placed.index == 0 && face.missingMarkBlank()) {
+            drawMissingBox(line, face, placed, int(baseline - std::lround(placed.y)), ink);
+            continue;
+        }
         int x = int(std::lround(placed.x));
         int subpixel = 0;
         if (face.fractionalPositions()) {

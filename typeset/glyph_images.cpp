@@ -67,6 +67,17 @@ QImage scaledImageOf(const FT_Bitmap &bitmap, int width, int height)
     return decoded.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(pixels[x]) != 0)
+                return true;
+    }
+    return false;
+}
+
 long clampedPixels(double pixels)
 {
     return long(std::clamp(pixels, -double(1 << 24), double(1 << 24)));
@@ -251,6 +262,15 @@ GlyphImage OpenFace::render(unsigned index, int subpixel)
     glyph.left = int(std::lround(glyph.left * bitmapScale_));
     glyph.top = int(std::lround(glyph.top * bitmapScale_));
     return glyph;
+}
+
+// An empty outline, a bitmap of no size and one of clear pixels all leave a
+// missing character invisible; the mark is drawn once here to tell.
+bool OpenFace::missingMarkBlank()
+{
+    if (!missingMarkBlank_)
+        missingMarkBlank_ = !hasInk(glyph(0, 0).image);
+    return *missingMarkBlank_;
 }
 
 } // namespace typeset

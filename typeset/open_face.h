@@ -60,6 +60,8 @@ public:
     double ascent() const { return ascent_; }
     double underlinePosition() const { return underlinePosition_; }
     double underlineThickness() const { return underlineThickness_; }
+    // The height of a lower-case letter, in device pixels.
+    double xHeight() const { return xHeight_; }
     // What synthetic bold adds to each advance, in device pixels.
     double emboldenAdvance() const { return emboldenAdvance_; }
     // Whether glyphs go at fractional pixel positions; `subpixel` counts quarters.
@@ -72,6 +74,9 @@ public:
     // Empty when the glyph cannot be drawn or would be too large to.
     GlyphImage glyph(unsigned index, int subpixel);
     int glyphsKept() const { return int(glyphs_.size()); }
+    // Whether the face's own missing-glyph mark draws no ink at all; decided on
+    // first use and kept for as long as the face is open.
+    bool missingMarkBlank();
 
 private:
     OpenFace() = default;
@@ -112,7 +117,9 @@ private:
     double ascent_ = 0;
     double underlinePosition_ = 1;
     double underlineThickness_ = 1;
+    double xHeight_ = 0;
     double emboldenAdvance_ = 0;
+    std::optional<bool> missingMarkBlank_;
     QSize line_;
     QCache<unsigned, GlyphImage> glyphs_{kGlyphsKept};
 };

@@ -105,8 +105,6 @@ double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
         const hb_glyph_info_t *info = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t *position = hb_buffer_get_glyph_positions(buffer, &count);
         for (unsigned i = 0; i < count; ++i) {
-            glyphs.push_back({info[i].codepoint, pen + position[i].x_offset * scale,
-                              position[i].y_offset * scale});
             double advance = position[i].x_advance * scale;
             // On whole pixels Qt takes the hinted advance, which emboldening widens,
             // and rounds every advance, kerning included; at fractional positions it
@@ -116,6 +114,8 @@ double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
                     advance += face.emboldenAdvance();
                 advance = std::round(advance);
             }
+            glyphs.push_back({info[i].codepoint, pen + position[i].x_offset * scale,
+                              position[i].y_offset * scale, advance});
             pen += advance;
         }
     }

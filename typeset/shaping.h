@@ -12,6 +12,8 @@ struct PlacedGlyph {
     unsigned index;
     double x;
     double y;
+    // How far it moves the pen, in device pixels.
+    double advance;
 };
 
 // Lays `text` out on one left-to-right line in `face` until `width` device
