@@ -104,6 +104,23 @@ LabelHost::Batch::~Batch()
         host_.surface_->update(host_.batchDirty_.translated(host_.contentOrigin()));
 }
 
+LabelHost::Rearrangement::Rearrangement(LabelHost &host) : host_(host)
+{
+    host_.rearranging_ = true;
+    host_.rearranged_ = false;
+}
+
+LabelHost::Rearrangement::~Rearrangement()
+{
+    host_.rearranging_ = false;
+    if (!host_.rearranged_)
+        return;
+    host_.disorder_ = 0;
+    for (int i = 0; i + 1 < int(host_.labels_.size()); ++i)
+        host_.disorder_ += int(host_.pairDisordered(i));
+    host_.surface_->update();
+}
+
 void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasVisible)
 {
     const QRect exposed = batchDepth_ ? batchExposed_ : exposedContent();
@@ -170,12 +187,16 @@ void LabelHost::removeLabel(LabelKey, Label *label)
 
 void LabelHost::beginMove(LabelKey, const Label &label)
 {
-    disorder_ -= disorderAround(label.hostIndex());
+    if (rearranging_)
+        rearranged_ = true;
+    else
+        disorder_ -= disorderAround(label.hostIndex());
 }
 
 void LabelHost::endMove(LabelKey, const Label &label)
 {
-    disorder_ += disorderAround(label.hostIndex());
+    if (!rearranging_)
+        disorder_ += disorderAround(label.hostIndex());
     tallestLabel_ = std::max(tallestLabel_, label.heightTwips());
 }
 

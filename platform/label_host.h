@@ -51,12 +51,12 @@ public:
     bool batchSkips(const QRect &oldRect, bool wasVisible, const QRect &newRect,
                     bool isVisible) const
     {
-        return batchDepth_ && !(wasVisible && onBatchScreen(oldRect)) &&
-               !(isVisible && onBatchScreen(newRect));
+        return rearranging_ || (batchDepth_ && !(wasVisible && onBatchScreen(oldRect)) &&
+                                !(isVisible && onBatchScreen(newRect)));
     }
     bool batchSkips(const QRect &rect, bool isVisible) const
     {
-        return batchDepth_ && !(isVisible && onBatchScreen(rect));
+        return rearranging_ || (batchDepth_ && !(isVisible && onBatchScreen(rect)));
     }
 
     // Holds back repaints while a handler changes many labels, then repaints
@@ -72,6 +72,20 @@ public:
         LabelHost &host_;
     };
 
+    // Moves, shows and hides many labels at once, as narrowing a list does: the
+    // order of their tops is counted once at the end, and the host repainted
+    // whole, instead of both for every label. Labels may not join or leave meanwhile.
+    class Rearrangement {
+    public:
+        explicit Rearrangement(LabelHost &host);
+        ~Rearrangement();
+        Rearrangement(const Rearrangement &) = delete;
+        Rearrangement &operator=(const Rearrangement &) = delete;
+
+    private:
+        LabelHost &host_;
+    };
+
     // Joining, leaving and moving are the label's to start, through its own
     // setters; the key lets only Label make these calls.
     class LabelKey {
@@ -82,7 +96,11 @@ public:
     void removeLabel(LabelKey, Label *label);
     void beginMove(LabelKey, const Label &label);
     void endMove(LabelKey, const Label &label);
-    void visibilityChanged(LabelKey) { shownPlacesValid_ = false; }
+    void visibilityChanged(LabelKey)
+    {
+        shownPlacesValid_ = false;
+        rearranged_ = rearranging_;
+    }
 
     // The key with which the host tells a label where it keeps it.
     class PlaceKey {
@@ -108,6 +126,9 @@ private:
 
     QWidget *surface_;
     int batchDepth_ = 0;
+    bool rearranging_ = false;
+    // Whether a label moved, or was shown or hidden, while rearranging.
+    bool rearranged_ = false;
     QRect batchExposed_;
     QRect batchDirty_;
     std::vector<Label *> labels_;

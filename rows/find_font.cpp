@@ -27,7 +27,7 @@ void FontRows::findFont()
     if (conditions() != applied_)
         narrow();
     if (findField_->narrows()) {
-        findField_->showResult(shownCount_, shownCount_);
+        findField_->showResult(int(shownRows_.size()), int(shownRows_.size()));
         return;
     }
     int place = 0;

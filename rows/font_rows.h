@@ -7,6 +7,7 @@
 #include "rows/tag_painter.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -114,7 +115,7 @@ private:
     void captureRows();
     Conditions conditions() const;
     void narrow();
-    void layOutRows(const std::vector<bool> &shown, bool asBuilt);
+    void layOutRows(std::vector<bool> shown, bool asBuilt);
     // The row at the top of the viewport, as an index into builtRows_; -1 for none.
     int topRow() const;
     void scrollToRow(int row);
@@ -131,7 +132,12 @@ private:
     std::unique_ptr<typeset::FamilyFacts> facts_;
     std::unique_ptr<RowFilter> filter_;
     Conditions applied_;
-    int shownCount_ = 0;
+    // The layout the rows have: as built, or the rows shown from the top.
+    bool asBuilt_ = true;
+    std::vector<bool> shown_;
+    std::vector<int> shownRows_;
+    // What the strips were last laid out for.
+    std::array<int, 4> laidStrips_{};
     // The sample at start-up, and the last one a script put in: a text the user
     // typed is never replaced.
     QString startupSample_;

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <algorithm>
+#include <array>
 
 namespace rows {
 
@@ -53,7 +54,9 @@ void FontRows::captureRows()
             rows[i].family = facts_->find(sample->fontName());
     }
     filter_ = std::make_unique<RowFilter>(*facts_, std::move(rows));
-    shownCount_ = int(builtRows_.size());
+    shown_.assign(builtRows_.size(), true);
+    for (std::size_t i = 0; i < builtRows_.size(); ++i)
+        shownRows_.push_back(int(i));
 }
 
 Conditions FontRows::conditions() const
@@ -123,15 +126,20 @@ void FontRows::narrow()
         filter_->setSample(txtPreviewtext->text());
     if (const platform::Label *sample = lblFontItem->firstRow())
         filter_->setStyle(sample->fontBold(), sample->fontItalic());
-    const int top = topRow();
     const bool asBuilt = !wanted.any();
-    const std::vector<bool> shown =
+    std::vector<bool> shown =
         asBuilt ? std::vector<bool>(builtRows_.size(), true) : filter_->evaluate(wanted);
     applied_ = wanted;
-    layOutRows(shown, asBuilt);
+    // Most keystrokes keep the same rows: then nothing moves.
+    if (shown == shown_ && asBuilt == asBuilt_) {
+        updateShowOnlyBar();
+        return;
+    }
+    const int top = topRow();
+    layOutRows(std::move(shown), asBuilt);
     // The row at the top stays there, or the nearest one before it that still shows.
     int keep = top;
-    while (keep >= 0 && !shown[std::size_t(keep)])
+    while (keep >= 0 && !shown_[std::size_t(keep)])
         --keep;
     scrollToRow(keep);
     updateShowOnlyBar();
@@ -141,15 +149,15 @@ void FontRows::narrow()
 
 // Hidden rows sit where the next shown row does, so the panel's labels stay in
 // order of their tops and painting still finds them by binary search.
-void FontRows::layOutRows(const std::vector<bool> &shown, bool asBuilt)
+void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt)
 {
     const float pitch = (*lblFontItem)[0].heightTwips();
-    int count = 0;
+    shownRows_.clear();
     {
-        platform::LabelHost::Batch batch(*picHolder);
+        platform::LabelHost::Rearrangement rearrangement(*picHolder);
         for (std::size_t i = 0; i < builtRows_.size(); ++i) {
             const BuiltRow &row = builtRows_[i];
-            const float top = asBuilt ? row.top : float(count) * pitch;
+            const float top = asBuilt ? row.top : float(shownRows_.size()) * pitch;
             const bool visible = asBuilt ? row.visible : bool(shown[i]);
             for (platform::Label *label : {row.tag, row.sample}) {
                 if (!label)
@@ -158,29 +166,39 @@ void FontRows::layOutRows(const std::vector<bool> &shown, bool asBuilt)
                     label->setTopTwips(top);
                 label->setVisible(visible);
             }
-            count += shown[i] ? 1 : 0;
+            if (shown[i])
+                shownRows_.push_back(int(i));
         }
     }
-    shownCount_ = count;
-    picHolder->setHeightTwips(asBuilt ? builtHeight_ : pitch * float(count));
+    shown_ = std::move(shown);
+    asBuilt_ = asBuilt;
+    const int count = int(shownRows_.size());
+    const float height = asBuilt ? builtHeight_ : pitch * float(count);
+    // Resizing the panel repaints it whole, even to the same size.
+    if (picHolder->heightTwips() != height)
+        picHolder->setHeightTwips(height);
     VScroll->setMaximum(std::max(100, asBuilt ? lstFonts->listCount() : count));
     fitScrollPage();
 }
 
+// Found from the layout the rows were given, without reading every label.
 int FontRows::topRow() const
 {
-    const double offset = stripTwips() - picHolder->topTwips();
-    int found = -1;
-    for (std::size_t i = 0; i < builtRows_.size(); ++i) {
-        const BuiltRow &row = builtRows_[i];
-        const platform::Label *label = row.tag ? row.tag : row.sample;
-        if (!label->isVisible())
-            continue;
-        // Past the viewport's top edge, the row before is the one it cuts through.
-        if (label->topTwips() > offset + 1e-3)
-            break;
-        found = int(i);
+    const double offset = stripTwips() - picHolder->topTwips() + 1e-3;
+    if (!asBuilt_) {
+        const float pitch = (*lblFontItem)[0].heightTwips();
+        if (shownRows_.empty() || pitch <= 0)
+            return -1;
+        const auto place = std::clamp(std::size_t(std::max(0.0, offset / pitch)), std::size_t(0),
+                                      shownRows_.size() - 1);
+        return shownRows_[place];
     }
+    // Past the viewport's top edge, the row before is the one it cuts through.
+    auto after = std::upper_bound(builtRows_.begin(), builtRows_.end(), offset,
+                                  [](double at, const BuiltRow &row) { return at < row.top; });
+    int found = int(after - builtRows_.begin()) - 1;
+    while (found >= 0 && !builtRows_[std::size_t(found)].visible)
+        --found;
     return found;
 }
 
@@ -198,9 +216,9 @@ void FontRows::scrollToRow(int row)
 void FontRows::updateShowOnlyBar()
 {
     const bool narrowed = applied_.any();
-    showOnlyBar_->setCount(shownCount_, int(builtRows_.size()));
+    showOnlyBar_->setCount(int(shownRows_.size()), int(builtRows_.size()));
     showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
-    noMatch_->setVisible(narrowed && shownCount_ == 0);
+    noMatch_->setVisible(narrowed && shownRows_.empty());
     layOutStrips();
 }
 
@@ -209,6 +227,12 @@ void FontRows::updateShowOnlyBar()
 void FontRows::layOutStrips()
 {
     const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
+    const std::array<int, 4> state{viewport.width(),
+                                   showOnlyBar_->isHidden() ? -1 : int(showOnlyBar_->isOpen()),
+                                   findField_->isHidden() ? -1 : 1, int(noMatch_->isHidden())};
+    if (state == laidStrips_)
+        return;
+    laidStrips_ = state;
     int y = viewport.top();
     for (QWidget *strip :
          {static_cast<QWidget *>(showOnlyBar_), static_cast<QWidget *>(findField_)}) {

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace rows {
 
@@ -29,20 +30,35 @@ void RowFilter::setStyle(bool bold, bool italic)
     std::fill(lacks_.begin(), lacks_.end(), kUnknown);
 }
 
+// Every character of `checked_` below a row's `lacks` is one its face has, as
+// the search for the first one missing goes in order; so after a change only
+// the characters added below it, and those above it, need asking.
 bool RowFilter::drawsSample(std::size_t row)
 {
     const int family = rows_[row].family;
     if (family < 0)
         return wanted_.empty();
     char32_t &lacks = lacks_[row];
-    const auto wanted = [this](char32_t c) {
-        return std::binary_search(wanted_.begin(), wanted_.end(), c);
-    };
-    if (lacks == 0) {
-        // It had every character checked: only the new ones need asking.
-        lacks = facts_.firstMissing(family, bold_, italic_, added_);
-    } else if (lacks == kUnknown || !wanted(lacks)) {
+    if (lacks == kUnknown) {
         lacks = facts_.firstMissing(family, bold_, italic_, wanted_);
+        return lacks == 0;
+    }
+    const auto below = [](const std::vector<char32_t> &list, char32_t limit) {
+        return std::span(list.begin(), limit == 0
+                                           ? list.end()
+                                           : std::lower_bound(list.begin(), list.end(), limit));
+    };
+    const char32_t addedBelow =
+        added_.empty() ? 0 : facts_.firstMissing(family, bold_, italic_, below(added_, lacks));
+    if (addedBelow != 0 ||
+        (lacks != 0 && std::binary_search(wanted_.begin(), wanted_.end(), lacks))) {
+        lacks = addedBelow != 0 ? addedBelow : lacks;
+        return false;
+    }
+    if (lacks != 0) {
+        // The character it lacked is gone: ask for the rest above it.
+        const auto above = std::upper_bound(wanted_.begin(), wanted_.end(), lacks);
+        lacks = facts_.firstMissing(family, bold_, italic_, std::span(above, wanted_.end()));
     }
     return lacks == 0;
 }

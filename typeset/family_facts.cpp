@@ -56,6 +56,11 @@ FamilyFacts::FamilyFacts(std::shared_ptr<const FontFamilies> families, double pi
     }
 }
 
+void FamilyFacts::RequestDeleter::operator()(FcPattern *request) const
+{
+    FcPatternDestroy(request);
+}
+
 FamilyFacts::~FamilyFacts()
 {
     for (Family &family : facts_) {
@@ -80,11 +85,10 @@ FamilyFacts::Family &FamilyFacts::at(int family)
             const int slant = intOf(facts.faces->fonts[i], FC_SLANT, FC_SLANT_ROMAN);
             facts.realItalic = facts.realItalic || slant != FC_SLANT_ROMAN;
         }
-        const FcPatternPtr regular(families_->match(facts.name, false, false, pixelSize_));
+        const FcPattern *regular = faceFor(facts, styleOf(false, false));
         // Qt takes mono and char-cell faces as fixed pitch; a dual-width face, with
         // wide ideographs beside fixed-pitch Latin, is one to a terminal too.
-        const int spacing =
-            regular ? intOf(regular.get(), FC_SPACING, FC_PROPORTIONAL) : FC_PROPORTIONAL;
+        const int spacing = regular ? intOf(regular, FC_SPACING, FC_PROPORTIONAL) : FC_PROPORTIONAL;
         facts.monospace = spacing >= FC_DUAL;
     }
     return facts;
@@ -93,13 +97,57 @@ FamilyFacts::Family &FamilyFacts::at(int family)
 void FamilyFacts::readStyle(Family &family, int style)
 {
     family.styleRead[style] = true;
-    const FcPatternPtr face(families_->match(family.name, style & 1, style & 2, pixelSize_));
+    const FcPattern *face = faceFor(family, style);
     if (!face)
         return;
     FcCharSet *characters;
-    if (FcPatternGetCharSet(face.get(), FC_CHARSET, 0, &characters) == FcResultMatch)
+    if (FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) == FcResultMatch)
         family.characters[style] = FcCharSetCopy(characters);
-    family.colour[style] = boolOf(face.get(), FC_COLOR);
+    family.colour[style] = boolOf(face, FC_COLOR);
+}
+
+// The face FcFontSetMatch would pick for a row, found for every row at once:
+// the request is made ready once for each style, since only the family name
+// changes, and sorting the family's few faces skips the render preparation a
+// match runs. Both took 170 µs a family, 3.3 s to read 20,000 families.
+const FcPattern *FamilyFacts::faceFor(Family &family, int style)
+{
+    FcFontSet *faces = family.faces;
+    if (faces->nfont <= 1)
+        return faces->nfont == 1 ? faces->fonts[0] : nullptr;
+    FcPattern *request = requests_[style].get();
+    if (!request) {
+        requests_[style].reset(FcPatternCreate());
+        request = requests_[style].get();
+        FcPatternAddInteger(request, FC_WEIGHT, style & 1 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(request, FC_SLANT, style & 2 ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcPatternAddDouble(request, FC_PIXEL_SIZE, pixelSize_);
+        FcConfigSubstitute(families_->config_, request, FcMatchPattern);
+        FcDefaultSubstitute(request);
+    }
+    // The family alone: every face of the set carries it, so the family scores
+    // each the same, as it does in a match that starts with it.
+    const QByteArray name = family.name.toUtf8();
+    FcPatternDel(request, FC_FAMILY);
+    FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcResult result;
+    FcFontSet *sorted =
+        FcFontSetSort(families_->config_, &faces, 1, request, FcFalse, nullptr, &result);
+    // The family's own set keeps the face alive once the sorted set lets it go.
+    const FcPattern *best = sorted && sorted->nfont > 0 ? sorted->fonts[0] : nullptr;
+    if (sorted)
+        FcFontSetSortDestroy(sorted);
+    return best;
+}
+
+QByteArray FamilyFacts::faceFile(int family, bool bold, bool italic)
+{
+    const FcPattern *face = faceFor(facts_.at(std::size_t(family)), styleOf(bold, italic));
+    FcChar8 *file;
+    if (!face || FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch)
+        return {};
+    return reinterpret_cast<const char *>(file) + QByteArray("#") +
+           QByteArray::number(intOf(face, FC_INDEX, 0));
 }
 
 FcCharSet *FamilyFacts::characters(Family &family, bool bold, bool italic)
@@ -137,6 +185,8 @@ bool FamilyFacts::colour(int family, bool bold, bool italic)
 char32_t FamilyFacts::firstMissing(int family, bool bold, bool italic,
                                    std::span<const char32_t> characters)
 {
+    if (characters.empty())
+        return 0;
     FcCharSet *has = this->characters(facts_.at(std::size_t(family)), bold, italic);
     for (const char32_t c : characters) {
         if (!has || !FcCharSetHasChar(has, c))

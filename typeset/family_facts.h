@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 struct _FcCharSet;
+struct _FcPattern;
 
 namespace typeset {
 
@@ -38,6 +40,8 @@ public:
     // The first of `characters` that the face drawn for the style has no glyph
     // for, or 0 when it has them all.
     char32_t firstMissing(int family, bool bold, bool italic, std::span<const char32_t> characters);
+    // The file of the face drawn for the style, and its index in it after a "#".
+    QByteArray faceFile(int family, bool bold, bool italic);
     // One bit for each of Qt's writing systems the family supports, by the
     // values of QFontDatabase::WritingSystem.
     std::uint64_t writingSystems(int family);
@@ -47,11 +51,17 @@ private:
     Family &at(int family);
     _FcCharSet *characters(Family &family, bool bold, bool italic);
     void readStyle(Family &family, int style);
+    const _FcPattern *faceFor(Family &family, int style);
 
     std::shared_ptr<const FontFamilies> families_;
     double pixelSize_;
     std::vector<Family> facts_;
     QHash<QString, int> index_;
+    // Each style's request, substituted once.
+    struct RequestDeleter {
+        void operator()(_FcPattern *request) const;
+    };
+    std::unique_ptr<_FcPattern, RequestDeleter> requests_[4];
 };
 
 } // namespace typeset
