@@ -176,10 +176,12 @@ int FontRows::topRow() const
         const platform::Label *label = row.tag ? row.tag : row.sample;
         if (!label->isVisible())
             continue;
-        // Past the viewport's top edge, the row before is the one it cuts through.
-        if (label->topTwips() > offset + 1e-3)
-            break;
         found = int(i);
+        // The first row whose top shows. The bar stops only at whole steps, and
+        // scrollRowToTop leaves a row at or just below the edge: taking the row
+        // the edge cuts through instead crept up a row at each change.
+        if (label->topTwips() >= offset - 1e-3)
+            break;
     }
     return found;
 }
