@@ -116,7 +116,8 @@ private:
     Conditions conditions() const;
     void narrow();
     void layOutRows(std::vector<bool> shown, bool asBuilt);
-    // The row at the top of the viewport, as an index into builtRows_; -1 for none.
+    // The first row whose top shows in the viewport, or the last shown row when
+    // none does, as an index into builtRows_; -1 for none.
     int topRow() const;
     void scrollToRow(int row);
     void updateShowOnlyBar();

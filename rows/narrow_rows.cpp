@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace rows {
 
@@ -181,25 +182,30 @@ void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt)
     fitScrollPage();
 }
 
-// Found from the layout the rows were given, without reading every label.
+// Found from the layout the rows were given, without reading every label. The
+// bar stops only at whole steps, and scrollRowToTop leaves a row at or just
+// below the edge: taking the row the edge cuts through instead crept up a row
+// at each change.
 int FontRows::topRow() const
 {
-    const double offset = stripTwips() - picHolder->topTwips() + 1e-3;
+    const double offset = stripTwips() - picHolder->topTwips() - 1e-3;
     if (!asBuilt_) {
         const float pitch = (*lblFontItem)[0].heightTwips();
         if (shownRows_.empty() || pitch <= 0)
             return -1;
-        const auto place = std::clamp(std::size_t(std::max(0.0, offset / pitch)), std::size_t(0),
-                                      shownRows_.size() - 1);
-        return shownRows_[place];
+        const double place = std::ceil(std::max(0.0, offset / pitch));
+        return shownRows_[std::min(std::size_t(place), shownRows_.size() - 1)];
     }
-    // Past the viewport's top edge, the row before is the one it cuts through.
-    auto after = std::upper_bound(builtRows_.begin(), builtRows_.end(), offset,
-                                  [](double at, const BuiltRow &row) { return at < row.top; });
-    int found = int(after - builtRows_.begin()) - 1;
-    while (found >= 0 && !builtRows_[std::size_t(found)].visible)
-        --found;
-    return found;
+    auto at = std::lower_bound(builtRows_.begin(), builtRows_.end(), offset,
+                               [](const BuiltRow &row, double edge) { return row.top < edge; });
+    while (at != builtRows_.end() && !at->visible)
+        ++at;
+    if (at != builtRows_.end())
+        return int(at - builtRows_.begin());
+    // No row's top shows: the last shown one.
+    while (at != builtRows_.begin() && !(at - 1)->visible)
+        --at;
+    return int(at - builtRows_.begin()) - 1;
 }
 
 void FontRows::scrollToRow(int row)

@@ -1,0 +1,661 @@
+#include "platform/check_box.h"
+#include "platform/picture_box.h"
+#include "platform/screen.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
+#include "test_support.h"
+#include "windows/installed_fonts.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace platform;
+
+// The rows are the families of tests/fixtures/make_narrowing_fixtures.py: 48
+// "Filler" rows first (even ones monospaced), then one "Narrow" family for
+// each condition.
+class TstNarrowing : public QObject {
+    Q_OBJECT
+private slots:
+    void conditionsChooseRows_data();
+    void conditionsChooseRows();
+    void drawsSampleFollowsTyping_data();
+    void drawsSampleFollowsTyping();
+    void showAllRestoresTheRowsAsBuilt_data();
+    void showAllRestoresTheRowsAsBuilt();
+    void topRowStaysAtTheTop_data();
+    void topRowStaysAtTheTop();
+    void scriptReplacesOnlyASampleNotTyped_data();
+    void scriptReplacesOnlyASampleNotTyped();
+    void scriptEntriesCountTheRows_data();
+    void scriptEntriesCountTheRows();
+    void countAndScrollRangeFollowShownRows_data();
+    void countAndScrollRangeFollowShownRows();
+    void escapeClearsThenPutsTheBarAway();
+    void findMatchShowsBelowTheStrips_data();
+    void findMatchShowsBelowTheStrips();
+};
+
+namespace {
+
+const QString kStartupSample = QStringLiteral("type your sample text here");
+// Every row's height, and so the distance from one shown row to the next.
+constexpr float kPitch = 495;
+constexpr int kFillers = 48;
+
+// The families that draw the start-up sample: all but the Arabic one.
+const QStringList kLatinFamilies{"Narrow Bold Lacks", "Narrow Colour", "Narrow Cyrillic",
+                                 "Narrow Dual",       "Narrow Even",   "Narrow Italic",
+                                 "Narrow Latin",      "Narrow Mono",   "Narrow Variable"};
+
+std::unique_ptr<windows::FrmGlyphora> startProgram()
+{
+    Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
+    return Form::create<windows::FrmGlyphora>();
+}
+
+template <class T> T *control(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Like QTest::keyClicks, for letters of any script.
+void type(QWidget *box, const QString &text)
+{
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x7F;
+    if (ascii) {
+        QTest::keyClicks(box, text);
+        return;
+    }
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Steps down or up the script box, as the arrow keys do, until it shows `name`.
+void chooseScript(QComboBox *scripts, const QString &name)
+{
+    scripts->setFocus(Qt::TabFocusReason);
+    const auto shows = [&] {
+        return scripts->currentText() == name ||
+               scripts->currentText().startsWith(name + QLatin1String(" ("));
+    };
+    const int wanted = [&] {
+        for (int i = 0; i < scripts->count(); ++i) {
+            const QString text = scripts->itemText(i);
+            if (text == name || text.startsWith(name + QLatin1String(" (")))
+                return i;
+        }
+        qFatal("no script %s", qPrintable(name));
+    }();
+    while (!shows() && scripts->currentIndex() != wanted) {
+        const int before = scripts->currentIndex();
+        QTest::keyClick(scripts, wanted > before ? Qt::Key_Down : Qt::Key_Up);
+        if (scripts->currentIndex() == before)
+            qFatal("the script box does not move");
+    }
+}
+
+// Steps as a person takes them: "Show only" (Ctrl+L), "Find text" (Ctrl+F and
+// typing), "Click objectName", "Script Arabic", "Type text" at the caret in the
+// sample box, "Replace text" over all of it, "Backspace", "Escape" in the bar.
+void perform(windows::FrmGlyphora &window, const QString &step)
+{
+    const QString action = step.section(QLatin1Char(' '), 0, 0);
+    const QString rest = step.section(QLatin1Char(' '), 1);
+    if (step == QLatin1String("Show only")) {
+        QTest::keySequence(window.txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_L));
+    } else if (action == QLatin1String("Find")) {
+        QTest::keySequence(window.txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_F));
+        type(control<QLineEdit>(window, "findText"), rest);
+    } else if (action == QLatin1String("Click")) {
+        QTest::mouseClick(control<QAbstractButton>(window, qPrintable(rest)), Qt::LeftButton);
+    } else if (action == QLatin1String("Script")) {
+        chooseScript(control<QComboBox>(window, "showScript"), rest);
+    } else if (action == QLatin1String("Type")) {
+        type(window.txtPreviewtext, rest);
+    } else if (action == QLatin1String("Replace")) {
+        window.txtPreviewtext->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(window.txtPreviewtext, Qt::Key_A, Qt::ControlModifier);
+        type(window.txtPreviewtext, rest);
+    } else if (step == QLatin1String("Backspace")) {
+        QTest::keyClick(window.txtPreviewtext, Qt::Key_Backspace);
+    } else if (step == QLatin1String("Escape")) {
+        auto *bar = control<QWidget>(window, "showOnlyBar");
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && bar->isAncestorOf(focus) ? focus : bar, Qt::Key_Escape);
+    } else {
+        qFatal("unknown step %s", qPrintable(step));
+    }
+}
+
+void performAll(windows::FrmGlyphora &window, const QStringList &steps)
+{
+    for (const QString &step : steps)
+        perform(window, step);
+}
+
+QStringList shownCaptions(const windows::FrmGlyphora &window)
+{
+    QStringList shown;
+    window.lblFontLabel->forEachRow([&](const Label &tag) {
+        if (tag.isVisible())
+            shown << tag.caption();
+    });
+    return shown;
+}
+
+QStringList shownFamilies(const windows::FrmGlyphora &window)
+{
+    QStringList families = shownCaptions(window);
+    families.removeIf([](const QString &name) { return name.startsWith(QLatin1String("Filler")); });
+    return families;
+}
+
+int shownFillers(const windows::FrmGlyphora &window)
+{
+    return int(shownCaptions(window).size() - shownFamilies(window).size());
+}
+
+// Where a tag's top edge is in the window.
+int topInWindow(const windows::FrmGlyphora &window, const Label &tag)
+{
+    const QWidget *surface = window.picHolder->surface();
+    return surface
+        ->mapTo(&window, tag.pixelRect().translated(window.picHolder->contentOrigin()).topLeft())
+        .y();
+}
+
+// The first line of the rows the viewport shows: below any strip open over them.
+int viewportTop(const windows::FrmGlyphora &window)
+{
+    int top = window.picMainHolder->geometry().top() + 1;
+    for (const char *strip : {"showOnlyBar", "findField"}) {
+        const auto *widget = control<QWidget>(window, strip);
+        if (widget->isVisible())
+            top = std::max(top, widget->geometry().bottom() + 1);
+    }
+    return top;
+}
+
+// The row at the top: the first whose top edge shows. The bar moves in steps,
+// so a row it goes to may sit a little below the viewport's top edge.
+QString rowAtTop(const windows::FrmGlyphora &window)
+{
+    const int top = viewportTop(window);
+    QString found;
+    window.lblFontLabel->forEachRow([&](const Label &tag) {
+        // A pixel of rounding either way between twips and pixels.
+        if (found.isEmpty() && tag.isVisible() && topInWindow(window, tag) >= top - 1)
+            found = tag.caption();
+    });
+    return found;
+}
+
+// Every label's place and visibility, the panel's height and the scroll range.
+QStringList layout(const windows::FrmGlyphora &window)
+{
+    QStringList lines;
+    int row = 1;
+    window.lblFontLabel->forEachRow([&](const Label &tag) {
+        const Label &sample = (*window.lblFontItem)[row++];
+        lines << QStringLiteral("%1 %2 %3 | sample %4 %5")
+                     .arg(tag.caption())
+                     .arg(tag.topTwips())
+                     .arg(tag.isVisible() ? "shown" : "hidden")
+                     .arg(sample.topTwips())
+                     .arg(sample.isVisible() ? "shown" : "hidden");
+    });
+    lines << QStringLiteral("panel %1").arg(window.picHolder->heightTwips());
+    lines << QStringLiteral("scroll maximum %1").arg(window.VScroll->maximum());
+    return lines;
+}
+
+// The shown rows stand one under the other from the top, with their samples,
+// and everything that follows from their number agrees with it.
+void verifyShownRows(const windows::FrmGlyphora &window, int total)
+{
+    const QStringList shown = shownCaptions(window);
+    const int count = int(shown.size());
+    int place = 0;
+    int row = 1;
+    window.lblFontLabel->forEachRow([&](const Label &tag) {
+        const Label &sample = (*window.lblFontItem)[row++];
+        QCOMPARE(sample.isVisible(), tag.isVisible());
+        if (!tag.isVisible())
+            return;
+        QCOMPARE(tag.topTwips(), float(place) * kPitch);
+        QCOMPARE(sample.topTwips(), tag.topTwips());
+        ++place;
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(window.picHolder->heightTwips(), float(count) * kPitch);
+    QCOMPARE(window.VScroll->maximum(), std::max(100, count));
+    QCOMPARE(control<QLabel>(window, "noMatch")->isVisible(), count == 0);
+    QCOMPARE(control<QLabel>(window, "showCount")->text(),
+             QStringLiteral("%1 of %2 fonts").arg(count).arg(total));
+    // Assistive technology sees the shown rows alone: a tag and a sample each.
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window.picHolder);
+    QVERIFY(rows);
+    QCOMPARE(rows->childCount(), 2 * count);
+    QStringList tags;
+    for (int i = 0; i < rows->childCount(); i += 2)
+        tags << rows->child(i)->text(QAccessible::Name);
+    QCOMPARE(tags, shown);
+}
+
+} // namespace
+
+void TstNarrowing::conditionsChooseRows_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<int>("fillers");
+
+    // Flagged, measured from equal advances, and two advances one twice the other.
+    const QStringList monospaced{"Narrow Dual", "Narrow Even", "Narrow Mono"};
+    QTest::newRow("draws the start-up sample")
+        << QStringList{"Show only", "Click showDrawsSample"} << kLatinFamilies << kFillers;
+    QTest::newRow("monospace, flagged, measured or dual")
+        << QStringList{"Show only", "Click showMonospace"} << monospaced << kFillers / 2;
+    QTest::newRow("variable") << QStringList{"Show only", "Click showVariable"}
+                              << QStringList{"Narrow Variable"} << 0;
+    QTest::newRow("colour") << QStringList{"Show only", "Click showColour"}
+                            << QStringList{"Narrow Colour"} << 0;
+    QTest::newRow("real italic") << QStringList{"Show only", "Click showRealItalic"}
+                                 << QStringList{"Narrow Italic"} << 0;
+    QTest::newRow("Arabic script")
+        << QStringList{"Show only", "Script Arabic"} << QStringList{"Narrow Arabic"} << 0;
+    QTest::newRow("Cyrillic script")
+        << QStringList{"Show only", "Script Cyrillic"} << QStringList{"Narrow Cyrillic"} << 0;
+    QTest::newRow("Latin script") << QStringList{"Show only", "Script Latin"}
+                                  << QStringList{"Narrow Bold Lacks", "Narrow Cyrillic",
+                                                 "Narrow Italic", "Narrow Latin", "Narrow Mono"}
+                                  << kFillers;
+    QTest::newRow("monospace and draws the sample")
+        << QStringList{"Show only", "Click showMonospace", "Click showDrawsSample"} << monospaced
+        << kFillers / 2;
+    QTest::newRow("monospace and Latin script")
+        << QStringList{"Show only", "Script Latin", "Click showMonospace"}
+        << QStringList{"Narrow Mono"} << kFillers / 2;
+    QTest::newRow("Latin script and real italic")
+        << QStringList{"Show only", "Click showRealItalic", "Script Latin"}
+        << QStringList{"Narrow Italic"} << 0;
+    // The script's own sample replaces the start-up text, and the Arabic face draws it.
+    QTest::newRow("draws the sample and Arabic script")
+        << QStringList{"Show only", "Click showDrawsSample", "Script Arabic"}
+        << QStringList{"Narrow Arabic"} << 0;
+    QTest::newRow("monospace and variable: nothing")
+        << QStringList{"Show only", "Click showMonospace", "Click showVariable"} << QStringList{}
+        << 0;
+    QTest::newRow("monospace on and off again")
+        << QStringList{"Show only", "Click showMonospace", "Click showMonospace"}
+        << QStringList{"Narrow Arabic"} + kLatinFamilies << kFillers;
+    QTest::newRow("Arabic, then any script")
+        << QStringList{"Show only", "Script Arabic", "Script Any script"}
+        << QStringList{"Narrow Arabic"} + kLatinFamilies << kFillers;
+}
+
+void TstNarrowing::conditionsChooseRows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, families);
+    QFETCH(int, fillers);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const int total = int(test::tagCaptions(*window).size());
+    QCOMPARE(total, kFillers + 10);
+    performAll(*window, steps);
+
+    std::sort(families.begin(), families.end());
+    QCOMPARE(shownFamilies(*window), families);
+    QCOMPARE(shownFillers(*window), fillers);
+    verifyShownRows(*window, total);
+}
+
+void TstNarrowing::drawsSampleFollowsTyping_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<int>("fillers");
+
+    const QStringList all = QStringList{"Narrow Arabic"} + kLatinFamilies;
+    const QStringList withSection{"Narrow Bold Lacks", "Narrow Cyrillic", "Narrow Italic",
+                                  "Narrow Latin", "Narrow Mono"};
+    const QStringList lacksSection = withSection.mid(1);
+    const QString arabic = QStringLiteral("مرحبا");
+    QTest::newRow("a Latin word") << QStringList{"Replace Hello"} << kLatinFamilies << kFillers;
+    QTest::newRow("an Arabic word")
+        << QStringList{"Replace " + arabic} << QStringList{"Narrow Arabic"} << 0;
+    QTest::newRow("Latin, then Arabic over it")
+        << QStringList{"Replace Hello", "Replace " + arabic} << QStringList{"Narrow Arabic"} << 0;
+    QTest::newRow("an Arabic letter after Latin: nothing")
+        << QStringList{"Replace Hello", "Type م"} << QStringList{} << 0;
+    QTest::newRow("and backspace takes it back")
+        << QStringList{"Replace Hello", "Type م", "Backspace"} << kLatinFamilies << kFillers;
+    QTest::newRow("a Cyrillic word")
+        << QStringList{"Replace Привет"} << QStringList{"Narrow Cyrillic"} << 0;
+    // The Arabic face has neither a space, a joiner nor a variation selector.
+    QTest::newRow("space, joiner and variation selector count for nothing")
+        << QStringList{"Replace " + arabic + QStringLiteral(" \u200D\uFE0F") + arabic}
+        << QStringList{"Narrow Arabic"} << 0;
+    QTest::newRow("an empty sample keeps every row")
+        << QStringList{"Replace م", "Backspace"} << all << kFillers;
+    // The Bold face of "Narrow Bold Lacks" has no "§"; its Regular face has.
+    QTest::newRow("§, regular") << QStringList{"Replace § 5"} << withSection << kFillers;
+    QTest::newRow("§, bold") << QStringList{"Replace § 5", "Click chkBold"} << lacksSection
+                             << kFillers;
+    QTest::newRow("bold first, then §")
+        << QStringList{"Click chkBold", "Replace 5", "Type §"} << lacksSection << kFillers;
+    QTest::newRow("bold without §")
+        << QStringList{"Click chkBold", "Replace 5"} << kLatinFamilies << kFillers;
+    QTest::newRow("§, bold, then regular again")
+        << QStringList{"Replace § 5", "Click chkBold", "Click chkBold"} << withSection << kFillers;
+}
+
+void TstNarrowing::drawsSampleFollowsTyping()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, families);
+    QFETCH(int, fillers);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const int total = int(test::tagCaptions(*window).size());
+    performAll(*window, {"Show only", "Click showDrawsSample"});
+    performAll(*window, steps);
+
+    QCOMPARE(shownFamilies(*window), families);
+    QCOMPARE(shownFillers(*window), fillers);
+    verifyShownRows(*window, total);
+}
+
+void TstNarrowing::showAllRestoresTheRowsAsBuilt_data()
+{
+    QTest::addColumn<QString>("scrollTo");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("monospace") << "Filler 12" << QStringList{"Click showMonospace"};
+    QTest::newRow("Arabic script, from further down")
+        << "Filler 40" << QStringList{"Script Arabic"};
+    QTest::newRow("several conditions")
+        << "Filler 30"
+        << QStringList{"Click showMonospace", "Click showDrawsSample", "Script Latin"};
+    QTest::newRow("nothing matches")
+        << "Filler 07" << QStringList{"Click showVariable", "Click showColour"};
+    QTest::newRow("names containing the find text")
+        << "Filler 20" << QStringList{"Find Filler 2", "Click findNarrows"};
+}
+
+// "Show All" puts every row back where it was built, and the row that was at
+// the top while narrowed stays there.
+void TstNarrowing::showAllRestoresTheRowsAsBuilt()
+{
+    QFETCH(QString, scrollTo);
+    QFETCH(QStringList, steps);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QStringList built = layout(*window);
+    const int total = int(test::tagCaptions(*window).size());
+    perform(*window, "Find " + scrollTo);
+    QTest::keyClick(control<QLineEdit>(*window, "findText"), Qt::Key_Escape);
+    QCOMPARE(rowAtTop(*window), scrollTo);
+    perform(*window, "Show only");
+    performAll(*window, steps);
+    QVERIFY(layout(*window) != built);
+    const QString narrowedTop = rowAtTop(*window);
+
+    perform(*window, "Click showAll");
+    QCOMPARE(layout(*window), built);
+    QCOMPARE(shownCaptions(*window).size(), total);
+    QCOMPARE(control<QLabel>(*window, "showCount")->text(),
+             QStringLiteral("%1 of %1 fonts").arg(total));
+    QVERIFY(!control<QLabel>(*window, "noMatch")->isVisible());
+    QCOMPARE(rowAtTop(*window), narrowedTop.isEmpty() ? QStringLiteral("Filler 00") : narrowedTop);
+}
+
+void TstNarrowing::topRowStaysAtTheTop_data()
+{
+    QTest::addColumn<QString>("scrollTo");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("top");
+
+    QTest::newRow("a row that still shows stays")
+        << "Filler 12" << QStringList{"Click showMonospace"} << "Filler 12";
+    QTest::newRow("a hidden one gives way to the shown one before it")
+        << "Filler 11" << QStringList{"Click showMonospace"} << "Filler 10";
+    QTest::newRow("further back, past several hidden rows")
+        << "Filler 40" << QStringList{"Script Arabic"} << "Narrow Arabic";
+    QTest::newRow("and when none before it shows, the first row")
+        << "Filler 05" << QStringList{"Click showVariable"} << "Narrow Variable";
+    QTest::newRow("the top row stays through a second condition")
+        << "Filler 20" << QStringList{"Click showMonospace", "Click showDrawsSample"}
+        << "Filler 20";
+    QTest::newRow("and through unchecking it")
+        << "Filler 21" << QStringList{"Click showMonospace", "Click showMonospace"} << "Filler 20";
+    QTest::newRow("on and off again and again, it does not creep")
+        << "Filler 12"
+        << QStringList{"Click showMonospace", "Click showMonospace", "Click showMonospace",
+                       "Click showMonospace", "Click showMonospace", "Click showMonospace"}
+        << "Filler 12";
+}
+
+void TstNarrowing::topRowStaysAtTheTop()
+{
+    QFETCH(QString, scrollTo);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, top);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, {"Show only", "Find " + scrollTo});
+    QCOMPARE(rowAtTop(*window), scrollTo);
+    performAll(*window, steps);
+    QCOMPARE(rowAtTop(*window), top);
+}
+
+void TstNarrowing::scriptReplacesOnlyASampleNotTyped_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+
+    const auto sample = [](QFontDatabase::WritingSystem system) {
+        return QFontDatabase::writingSystemSample(system);
+    };
+    QTest::newRow("the start-up text gives way")
+        << QStringList{"Script Arabic"} << sample(QFontDatabase::Arabic);
+    QTest::newRow("and so does the last script's sample")
+        << QStringList{"Script Arabic", "Script Cyrillic"} << sample(QFontDatabase::Cyrillic);
+    QTest::newRow("any script brings the start-up text back")
+        << QStringList{"Script Greek", "Script Any script"} << kStartupSample;
+    QTest::newRow("a typed text stays") << QStringList{"Replace Hello", "Script Arabic"} << "Hello";
+    QTest::newRow("and stays through any script")
+        << QStringList{"Replace Hello", "Script Arabic", "Script Any script"} << "Hello";
+    QTest::newRow("a text typed over a script's sample stays")
+        << QStringList{"Script Arabic", "Replace Hello", "Script Cyrillic"} << "Hello";
+    QTest::newRow("even the start-up text, typed after a script")
+        << QStringList{"Script Arabic", "Replace " + kStartupSample, "Script Cyrillic"}
+        << sample(QFontDatabase::Cyrillic);
+    QTest::newRow("one letter added to a script's sample")
+        << QStringList{"Script Arabic", "Type x", "Script Cyrillic"}
+        << sample(QFontDatabase::Arabic) + "x";
+}
+
+void TstNarrowing::scriptReplacesOnlyASampleNotTyped()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(window->txtPreviewtext->text(), kStartupSample);
+    perform(*window, "Show only");
+    performAll(*window, steps);
+    QCOMPARE(window->txtPreviewtext->text(), text);
+    int retexted = 0;
+    window->lblFontItem->forEachRow(
+        [&](const Label &sample) { retexted += sample.caption() == text; });
+    QCOMPARE(retexted, int(test::tagCaptions(*window).size()));
+}
+
+void TstNarrowing::scriptEntriesCountTheRows_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("Latin") << int(QFontDatabase::Latin) << kFillers + 5;
+    QTest::newRow("Arabic") << int(QFontDatabase::Arabic) << 1;
+    QTest::newRow("Cyrillic") << int(QFontDatabase::Cyrillic) << 1;
+    QTest::newRow("Greek") << int(QFontDatabase::Greek) << 0;
+    // Faces with no language Qt knows, such as boxes for ASCII alone.
+    QTest::newRow("Symbol") << int(QFontDatabase::Symbol) << 4;
+    QTest::newRow("N'Ko") << int(QFontDatabase::Nko) << 0;
+}
+
+void TstNarrowing::scriptEntriesCountTheRows()
+{
+    QFETCH(int, system);
+    QFETCH(int, rows);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    perform(*window, "Show only");
+    const auto *scripts = control<QComboBox>(*window, "showScript");
+    QCOMPARE(scripts->count(), int(QFontDatabase::WritingSystemsCount));
+    QCOMPARE(scripts->itemText(0), QStringLiteral("Any script"));
+    const QString name = QFontDatabase::writingSystemName(QFontDatabase::WritingSystem(system));
+    QCOMPARE(scripts->itemText(system), QStringLiteral("%1 (%2)").arg(name).arg(rows));
+    // Chosen, the entry keeps as many rows as it says.
+    perform(*window, "Script " + name);
+    QCOMPARE(shownCaptions(*window).size(), rows);
+}
+
+void TstNarrowing::countAndScrollRangeFollowShownRows_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("201 rows") << "Font 01" << 201 << "201 of 1,200 fonts";
+    QTest::newRow("100 rows") << "Font 011" << 100 << "100 of 1,200 fonts";
+    QTest::newRow("10 rows") << "Font 0111" << 10 << "10 of 1,200 fonts";
+    QTest::newRow("1 row") << "Font 01111" << 1 << "1 of 1,200 fonts";
+    QTest::newRow("no row") << "Fonts" << 0 << "0 of 1,200 fonts";
+}
+
+// Over names fontconfig does not know, the find option still narrows, and
+// the count has the thousands separated.
+void TstNarrowing::countAndScrollRangeFollowShownRows()
+{
+    QFETCH(QString, find);
+    QFETCH(int, shown);
+    QFETCH(QString, count);
+    const QStringList names = test::numberedFonts(1200);
+    auto window = test::loadWindow(names);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_F));
+    perform(*window, "Click findNarrows");
+    type(control<QLineEdit>(*window, "findText"), find);
+
+    const QStringList matching = names.filter(find);
+    QCOMPARE(shownCaptions(*window), matching);
+    QCOMPARE(matching.size(), shown);
+    QCOMPARE(control<QLabel>(*window, "showCount")->text(), count);
+    QCOMPARE(window->VScroll->maximum(), std::max(100, shown));
+    QCOMPARE(window->picHolder->heightTwips(), float(shown) * kPitch);
+    QCOMPARE(control<QLabel>(*window, "noMatch")->isVisible(), shown == 0);
+    // Unticked, the option shows every row again.
+    perform(*window, "Click findNarrows");
+    QCOMPARE(shownCaptions(*window), names);
+    QCOMPARE(window->VScroll->maximum(), 1200);
+}
+
+void TstNarrowing::escapeClearsThenPutsTheBarAway()
+{
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const int total = int(test::tagCaptions(*window).size());
+    auto *bar = control<QWidget>(*window, "showOnlyBar");
+    auto *monospace = control<QAbstractButton>(*window, "showMonospace");
+    auto *count = control<QLabel>(*window, "showCount");
+    auto *showAll = control<QAbstractButton>(*window, "showAll");
+    performAll(*window, {"Show only", "Click showMonospace", "Script Latin"});
+    QCOMPARE(shownCaptions(*window).size(), kFillers / 2 + 1);
+
+    // Put away with conditions on, the bar keeps the count and "Show All" alone.
+    perform(*window, "Click showOnlyClose");
+    QVERIFY(bar->isVisible());
+    QVERIFY(count->isVisible());
+    QVERIFY(showAll->isVisible());
+    QVERIFY(!monospace->isVisible());
+    QVERIFY(!control<QWidget>(*window, "showScript")->isVisible());
+    QVERIFY(!control<QWidget>(*window, "showOnlyClose")->isVisible());
+    QCOMPARE(shownCaptions(*window).size(), kFillers / 2 + 1);
+    const int thinBottom = bar->geometry().bottom();
+
+    // Opened again, the first Escape clears every condition and keeps the bar.
+    perform(*window, "Show only");
+    QVERIFY(monospace->isVisible());
+    QVERIFY(bar->geometry().bottom() > thinBottom);
+    perform(*window, "Escape");
+    QVERIFY(bar->isVisible());
+    QVERIFY(!monospace->isChecked());
+    QCOMPARE(control<QComboBox>(*window, "showScript")->currentIndex(), 0);
+    verifyShownRows(*window, total);
+    QCOMPARE(shownCaptions(*window).size(), total);
+    // The next one, with nothing on, puts it away.
+    perform(*window, "Escape");
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(rowAtTop(*window), QStringLiteral("Filler 00"));
+}
+
+void TstNarrowing::findMatchShowsBelowTheStrips_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("find");
+
+    QTest::newRow("the find strip alone") << QStringList{} << "Filler 30";
+    QTest::newRow("under the open bar") << QStringList{"Show only"} << "Filler 30";
+    QTest::newRow("under the bar, narrowed")
+        << QStringList{"Show only", "Click showMonospace"} << "Narrow Mono";
+    QTest::newRow("under the thin bar")
+        << QStringList{"Show only", "Click showMonospace", "Click showOnlyClose"} << "Filler 22";
+    QTest::newRow("the last row, which cannot reach the top")
+        << QStringList{"Show only"} << "Narrow Variable";
+}
+
+void TstNarrowing::findMatchShowsBelowTheStrips()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, find);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, steps);
+    perform(*window, "Find " + find);
+
+    const Label *match = nullptr;
+    int framed = 0;
+    window->lblFontLabel->forEachRow([&](const Label &tag) {
+        framed += tag.isFramed();
+        if (tag.isFramed())
+            match = &tag;
+    });
+    QCOMPARE(framed, 1);
+    QCOMPARE(match->caption(), find);
+    QVERIFY(match->isVisible());
+    const int top = topInWindow(*window, *match);
+    QVERIFY2(
+        top >= viewportTop(*window),
+        qPrintable(
+            QStringLiteral("tag at %1, strips end at %2").arg(top).arg(viewportTop(*window) - 1)));
+    QVERIFY(top + match->pixelRect().height() <= window->picMainHolder->geometry().bottom() + 1);
+}
+
+QTEST_MAIN(TstNarrowing)
+#include "tst_narrowing.moc"
