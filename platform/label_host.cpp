@@ -113,12 +113,8 @@ LabelHost::Rearrangement::Rearrangement(LabelHost &host) : host_(host)
 LabelHost::Rearrangement::~Rearrangement()
 {
     host_.rearranging_ = false;
-    if (!host_.rearranged_)
-        return;
-    host_.disorder_ = 0;
-    for (int i = 0; i + 1 < int(host_.labels_.size()); ++i)
-        host_.disorder_ += int(host_.pairDisordered(i));
-    host_.surface_->update();
+    if (host_.rearranged_)
+        host_.surface_->update();
 }
 
 void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasVisible)
@@ -187,16 +183,13 @@ void LabelHost::removeLabel(LabelKey, Label *label)
 
 void LabelHost::beginMove(LabelKey, const Label &label)
 {
-    if (rearranging_)
-        rearranged_ = true;
-    else
-        disorder_ -= disorderAround(label.hostIndex());
+    rearranged_ = rearranged_ || rearranging_;
+    disorder_ -= disorderAround(label.hostIndex());
 }
 
 void LabelHost::endMove(LabelKey, const Label &label)
 {
-    if (!rearranging_)
-        disorder_ += disorderAround(label.hostIndex());
+    disorder_ += disorderAround(label.hostIndex());
     tallestLabel_ = std::max(tallestLabel_, label.heightTwips());
 }
 

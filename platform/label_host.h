@@ -73,8 +73,8 @@ public:
     };
 
     // Moves, shows and hides many labels at once, as narrowing a list does: the
-    // order of their tops is counted once at the end, and the host repainted
-    // whole, instead of both for every label. Labels may not join or leave meanwhile.
+    // host is repainted whole at the end, if anything changed, instead of the
+    // parts each label leaves and takes.
     class Rearrangement {
     public:
         explicit Rearrangement(LabelHost &host);
@@ -99,7 +99,7 @@ public:
     void visibilityChanged(LabelKey)
     {
         shownPlacesValid_ = false;
-        rearranged_ = rearranging_;
+        rearranged_ = rearranged_ || rearranging_;
     }
 
     // The key with which the host tells a label where it keeps it.

@@ -111,6 +111,9 @@ private:
         platform::Label *sample;
         float top;
         bool visible;
+        // Where the row is now, kept here so a change touches only the labels that move.
+        float nowTop;
+        bool nowVisible;
     };
     void captureRows();
     Conditions conditions() const;

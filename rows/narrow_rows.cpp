@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace rows {
 
@@ -42,7 +43,8 @@ void FontRows::captureRows()
         if (!tag && !sample)
             continue;
         const platform::Label &any = tag ? *tag : *sample;
-        builtRows_.push_back({tag, sample, any.topTwips(), any.isVisible()});
+        builtRows_.push_back(
+            {tag, sample, any.topTwips(), any.isVisible(), any.topTwips(), any.isVisible()});
         rows.push_back({tag ? tag->caption() : QString(), -1});
     }
     builtHeight_ = picHolder->heightTwips();
@@ -148,24 +150,38 @@ void FontRows::narrow()
     QAccessible::updateAccessibility(&event);
 }
 
-// Hidden rows sit where the next shown row does, so the panel's labels stay in
-// order of their tops and painting still finds them by binary search.
+// Hidden rows stay where they are as long as the panel's labels keep the order
+// of their tops, so painting still finds them by binary search; one out of
+// order moves to the top of the next shown row. Rows past the last shown one
+// never need to move.
 void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt)
 {
     const float pitch = (*lblFontItem)[0].heightTwips();
+    const std::size_t lastShown =
+        std::find(shown.rbegin(), shown.rend(), true).base() - shown.begin();
     shownRows_.clear();
     {
         platform::LabelHost::Rearrangement rearrangement(*picHolder);
+        float lowest = 0;
         for (std::size_t i = 0; i < builtRows_.size(); ++i) {
-            const BuiltRow &row = builtRows_[i];
-            const float top = asBuilt ? row.top : float(shownRows_.size()) * pitch;
-            const bool visible = asBuilt ? row.visible : bool(shown[i]);
-            for (platform::Label *label : {row.tag, row.sample}) {
-                if (!label)
-                    continue;
-                if (label->topTwips() != top)
+            BuiltRow &row = builtRows_[i];
+            const float next = float(shownRows_.size()) * pitch;
+            float top = asBuilt ? row.top : next;
+            bool visible = asBuilt ? row.visible : bool(shown[i]);
+            if (!asBuilt && !visible) {
+                const float highest = i < lastShown ? next : std::numeric_limits<float>::max();
+                top = std::clamp(row.nowTop, lowest, highest);
+            }
+            lowest = top;
+            if (top != row.nowTop || visible != row.nowVisible) {
+                for (platform::Label *label : {row.tag, row.sample}) {
+                    if (!label)
+                        continue;
                     label->setTopTwips(top);
-                label->setVisible(visible);
+                    label->setVisible(visible);
+                }
+                row.nowTop = top;
+                row.nowVisible = visible;
             }
             if (shown[i])
                 shownRows_.push_back(int(i));

@@ -33,9 +33,6 @@ int styleOf(bool bold, bool italic)
 struct FamilyFacts::Family {
     QString name;
     FcFontSet *faces;
-    // What each style's face holds, once it is read; the character sets are
-    // fontconfig's own, referenced rather than copied.
-    FcCharSet *characters[4] = {};
     bool styleRead[4] = {};
     bool colour[4] = {};
     bool familyRead = false;
@@ -54,6 +51,15 @@ FamilyFacts::FamilyFacts(std::shared_ptr<const FontFamilies> families, double pi
         index_.insert(it.key(), int(facts_.size()));
         facts_.push_back(Family{it.key(), it.value()});
     }
+    for (auto &characters : characters_)
+        characters.assign(facts_.size(), unread());
+}
+
+// Stands for a character set not yet read; none is, for a face without one.
+FcCharSet *FamilyFacts::unread()
+{
+    static char mark;
+    return reinterpret_cast<FcCharSet *>(&mark);
 }
 
 void FamilyFacts::RequestDeleter::operator()(FcPattern *request) const
@@ -63,9 +69,9 @@ void FamilyFacts::RequestDeleter::operator()(FcPattern *request) const
 
 FamilyFacts::~FamilyFacts()
 {
-    for (Family &family : facts_) {
-        for (FcCharSet *characters : family.characters) {
-            if (characters)
+    for (const auto &style : characters_) {
+        for (FcCharSet *characters : style) {
+            if (characters && characters != unread())
                 FcCharSetDestroy(characters);
         }
     }
@@ -97,12 +103,13 @@ FamilyFacts::Family &FamilyFacts::at(int family)
 void FamilyFacts::readStyle(Family &family, int style)
 {
     family.styleRead[style] = true;
+    characters_[style][std::size_t(&family - facts_.data())] = nullptr;
     const FcPattern *face = faceFor(family, style);
     if (!face)
         return;
     FcCharSet *characters;
     if (FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) == FcResultMatch)
-        family.characters[style] = FcCharSetCopy(characters);
+        characters_[style][std::size_t(&family - facts_.data())] = FcCharSetCopy(characters);
     family.colour[style] = boolOf(face, FC_COLOR);
 }
 
@@ -150,12 +157,16 @@ QByteArray FamilyFacts::faceFile(int family, bool bold, bool italic)
            QByteArray::number(intOf(face, FC_INDEX, 0));
 }
 
-FcCharSet *FamilyFacts::characters(Family &family, bool bold, bool italic)
+// Asked of every row on a keystroke: the sets sit side by side, apart from the
+// rest of the facts, so walking the rows reads little memory.
+FcCharSet *FamilyFacts::characters(int family, bool bold, bool italic)
 {
     const int style = styleOf(bold, italic);
-    if (!family.styleRead[style])
-        readStyle(family, style);
-    return family.characters[style];
+    FcCharSet *read = characters_[style][std::size_t(family)];
+    if (read != unread())
+        return read;
+    readStyle(facts_.at(std::size_t(family)), style);
+    return characters_[style][std::size_t(family)];
 }
 
 bool FamilyFacts::monospace(int family)
@@ -187,7 +198,7 @@ char32_t FamilyFacts::firstMissing(int family, bool bold, bool italic,
 {
     if (characters.empty())
         return 0;
-    FcCharSet *has = this->characters(facts_.at(std::size_t(family)), bold, italic);
+    FcCharSet *has = this->characters(family, bold, italic);
     for (const char32_t c : characters) {
         if (!has || !FcCharSetHasChar(has, c))
             return c;

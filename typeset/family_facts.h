@@ -49,13 +49,16 @@ public:
 private:
     struct Family;
     Family &at(int family);
-    _FcCharSet *characters(Family &family, bool bold, bool italic);
+    _FcCharSet *characters(int family, bool bold, bool italic);
+    static _FcCharSet *unread();
     void readStyle(Family &family, int style);
     const _FcPattern *faceFor(Family &family, int style);
 
     std::shared_ptr<const FontFamilies> families_;
     double pixelSize_;
     std::vector<Family> facts_;
+    // Each style's character sets, by family: fontconfig's own, referenced.
+    std::vector<_FcCharSet *> characters_[4];
     QHash<QString, int> index_;
     // Each style's request, substituted once.
     struct RequestDeleter {
