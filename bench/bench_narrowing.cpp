@@ -4,14 +4,14 @@
 #include "platform/text_box.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QtTest>
 
 // Narrowing the rows against the handlers it is measured by: a keystroke with
 // "Draws the sample text" on against one with it off, and a condition turned
 // on and off against two clicks on Bold, each at 100, 1,500 and 20,000
-// families in one process, so the ratios compare side by side.
+// families in one process, so the ratios compare side by side. Memory is
+// measured on the program itself, by narrowing_memory.sh.
 class BenchNarrowing : public QObject {
     Q_OBJECT
 private slots:
@@ -21,8 +21,6 @@ private slots:
     void toggle();
     void firstToggle_data();
     void firstToggle();
-    void memory_data();
-    void memory();
 
 private:
     static void sizes();
@@ -142,49 +140,6 @@ void BenchNarrowing::firstToggle()
         button->click();
         QCoreApplication::processEvents();
     }
-}
-
-void BenchNarrowing::memory_data()
-{
-    sizes();
-}
-
-namespace {
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-} // namespace
-
-// Resident memory at idle, before any narrowing and with every fact read.
-void BenchNarrowing::memory()
-{
-    auto window = shownWindow();
-    QTest::qWait(200);
-    const double before = residentMiB();
-    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-    for (const char *name :
-         {"showDrawsSample", "showMonospace", "showVariable", "showColour", "showRealItalic"}) {
-        QCheckBox *box = condition(*window, QString::fromLatin1(name));
-        box->click();
-        QCoreApplication::processEvents();
-        box->click();
-    }
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    QTest::qWait(200);
-    const double after = residentMiB();
-    qInfo("resident: %.1f MiB at idle, %.1f MiB with every fact read (%.3f)", before, after,
-          after / before);
-    QVERIFY(after > 0);
 }
 
 QTEST_MAIN(BenchNarrowing)

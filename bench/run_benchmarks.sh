@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 # Debian's Noto fonts give this machine about 1,550 families, like a real desktop.
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth python3-fonttools fonts-noto-core fonts-noto-extra
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool python3-fonttools fonts-noto-core fonts-noto-extra
 cmake --preset default -DGLYPHORA_BUILD_BENCHMARKS=ON >/dev/null
 build_project default
 bench=build/bench
@@ -25,6 +25,10 @@ echo "== Handlers, with the repaint that follows (offscreen, 20,000 generated fa
 under 20000 $bench/bench_handlers | results
 under 20000 $bench/bench_samples | results
 under 20000 $bench/bench_extreme_text | results
+
+echo "== Narrowing the rows against a keystroke and a Bold click (100, 1,500 and 20,000 families)"
+under 20000 $bench/bench_narrowing | results
+bench/narrowing_memory.sh build/glyphora $many/20000/fonts.conf
 
 echo "== Faces not yet seen: paging 1,000 rows ten at a time, at 1,500 and 20,000 families"
 under 1500 $bench/bench_paging page 1000

@@ -107,3 +107,15 @@ void FindField::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace rows
+
+namespace rows {
+
+bool FindField::event(QEvent *event)
+{
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        emit layoutChanged();
+    return handled;
+}
+
+} // namespace rows

@@ -32,11 +32,14 @@ signals:
     void previous();
     void closed();
     void narrowingToggled();
+    // Its height may have changed, with the interface font.
+    void layoutChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Escape from the option box, which leaves the key to the field.
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QLineEdit *edit_;

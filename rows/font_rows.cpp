@@ -31,6 +31,9 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
         updateShowOnlyBar();
         txtPreviewtext->setFocus(Qt::OtherFocusReason);
     });
+    QObject::connect(showOnlyBar_, &ShowOnlyBar::layoutChanged, showOnlyBar_,
+                     [this] { layOutStrips(); });
+    QObject::connect(findField_, &FindField::layoutChanged, findField_, [this] { layOutStrips(); });
     noMatch_->setObjectName(QStringLiteral("noMatch"));
     noMatch_->setText(QLabel::tr("No font matches"));
     noMatch_->setAlignment(Qt::AlignCenter);

@@ -141,7 +141,7 @@ private:
     std::vector<bool> shown_;
     std::vector<int> shownRows_;
     // What the strips were last laid out for.
-    std::array<int, 4> laidStrips_{};
+    std::array<int, 5> laidStrips_{};
     // The sample at start-up, and the last one a script put in: a text the user
     // typed is never replaced.
     QString startupSample_;

@@ -89,6 +89,9 @@ void FontRows::showAll()
     if (!findField_->isHidden())
         findFont();
     narrow();
+    // The thin strip's button goes with it.
+    if (!showOnlyBar_->isOpen())
+        txtPreviewtext->setFocus(Qt::OtherFocusReason);
 }
 
 void FontRows::onShowOnlyEscaped()
@@ -249,9 +252,12 @@ void FontRows::updateShowOnlyBar()
 void FontRows::layOutStrips()
 {
     const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
-    const std::array<int, 4> state{viewport.width(),
-                                   showOnlyBar_->isHidden() ? -1 : int(showOnlyBar_->isOpen()),
-                                   findField_->isHidden() ? -1 : 1, int(noMatch_->isHidden())};
+    const auto heightOf = [](const QWidget *strip) {
+        return strip->isHidden() ? -1 : strip->sizeHint().height();
+    };
+    const std::array<int, 5> state{viewport.width(), heightOf(showOnlyBar_),
+                                   int(showOnlyBar_->isOpen()), heightOf(findField_),
+                                   int(noMatch_->isHidden())};
     if (state == laidStrips_)
         return;
     laidStrips_ = state;

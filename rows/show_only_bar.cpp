@@ -160,3 +160,15 @@ void ShowOnlyBar::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace rows
+
+namespace rows {
+
+bool ShowOnlyBar::event(QEvent *event)
+{
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        emit layoutChanged();
+    return handled;
+}
+
+} // namespace rows

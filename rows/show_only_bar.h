@@ -40,9 +40,12 @@ signals:
     void showAll();
     void closed();
     void escaped();
+    // Its height may have changed, with the interface font or its count.
+    void layoutChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QWidget *conditionsRow_;
