@@ -9,6 +9,7 @@ class TstFamilyFacts : public QObject {
     Q_OBJECT
 private slots:
     void writingSystemsAsQtCountsThem();
+    void factsAreOfTheFaceTheRowDraws();
 };
 
 namespace {
@@ -48,6 +49,36 @@ void TstFamilyFacts::writingSystemsAsQtCountsThem()
     }
     qInfo("%d families compared", compared);
     QVERIFY2(compared > 0, "no family known to both");
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+}
+
+// The facts choose each row's face in their own quicker way; it must be the face
+// the sample painter's choice draws, in every style, or a row would be kept for
+// characters another face has.
+void TstFamilyFacts::factsAreOfTheFaceTheRowDraws()
+{
+    auto families = std::make_shared<typeset::FontFamilies>();
+    constexpr double pixelSize = 16;
+    typeset::FamilyFacts facts(families, pixelSize);
+    QStringList differ;
+    int compared = 0;
+    for (const QString &name : families->names()) {
+        for (const bool bold : {false, true}) {
+            for (const bool italic : {false, true}) {
+                const auto chosen = families->choose(name, bold, italic, pixelSize);
+                QVERIFY(chosen);
+                const QByteArray drawn = chosen->file + '#' + QByteArray::number(chosen->index);
+                const QByteArray ours = facts.faceFile(facts.find(name), bold, italic);
+                ++compared;
+                if (ours != drawn)
+                    differ << QStringLiteral("%1 %2%3: ours %4, drawn %5")
+                                  .arg(name, bold ? "B" : "", italic ? "I" : "",
+                                       QString::fromUtf8(ours), QString::fromUtf8(drawn));
+            }
+        }
+    }
+    qInfo("%d faces compared", compared);
+    QVERIFY2(compared > 0, "no family listed");
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
 }
 
