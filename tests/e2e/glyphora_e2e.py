@@ -312,7 +312,32 @@ def case_desktop_font(s, args):
     check(not faults, "captions cut under qt6ct with Cantarell 11: " + "; ".join(faults))
 
 
-CASES = {"window": case_window, "typing": case_typing, "styles": case_styles,
+def case_narrowing(s, args):
+    everything = [tag.name for tag, _ in rows(s)]
+    s.xdotool("key", "ctrl+l")
+    monospace = s.control("check box", "Monospace")
+    s.do_action(monospace, "Toggle", "Press")
+    wait_for("Monospace to read checked", lambda: s.checked(monospace))
+
+    def names():
+        return [tag.name for tag, _ in rows(s)]
+
+    wait_for("only fixed-pitch rows", lambda: names() and all("Mono" in n for n in names()),
+             detail=names)
+    shown = names()
+    check({"DejaVu Sans Mono", "Liberation Mono"} <= set(shown), f"fixed-pitch rows {shown}")
+    # Hidden rows are not there at all for a screen reader, not merely invisible.
+    children = panel(s).childCount
+    check(children == 2 * len(shown), f"{children} labels for {len(shown)} rows shown")
+    count = f"{len(shown)} of {len(everything):,} fonts"
+    s.control("label", count)
+
+    s.do_action(s.control("push button", "Show All"), "Press")
+    wait_for("every row back", lambda: names() == everything, detail=names)
+    check(not s.checked(monospace), "Monospace still checked after Show All")
+
+
+CASES = {"window": case_window, "narrowing": case_narrowing, "typing": case_typing, "styles": case_styles,
          "scrolling": case_scrolling, "colour": case_colour, "desktop_font": case_desktop_font}
 
 
