@@ -33,4 +33,4 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # seconds to draw six short lines is a hang.
 exec build-fuzz/fuzz/glyphora_fuzz_face -max_len=1048576 -timeout=10 \
     -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/ \
-    build-fuzz/corpus "$seeds"
+    build-fuzz/corpus "$seeds" tests/fixtures/fuzz-crashes

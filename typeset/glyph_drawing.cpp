@@ -51,34 +51,43 @@ void blendColour(QImage &target, const QImage &colour, int left, int top)
 }
 
 // A one-pixel outline of `width` by `height`, as coverage.
-QImage hollowBox(int width, int height)
+// The outline of `box` where it meets `shown`, the part of the line it falls on.
+QImage hollowBox(const QRect &box, const QRect &shown)
 {
-    QImage box(width, height, QImage::Format_ARGB32_Premultiplied);
-    box.fill(Qt::transparent);
+    QImage outline(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    outline.fill(Qt::transparent);
     const QRgb solid = qRgba(0, 0, 0, 255);
-    for (int y = 0; y < height; ++y) {
-        auto *pixels = reinterpret_cast<QRgb *>(box.scanLine(y));
-        if (y == 0 || y == height - 1) {
-            std::fill(pixels, pixels + width, solid);
-        } else {
-            pixels[0] = solid;
-            pixels[width - 1] = solid;
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        auto *pixels = reinterpret_cast<QRgb *>(outline.scanLine(y - shown.top()));
+        if (y == box.top() || y == box.bottom()) {
+            std::fill(pixels, pixels + shown.width(), solid);
+            continue;
+        }
+        for (const int x : {box.left(), box.right()}) {
+            if (x >= shown.left() && x <= shown.right())
+                pixels[x - shown.left()] = solid;
         }
     }
-    return box;
+    return outline;
 }
 
 // Where the face's own mark for a missing character is blank, a box of its x-height
 // on the baseline, within the glyph's advance less a gap, and never thinner than half
-// as wide as tall so that a mark of no advance still shows.
+// as wide as tall so that a mark of no advance still shows. Only the part on the line
+// is made: a hostile face's x-height or advance can be far larger than any row.
 void drawMissingBox(QImage &line, const OpenFace &face, const PlacedGlyph &placed, int baseline,
                     QRgb ink)
 {
-    const int height = std::max(3, int(std::lround(face.xHeight())));
-    const int gap = std::max(1, int(std::lround(placed.advance / 10)));
-    const int width = std::max({int(std::lround(placed.advance)) - 2 * gap, (height + 1) / 2, 3});
-    const int left = int(std::lround(placed.x)) + gap;
-    blendCoverage(line, hollowBox(width, height), left, baseline - height, ink);
+    constexpr double kLargest = 1 << 16;
+    const int height = std::max(3, int(std::lround(std::clamp(face.xHeight(), 0.0, kLargest))));
+    const double advance = std::clamp(placed.advance, 0.0, kLargest);
+    const int gap = std::max(1, int(std::lround(advance / 10)));
+    const int width = std::max({int(std::lround(advance)) - 2 * gap, (height + 1) / 2, 3});
+    const int left = int(std::lround(std::clamp(placed.x, -kLargest, kLargest))) + gap;
+    const QRect box(left, baseline - height, width, height);
+    const QRect shown = box & line.rect();
+    if (!shown.isEmpty())
+        blendCoverage(line, hollowBox(box, shown), shown.left(), shown.top(), ink);
 }
 
 } // namespace
