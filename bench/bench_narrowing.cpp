@@ -21,6 +21,8 @@ private slots:
     void toggle();
     void firstToggle_data();
     void firstToggle();
+    void firstOpening_data() { sizes(); }
+    void firstOpening();
 
 private:
     static void sizes();
@@ -140,6 +142,18 @@ void BenchNarrowing::firstToggle()
         button->click();
         QCoreApplication::processEvents();
     }
+}
+
+// The bar's first opening counts the rows of every script for its entries.
+void BenchNarrowing::firstOpening()
+{
+    auto window = shownWindow();
+    QBENCHMARK_ONCE
+    {
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(window->findChild<QCheckBox *>(QStringLiteral("showMonospace"))->isVisible());
 }
 
 QTEST_MAIN(BenchNarrowing)

@@ -212,7 +212,7 @@ std::uint64_t FamilyFacts::writingSystems(int family)
     if (!facts.writingSystemsRead) {
         facts.writingSystemsRead = true;
         for (int i = 0; i < facts.faces->nfont; ++i)
-            facts.writingSystems |= writingSystemsOf(facts.faces->fonts[i]);
+            facts.writingSystems |= writingSystems_.of(facts.faces->fonts[i]);
     }
     return facts.writingSystems;
 }

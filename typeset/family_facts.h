@@ -1,7 +1,9 @@
 #pragma once
 
+#include "typeset/writing_systems.h"
 #include <QByteArray>
 #include <QHash>
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -60,6 +62,7 @@ private:
     // Each style's character sets, by family: fontconfig's own, referenced.
     std::vector<_FcCharSet *> characters_[4];
     QHash<QString, int> index_;
+    WritingSystems writingSystems_;
     // Each style's request, substituted once.
     struct RequestDeleter {
         void operator()(_FcPattern *request) const;

@@ -69,20 +69,33 @@ bool hasLayoutFor(const FcPattern *face, const char *script)
 
 } // namespace
 
-std::uint64_t writingSystemsOf(const FcPattern *face)
+std::uint64_t WritingSystems::ofLanguages(const FcLangSet *languages)
+{
+    auto &alike = known_[FcLangSetHash(languages)];
+    for (const auto &[set, systems] : alike) {
+        if (FcLangSetEqual(set, languages))
+            return systems;
+    }
+    std::uint64_t systems = 0;
+    for (const WritingSystemTest &test : kTests) {
+        if (FcLangSetHasLang(languages, reinterpret_cast<const FcChar8 *>(test.language)) !=
+            FcLangDifferentLang)
+            systems |= bit(test.system);
+    }
+    alike.emplace_back(languages, systems);
+    return systems;
+}
+
+std::uint64_t WritingSystems::of(const FcPattern *face)
 {
     FcLangSet *languages;
     // Qt takes a face that lists no languages for a Latin one.
     if (FcPatternGetLangSet(face, FC_LANG, 0, &languages) != FcResultMatch)
         return bit(QFontDatabase::Latin);
-    std::uint64_t systems = 0;
+    std::uint64_t systems = ofLanguages(languages);
     for (const WritingSystemTest &test : kTests) {
-        if (FcLangSetHasLang(languages, reinterpret_cast<const FcChar8 *>(test.language)) ==
-            FcLangDifferentLang)
-            continue;
-        if (test.layout && !hasLayoutFor(face, test.layout))
-            continue;
-        systems |= bit(test.system);
+        if (test.layout && (systems & bit(test.system)) && !hasLayoutFor(face, test.layout))
+            systems &= ~bit(test.system);
     }
     // A face with no language Qt knows, such as a symbol font, counts as Other.
     if (!systems)

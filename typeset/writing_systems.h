@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+struct _FcLangSet;
 struct _FcPattern;
 
 namespace typeset {
@@ -10,6 +14,16 @@ namespace typeset {
 // bit for each by its value, counted as Qt's font database counts them over
 // fontconfig: by the face's languages, and for scripts that need OpenType
 // layout, by the layout the face carries.
-std::uint64_t writingSystemsOf(const _FcPattern *face);
+class WritingSystems {
+public:
+    std::uint64_t of(const _FcPattern *face);
+
+private:
+    std::uint64_t ofLanguages(const _FcLangSet *languages);
+
+    // Faces share language sets, and a catalogue of thousands holds few distinct
+    // ones: what the languages say is kept for each set, by its hash.
+    QHash<unsigned, std::vector<std::pair<const _FcLangSet *, std::uint64_t>>> known_;
+};
 
 } // namespace typeset
