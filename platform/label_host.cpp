@@ -45,20 +45,27 @@ std::vector<const Label *> LabelHost::labelsIn(const QRect &area) const
     std::vector<const Label *> found;
     if (area.isEmpty())
         return found;
-    auto first = labels_.begin();
-    auto last = labels_.end();
-    if (disorder_ == 0) {
-        // One pixel of slack covers rounding between twips and pixels.
-        const float top = pixelsToTwips(area.top() - 1) - tallestLabel_;
-        const float bottom = pixelsToTwips(area.bottom() + 2);
-        first = std::lower_bound(labels_.begin(), labels_.end(), top,
-                                 [](const Label *l, float t) { return l->topTwips() < t; });
-        last = std::lower_bound(first, labels_.end(), bottom,
-                                [](const Label *l, float b) { return l->topTwips() < b; });
+    if (disorder_ != 0) {
+        for (const Label *label : labels_) {
+            if (label->isVisible() && label->pixelRect().intersects(area))
+                found.push_back(label);
+        }
+        return found;
     }
+    // Only shown labels are searched: a list narrowed to a few rows keeps
+    // thousands of hidden ones among them. One pixel of slack covers rounding
+    // between twips and pixels.
+    const float top = pixelsToTwips(area.top() - 1) - tallestLabel_;
+    const float bottom = pixelsToTwips(area.bottom() + 2);
+    const std::vector<int> &shown = shownPlaces();
+    const auto topOf = [this](int place) { return labels_[std::size_t(place)]->topTwips(); };
+    const auto first = std::lower_bound(shown.begin(), shown.end(), top,
+                                        [&](int place, float t) { return topOf(place) < t; });
+    const auto last = std::lower_bound(first, shown.end(), bottom,
+                                       [&](int place, float b) { return topOf(place) < b; });
     for (auto it = first; it != last; ++it) {
-        const Label *label = *it;
-        if (label->isVisible() && label->pixelRect().intersects(area))
+        const Label *label = labels_[std::size_t(*it)];
+        if (label->pixelRect().intersects(area))
             found.push_back(label);
     }
     return found;

@@ -27,8 +27,9 @@ public:
     std::span<Label *const> labels() const { return labels_; }
     // The label's place in labels(), or -1 when it is not held here.
     int indexOf(const Label &label) const;
-    // The places in labels() of the visible labels, in order: what assistive
-    // technology is shown. Made again only after a label has been shown or hidden.
+    // The places in labels() of the visible labels, in order: what painting
+    // searches and assistive technology is shown. Made again only after a label
+    // has been shown or hidden.
     const std::vector<int> &shownPlaces() const;
 
     // Where content coordinate (0, 0) lies on the surface: the border, and for a

@@ -193,10 +193,7 @@ void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt)
     shown_ = std::move(shown);
     asBuilt_ = asBuilt;
     const int count = int(shownRows_.size());
-    const float height = asBuilt ? builtHeight_ : pitch * float(count);
-    // Resizing the panel repaints it whole, even to the same size.
-    if (picHolder->heightTwips() != height)
-        picHolder->setHeightTwips(height);
+    picHolder->setHeightTwips(asBuilt ? builtHeight_ : pitch * float(count));
     VScroll->setMaximum(std::max(100, asBuilt ? lstFonts->listCount() : count));
     fitScrollPage();
 }
