@@ -33,7 +33,6 @@ private slots:
 
 private:
     void sizes();
-    std::unique_ptr<windows::FrmGlyphora> shownWindow();
 };
 
 void BenchHandlers::initTestCase()
@@ -51,16 +50,6 @@ void BenchHandlers::sizes()
         QTest::addRow("%d fonts", n) << n;
 }
 
-std::unique_ptr<windows::FrmGlyphora> BenchHandlers::shownWindow()
-{
-    QFETCH(int, fonts);
-    auto window = bench::loadWindow(bench::catalogueFamilies(fonts));
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("the window never showed");
-    QCoreApplication::processEvents();
-    return window;
-}
-
 void BenchHandlers::build()
 {
     QFETCH(int, fonts);
@@ -74,7 +63,8 @@ void BenchHandlers::build()
 
 void BenchHandlers::keystroke()
 {
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QLineEdit *box = window->txtPreviewtext;
     QBENCHMARK
     {
@@ -87,7 +77,8 @@ void BenchHandlers::keystroke()
 
 void BenchHandlers::styleClick()
 {
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QBENCHMARK
     {
         window->chkBold->click();
@@ -97,7 +88,8 @@ void BenchHandlers::styleClick()
 
 void BenchHandlers::textColour()
 {
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QBENCHMARK
     {
         window->cmdFontColor->click();
@@ -107,7 +99,8 @@ void BenchHandlers::textColour()
 
 void BenchHandlers::scrollStep()
 {
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QScrollBar *bar = window->VScroll;
     bar->setValue(bar->maximum() / 2);
     QCoreApplication::processEvents();

@@ -2,9 +2,11 @@
 
 #include "platform/check_box.h"
 #include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 // Narrowing the rows against the handlers it is measured by: a keystroke with
@@ -23,10 +25,11 @@ private slots:
     void firstToggle();
     void firstOpening_data() { sizes(); }
     void firstOpening();
+    void narrowedScrollStep_data() { sizes(); }
+    void narrowedScrollStep();
 
 private:
     static void sizes();
-    static std::unique_ptr<windows::FrmGlyphora> shownWindow();
     static QCheckBox *condition(const windows::FrmGlyphora &window, const QString &name);
 };
 
@@ -35,16 +38,6 @@ void BenchNarrowing::sizes()
     QTest::addColumn<int>("fonts");
     for (int n : {100, 1500, 20000})
         QTest::addRow("%d fonts", n) << n;
-}
-
-std::unique_ptr<windows::FrmGlyphora> BenchNarrowing::shownWindow()
-{
-    QFETCH(int, fonts);
-    auto window = bench::loadWindow(bench::catalogueFamilies(fonts));
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("the window never showed");
-    QCoreApplication::processEvents();
-    return window;
 }
 
 QCheckBox *BenchNarrowing::condition(const windows::FrmGlyphora &window, const QString &name)
@@ -75,7 +68,8 @@ void BenchNarrowing::keystroke()
 {
     QFETCH(bool, draws);
     QFETCH(QString, letter);
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     condition(*window, QStringLiteral("showDrawsSample"))->setChecked(draws);
     QCoreApplication::processEvents();
@@ -106,7 +100,8 @@ void BenchNarrowing::toggle_data()
 void BenchNarrowing::toggle()
 {
     QFETCH(QString, box);
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     QAbstractButton *button =
         box.isEmpty() ? static_cast<QAbstractButton *>(window->chkBold) : condition(*window, box);
@@ -131,7 +126,8 @@ void BenchNarrowing::firstToggle_data()
 void BenchNarrowing::firstToggle()
 {
     QFETCH(QString, box);
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     QAbstractButton *button =
         box.isEmpty() ? static_cast<QAbstractButton *>(window->chkBold) : condition(*window, box);
@@ -147,13 +143,36 @@ void BenchNarrowing::firstToggle()
 // The bar's first opening counts the rows of every script for its entries.
 void BenchNarrowing::firstOpening()
 {
-    auto window = shownWindow();
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
     QBENCHMARK_ONCE
     {
         QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
         QCoreApplication::processEvents();
     }
     QVERIFY(window->findChild<QCheckBox *>(QStringLiteral("showMonospace"))->isVisible());
+}
+
+// A step of the bar over a list narrowed to about one name in a hundred, whose
+// hidden rows lie among the shown ones on the panel.
+void BenchNarrowing::narrowedScrollStep()
+{
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    window->findChild<QLineEdit *>(QStringLiteral("findText"))->setText(QStringLiteral("99"));
+    window->findChild<QCheckBox *>(QStringLiteral("findNarrows"))->setChecked(true);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = window->VScroll;
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCoreApplication::processEvents();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCoreApplication::processEvents();
+    }
 }
 
 QTEST_MAIN(BenchNarrowing)

@@ -3,7 +3,9 @@
 #include "platform/screen.h"
 #include "windows/installed_fonts.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
+#include <QtWidgets/qtestsupport_widgets.h>
 #include <cstdlib>
 
 namespace bench {
@@ -25,6 +27,15 @@ std::unique_ptr<windows::FrmGlyphora> loadWindow(const QStringList &fonts)
     platform::Screen::instance().setCatalogue(
         std::make_unique<platform::FixedFontCatalogue>(fonts));
     return platform::Form::create<windows::FrmGlyphora>();
+}
+
+std::unique_ptr<windows::FrmGlyphora> shownWindow(int count)
+{
+    auto window = loadWindow(catalogueFamilies(count));
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window never showed");
+    QCoreApplication::processEvents();
+    return window;
 }
 
 } // namespace bench

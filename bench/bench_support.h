@@ -14,4 +14,7 @@ QStringList catalogueFamilies(int count);
 // The main window, loaded over exactly these names.
 std::unique_ptr<windows::FrmGlyphora> loadWindow(const QStringList &fonts);
 
+// The main window over the catalogue's first `count` families, shown and painted.
+std::unique_ptr<windows::FrmGlyphora> shownWindow(int count);
+
 } // namespace bench

@@ -33,7 +33,6 @@ int styleOf(bool bold, bool italic)
 struct FamilyFacts::Family {
     QString name;
     FcFontSet *faces;
-    bool styleRead[4] = {};
     bool colour[4] = {};
     bool familyRead = false;
     bool monospace = false;
@@ -100,17 +99,19 @@ FamilyFacts::Family &FamilyFacts::at(int family)
     return facts;
 }
 
-void FamilyFacts::readStyle(Family &family, int style)
+// A style is read once its character set is no longer unread(), if only as none.
+void FamilyFacts::readStyle(int family, int style)
 {
-    family.styleRead[style] = true;
-    characters_[style][std::size_t(&family - facts_.data())] = nullptr;
-    const FcPattern *face = faceFor(family, style);
+    FcCharSet *&set = characters_[style][std::size_t(family)];
+    set = nullptr;
+    Family &facts = facts_.at(std::size_t(family));
+    const FcPattern *face = faceFor(facts, style);
     if (!face)
         return;
     FcCharSet *characters;
     if (FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) == FcResultMatch)
-        characters_[style][std::size_t(&family - facts_.data())] = FcCharSetCopy(characters);
-    family.colour[style] = boolOf(face, FC_COLOR);
+        set = FcCharSetCopy(characters);
+    facts.colour[style] = boolOf(face, FC_COLOR);
 }
 
 // The face FcFontSetMatch would pick for a row, found for every row at once:
@@ -165,7 +166,7 @@ FcCharSet *FamilyFacts::characters(int family, bool bold, bool italic)
     FcCharSet *read = characters_[style][std::size_t(family)];
     if (read != unread())
         return read;
-    readStyle(facts_.at(std::size_t(family)), style);
+    readStyle(family, style);
     return characters_[style][std::size_t(family)];
 }
 
@@ -186,11 +187,8 @@ bool FamilyFacts::realItalic(int family)
 
 bool FamilyFacts::colour(int family, bool bold, bool italic)
 {
-    Family &facts = facts_.at(std::size_t(family));
-    const int style = styleOf(bold, italic);
-    if (!facts.styleRead[style])
-        readStyle(facts, style);
-    return facts.colour[style];
+    characters(family, bold, italic);
+    return facts_.at(std::size_t(family)).colour[styleOf(bold, italic)];
 }
 
 char32_t FamilyFacts::firstMissing(int family, bool bold, bool italic,

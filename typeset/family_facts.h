@@ -53,7 +53,7 @@ private:
     Family &at(int family);
     _FcCharSet *characters(int family, bool bold, bool italic);
     static _FcCharSet *unread();
-    void readStyle(Family &family, int style);
+    void readStyle(int family, int style);
     const _FcPattern *faceFor(Family &family, int style);
 
     std::shared_ptr<const FontFamilies> families_;

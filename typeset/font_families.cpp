@@ -214,12 +214,12 @@ QStringList FontFamilies::names() const
     return faces_.keys();
 }
 
-_FcPattern *FontFamilies::match(const QString &family, bool bold, bool italic,
-                                double pixelSize) const
+std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold, bool italic,
+                                               double pixelSize) const
 {
     FcFontSet *set = faces_.value(family);
     if (!set || set->nfont == 0)
-        return nullptr;
+        return std::nullopt;
     FcPatternPtr request(FcPatternCreate());
     const QByteArray name = family.toUtf8();
     FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.data()));
@@ -230,13 +230,7 @@ _FcPattern *FontFamilies::match(const QString &family, bool bold, bool italic,
     FcDefaultSubstitute(request.get());
     FcResult result;
     // FcFontSetMatch also runs FcFontRenderPrepare on the face it picks.
-    return FcFontSetMatch(config_, &set, 1, request.get(), &result);
-}
-
-std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold, bool italic,
-                                               double pixelSize) const
-{
-    const FcPatternPtr match(this->match(family, bold, italic, pixelSize));
+    FcPatternPtr match(FcFontSetMatch(config_, &set, 1, request.get(), &result));
     if (!match)
         return std::nullopt;
     FcChar8 *file;

@@ -40,8 +40,6 @@ public:
 private:
     friend class FamilyFacts;
     void load();
-    // fontconfig's prepared pattern of the face choose() takes, owned by the caller.
-    _FcPattern *match(const QString &family, bool bold, bool italic, double pixelSize) const;
 
     _FcConfig *config_ = nullptr;
     // Each family's faces, in fontconfig's own set so it can match over them.
