@@ -39,7 +39,8 @@ void PictureBox::setBorder(bool border)
 
 std::optional<QRect> PictureBox::clipArea() const
 {
-    return rect().adjusted(borderWidth(), borderWidth(), -borderWidth(), -borderWidth());
+    return rect().adjusted(borderWidth(), borderWidth() + topInset_, -borderWidth(),
+                           -borderWidth());
 }
 
 void PictureBox::layoutInContainer()

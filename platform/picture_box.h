@@ -25,6 +25,11 @@ public:
     bool hasBorder() const { return border_; }
     void setBorder(bool border);
 
+    // Leaves the top `pixels` of the box to widgets laid over it: the controls it
+    // holds are clipped below them, so scrolling one can still move its pixels.
+    // They take the new clip the next time they are placed.
+    void setTopInset(int pixels) { topInset_ = pixels; }
+
     QPoint contentOrigin() const override { return origin_; }
     std::optional<QRect> clipArea() const override;
 
@@ -39,6 +44,7 @@ private:
     ColorValue backColor_ = kSystemWindowBackground;
     ColorValue foreColor_ = kSystemWindowText;
     bool border_ = false;
+    int topInset_ = 0;
     // Where the panel's own top-left corner lies on the widget: negative once
     // it reaches beyond its container.
     QPoint panelOffset_;

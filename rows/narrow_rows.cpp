@@ -269,6 +269,9 @@ void FontRows::layOutStrips()
         y += height;
     }
     stripPixels_ = y - viewport.top();
+    // The rows are clipped below the strips, not painted under them, so a scroll
+    // step moves their pixels instead of repainting every row.
+    picMainHolder->setTopInset(stripPixels_);
     noMatch_->setGeometry(viewport.left(), y, viewport.width(), viewport.bottom() + 1 - y);
     noMatch_->raise();
     fitScrollPage();

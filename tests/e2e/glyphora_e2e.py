@@ -314,13 +314,15 @@ def case_desktop_font(s, args):
 
 def case_narrowing(s, args):
     everything = [tag.name for tag, _ in rows(s)]
+    check(len(everything) == panel(s).childCount // 2, "rows out of view at the start")
     s.xdotool("key", "ctrl+l")
     monospace = s.control("check box", "Monospace")
     s.do_action(monospace, "Toggle", "Press")
     wait_for("Monospace to read checked", lambda: s.checked(monospace))
 
     def names():
-        return [tag.name for tag, _ in rows(s)]
+        # Every row in the tree, scrolled into view or not: the hidden ones are not there.
+        return [tag.name for tag in list(panel(s))[0::2]]
 
     wait_for("only fixed-pitch rows", lambda: names() and all("Mono" in n for n in names()),
              detail=names)
