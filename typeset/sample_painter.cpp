@@ -135,4 +135,19 @@ std::optional<double> SamplePainter::advance(const QString &family, double pixel
     return shape(*face, codePoints(text), std::numeric_limits<double>::max(), glyphs);
 }
 
+void SamplePainter::setTypeSettings(TypeSettings settings)
+{
+    settings_ = std::move(settings);
+}
+
+std::optional<FaceAbilities> SamplePainter::abilities(const QString &, SampleStyle)
+{
+    return std::nullopt;
+}
+
+std::optional<FaceAbilities> SamplePainter::readAbilities(const QString &, SampleStyle)
+{
+    return std::nullopt;
+}
+
 } // namespace typeset

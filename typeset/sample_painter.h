@@ -1,6 +1,7 @@
 #pragma once
 
 #include "typeset/font_families.h"
+#include "typeset/type_settings.h"
 
 #include <QCache>
 #include <QColor>
@@ -48,6 +49,16 @@ public:
     std::optional<double> advance(const QString &family, double pixelSize, SampleStyle style,
                                   const QString &text);
 
+    // Every sample from now on is set this way: axes, features, optical size.
+    void setTypeSettings(TypeSettings settings);
+    const TypeSettings &typeSettings() const { return settings_; }
+    // The axes and features of the face `family` is drawn in, in `style`: known
+    // once that face has been drawn, and kept after it closes; nothing before.
+    std::optional<FaceAbilities> abilities(const QString &family, SampleStyle style);
+    // The same, opening the face to read them when they are not known yet;
+    // nothing when no face opens.
+    std::optional<FaceAbilities> readAbilities(const QString &family, SampleStyle style);
+
     // The listed family that fontconfig serves for `requested`, such as the one an
     // interface font's name stands for; empty when it serves none that is listed.
     QString servingFamily(const QString &requested);
@@ -74,6 +85,7 @@ private:
     OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize);
 
     std::shared_ptr<const FontFamilies> families_;
+    TypeSettings settings_;
     std::unique_ptr<FaceCache> cache_;
     // Choices are cheap to make again; the memo only spares repaints of rows on screen.
     QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};

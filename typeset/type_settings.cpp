@@ -1,0 +1,117 @@
+#include "typeset/type_settings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace typeset {
+
+namespace {
+
+constexpr std::array kAxes{
+    SettingName{makeTag("wght"), "Weight"}, SettingName{makeTag("wdth"), "Width"},
+    SettingName{makeTag("slnt"), "Slant"},  SettingName{makeTag("opsz"), "Optical size"},
+    SettingName{makeTag("ital"), "Italic"},
+};
+
+constexpr std::array kFeatures{
+    SettingName{makeTag("kern"), "Kerning", true},
+    SettingName{makeTag("liga"), "Standard ligatures", true},
+    SettingName{makeTag("calt"), "Contextual alternates", true},
+    SettingName{makeTag("dlig"), "Discretionary ligatures"},
+    SettingName{makeTag("smcp"), "Small capitals"},
+    SettingName{makeTag("c2sc"), "Capitals to small capitals"},
+    SettingName{makeTag("onum"), "Old-style figures"},
+    SettingName{makeTag("lnum"), "Lining figures"},
+    SettingName{makeTag("tnum"), "Tabular figures"},
+    SettingName{makeTag("pnum"), "Proportional figures"},
+    SettingName{makeTag("zero"), "Slashed zero"},
+    SettingName{makeTag("frac"), "Fractions"},
+    SettingName{makeTag("case"), "Case-sensitive forms"},
+};
+
+bool onByDefault(Tag tag)
+{
+    return std::any_of(kFeatures.begin(), kFeatures.end(), [tag](const SettingName &name) {
+        return name.tag == tag && name.onByDefault;
+    });
+}
+
+bool sortedHas(const std::vector<Tag> &tags, Tag tag)
+{
+    return std::binary_search(tags.begin(), tags.end(), tag);
+}
+
+} // namespace
+
+QString tagText(Tag tag)
+{
+    QString text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += QChar(char16_t((tag >> shift) & 0xff));
+    return text;
+}
+
+bool TypeSettings::asksAnything() const
+{
+    return !axes.empty() || std::any_of(features.begin(), features.end(), [](const Feature &f) {
+        return f.on && !onByDefault(f.tag);
+    });
+}
+
+bool FaceAbilities::hasAxis(Tag tag) const
+{
+    return sortedHas(axes, tag);
+}
+
+bool FaceAbilities::hasFeature(Tag tag) const
+{
+    return sortedHas(features, tag);
+}
+
+std::vector<Tag> lacking(const TypeSettings &settings, const FaceAbilities &abilities)
+{
+    std::vector<Tag> lacked;
+    for (const TypeSettings::Axis &axis : settings.axes) {
+        if (!abilities.hasAxis(axis.tag))
+            lacked.push_back(axis.tag);
+    }
+    for (const TypeSettings::Feature &feature : settings.features) {
+        if (feature.on && !onByDefault(feature.tag) && !abilities.hasFeature(feature.tag))
+            lacked.push_back(feature.tag);
+    }
+    return lacked;
+}
+
+bool hasFeaturesSet(const TypeSettings &settings, const FaceAbilities &abilities)
+{
+    return std::all_of(settings.features.begin(), settings.features.end(),
+                       [&](const TypeSettings::Feature &f) {
+                           return !f.on || onByDefault(f.tag) || abilities.hasFeature(f.tag);
+                       });
+}
+
+std::span<const SettingName> axisNames()
+{
+    return kAxes;
+}
+
+std::span<const SettingName> featureNames()
+{
+    return kFeatures;
+}
+
+QString describe(Tag tag)
+{
+    const QString code = tagText(tag);
+    for (const auto &names : {axisNames(), featureNames()}) {
+        for (const SettingName &name : names) {
+            if (name.tag == tag)
+                return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name.caption), code);
+        }
+    }
+    if (code.startsWith(QLatin1String("ss")) && code.mid(2).toInt() > 0)
+        return QStringLiteral("Stylistic set %1 (%2)").arg(code.mid(2).toInt()).arg(code);
+    return code;
+}
+
+} // namespace typeset
