@@ -18,6 +18,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QWheelEvent>
+#include <cstdlib>
 
 namespace windows {
 
@@ -71,6 +73,8 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     // The caret stays in the text box, and a single line has no use for these keys.
     txtPreviewtext->installEventFilter(this);
     picHolder->installEventFilter(this);
+    // Before the bar takes the wheel: with Ctrl held it sizes the samples.
+    picMainHolder->installEventFilter(this);
 
     const auto onKey = [this](const QKeySequence &keys, auto &&act) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
@@ -79,6 +83,10 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     onKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { rows_->showOnly(); });
     onKey(QKeySequence(Qt::Key_F3), [this] { rows_->findAgain(1); });
     onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { rows_->findAgain(-1); });
+    onKey(QKeySequence::ZoomIn, [this] { rows_->stepSampleSize(1); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { rows_->stepSampleSize(1); });
+    onKey(QKeySequence::ZoomOut, [this] { rows_->stepSampleSize(-1); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { rows_->stepSampleSize(0); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 }
@@ -105,6 +113,18 @@ void FrmGlyphora::formLoad()
 
 bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == picHolder || watched == picMainHolder) && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return Form::eventFilter(watched, event);
+        // A notch is 120; a touchpad sends less at a time, and steps once it adds up.
+        wheelSizing_ += wheel->angleDelta().y();
+        while (std::abs(wheelSizing_) >= 120) {
+            rows_->stepSampleSize(wheelSizing_ > 0 ? 1 : -1);
+            wheelSizing_ -= wheelSizing_ > 0 ? 120 : -120;
+        }
+        return true;
+    }
     if (watched == txtPreviewtext && event->type() == QEvent::KeyPress)
         return rows_->scrollByKey(*static_cast<QKeyEvent *>(event));
     if (watched == picHolder && event->type() == QEvent::ToolTip) {

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<FrmGlyphoraSplash> splash_;
     std::unique_ptr<rows::FontRows> rows_;
     std::unique_ptr<samples::SampleHandlers> samples_;
+    int wheelSizing_ = 0;
 };
 
 } // namespace windows
