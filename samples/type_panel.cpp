@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -96,10 +95,11 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
     grid->addWidget(sizeSlider_, 0, 1);
     grid->addWidget(sizeBox_, 0, 2, 1, 2);
 
+    // Wide enough for any value, so the sliders keep their length as they move.
     const QFontMetrics metrics = fontMetrics();
     const int valueWidth = std::max({metrics.horizontalAdvance(defaultText()),
-                                     metrics.horizontalAdvance(QLocale().toString(1000)),
-                                     metrics.horizontalAdvance(QLocale().toString(-90))});
+                                     metrics.horizontalAdvance(QStringLiteral("1000")),
+                                     metrics.horizontalAdvance(QStringLiteral("-90"))});
     axes_.reserve(typeset::axisNames().size());
     for (const typeset::SettingName &name : typeset::axisNames()) {
         const AxisRange &range = rangeOf(name.tag);
@@ -219,7 +219,7 @@ void TypePanel::keyPressEvent(QKeyEvent *event)
 void TypePanel::moveAxis(AxisRow &axis)
 {
     axis.set = true;
-    axis.value->setText(QLocale().toString(axis.slider->value()));
+    axis.value->setText(QString::number(axis.slider->value()));
     emit settingsChanged();
 }
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -133,7 +132,7 @@ void TstTypePanel::eachAxisSetsItselfAlone()
     const std::vector<TypeSettings::Axis> expected{{tagOf(axis), float(value)}};
     QCOMPARE(f.panel.settings().axes, expected);
     QVERIFY(f.panel.settings().features.empty());
-    QCOMPARE(shown->text(), QLocale().toString(value));
+    QCOMPARE(shown->text(), QString::number(value));
     QCOMPARE(changed.count(), 1);
 
     QTest::keyClick(putBack, Qt::Key_Space);
