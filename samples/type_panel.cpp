@@ -177,7 +177,7 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
-double TypePanel::size() const
+double TypePanel::pointSize() const
 {
     return sizeBox_->value();
 }
@@ -233,7 +233,7 @@ void TypePanel::putAxisBack(AxisRow &axis)
 
 void TypePanel::reset()
 {
-    const double sizeBefore = size();
+    const double sizeBefore = pointSize();
     const typeset::TypeSettings settingsBefore = settings();
     {
         // One signal each for the whole reset, not one per control.
@@ -245,8 +245,8 @@ void TypePanel::reset()
             feature.box->setChecked(feature.onByDefault);
         stylisticSet_->setCurrentIndex(0);
     }
-    if (size() != sizeBefore)
-        emit sizeChanged(size());
+    if (pointSize() != sizeBefore)
+        emit sizeChanged(pointSize());
     if (settings() != settingsBefore)
         emit settingsChanged();
 }

@@ -21,7 +21,7 @@ class TypePanel : public QWidget {
 public:
     explicit TypePanel(QWidget *window);
 
-    double size() const;
+    double pointSize() const;
     // Follows a size chosen elsewhere, such as by Ctrl+plus, without a signal.
     void setSize(double points);
     // The axes set and the features changed, each sorted by tag.

@@ -92,7 +92,7 @@ void TstTypePanel::nothingIsSetAtFirst()
 {
     Fixture f;
     QCOMPARE(f.panel.settings(), TypeSettings{});
-    QCOMPARE(f.panel.size(), 12.0);
+    QCOMPARE(f.panel.pointSize(), 12.0);
 }
 
 void TstTypePanel::eachAxisSetsItselfAlone_data()
@@ -264,7 +264,7 @@ void TstTypePanel::sizeControlsMoveTogether()
     }
     QCOMPARE(slider->value(), points);
     QCOMPARE(box->value(), points);
-    QCOMPARE(f.panel.size(), double(points));
+    QCOMPARE(f.panel.pointSize(), double(points));
     QCOMPARE(sized.count(), 1);
     QCOMPARE(sized.first().first().toDouble(), double(points));
     QCOMPARE(changed.count(), 0);
@@ -277,7 +277,7 @@ void TstTypePanel::setSizeIsSilent()
     f.panel.setSize(30);
     QCOMPARE(f.find<QSlider>("sizeSlider")->value(), 30);
     QCOMPARE(f.find<QSpinBox>("sizeBox")->value(), 30);
-    QCOMPARE(f.panel.size(), 30.0);
+    QCOMPARE(f.panel.pointSize(), 30.0);
     QCOMPARE(sized.count(), 0);
 }
 
@@ -299,7 +299,7 @@ void TstTypePanel::resetPutsEverythingBack()
     auto *reset = f.find<QAbstractButton>("reset");
     QTest::keyClick(reset, Qt::Key_Space);
     QCOMPARE(f.panel.settings(), TypeSettings{});
-    QCOMPARE(f.panel.size(), 12.0);
+    QCOMPARE(f.panel.pointSize(), 12.0);
     QCOMPARE(f.find<QSlider>("sizeSlider")->value(), 12);
     QCOMPARE(sets->currentText(), QStringLiteral("None"));
     for (const typeset::SettingName &axis : typeset::axisNames())
