@@ -408,7 +408,11 @@ void TstMainWindow::rowsTellTheirFullName()
     QApplication::sendEvent(panel, &rightClick);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 2);
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        items << action->text().remove(QLatin1Char('&'));
+    QCOMPARE(items, QStringList({QStringLiteral("Copy Font Name"), QStringLiteral("Show Only…"),
+                                 QStringLiteral("Type Settings…")}));
     QAction *copy = menu->actions().first();
     QCOMPARE(copy->text().remove(QLatin1Char('&')), QStringLiteral("Copy Font Name"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
