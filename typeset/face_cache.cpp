@@ -55,11 +55,11 @@ FaceCache::~FaceCache()
     faces_.clear();
 }
 
-OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize)
+OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByteArray &instance)
 {
     if (!library_->get())
         return nullptr;
-    const FaceKey key{choice, pixelSize};
+    const FaceKey key{choice, pixelSize, instance};
     if (OpenFace *open = faces_.object(key)) {
         if (open->unchanged())
             return open;
@@ -78,7 +78,7 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize)
     faces_.setMaxCost(bound - 1);
     faces_.setMaxCost(bound);
     errno = 0;
-    std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize);
+    std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize, instance);
     if (!face) {
         // Wanting descriptors says nothing of the file: it is tried again next time.
         if (errno != EMFILE && errno != ENFILE)
@@ -95,6 +95,23 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize)
         malloc_trim(0);
     }
     return opened;
+}
+
+std::optional<FaceDesign> FaceCache::design(const FaceChoice &choice, double pixelSize)
+{
+    if (OpenFace *open = faces_.object(FaceKey{choice, pixelSize, {}}); open && open->unchanged())
+        return open->design();
+    if (!library_->get())
+        return std::nullopt;
+    // The face opened here counts against the bound while it is open.
+    const qsizetype bound = qsizetype(capacity());
+    faces_.setMaxCost(std::max<qsizetype>(0, bound - 1));
+    const std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize);
+    std::optional<FaceDesign> design;
+    if (face)
+        design = face->design();
+    faces_.setMaxCost(bound);
+    return design;
 }
 
 } // namespace typeset

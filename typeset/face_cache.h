@@ -8,30 +8,35 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace typeset {
 
 class FreeTypeLibrary;
 class OpenFace;
+struct FaceDesign;
 
-// A face file at one size, drawn one way: what tells open faces apart.
+// A face file at one size and instance, drawn one way: what tells open faces apart.
 struct FaceKey {
     FaceChoice choice;
     double pixelSize = 0;
+    // FreeType's design coordinates, packed; empty for the face as it opens.
+    QByteArray instance;
 
     friend bool operator==(const FaceKey &a, const FaceKey &b)
     {
         const FaceRendering &r = a.choice.rendering, &s = b.choice.rendering;
         return a.choice.file == b.choice.file && a.choice.index == b.choice.index &&
-               a.pixelSize == b.pixelSize && r.antialias == s.antialias && r.hinting == s.hinting &&
-               r.autohint == s.autohint && r.embeddedBitmap == s.embeddedBitmap &&
+               a.pixelSize == b.pixelSize && a.instance == b.instance &&
+               r.antialias == s.antialias && r.hinting == s.hinting && r.autohint == s.autohint &&
+               r.embeddedBitmap == s.embeddedBitmap &&
                (r.embolden || a.choice.syntheticBold) == (s.embolden || b.choice.syntheticBold) &&
                a.choice.syntheticItalic == b.choice.syntheticItalic &&
                std::equal(r.matrix, r.matrix + 4, s.matrix);
     }
     friend size_t qHash(const FaceKey &key, size_t seed = 0)
     {
-        return qHashMulti(seed, key.choice.file, key.choice.index, key.pixelSize);
+        return qHashMulti(seed, key.choice.file, key.choice.index, key.pixelSize, key.instance);
     }
 };
 
@@ -44,15 +49,19 @@ public:
     FaceCache(const FaceCache &) = delete;
     FaceCache &operator=(const FaceCache &) = delete;
 
-    // The face open for this choice at this size; null when it does not open, or
-    // when its file changed since (it is closed then). The face stays open until
-    // a later call closes it.
-    OpenFace *face(const FaceChoice &choice, double pixelSize);
+    // The face open for this choice at this size and instance (of FreeType's
+    // design coordinates, packed; empty for the face as it opens); null when it
+    // does not open, or when its file changed since (it is closed then). The face
+    // stays open until a later call closes it. Each instance is a face of its own.
+    OpenFace *face(const FaceChoice &choice, double pixelSize, const QByteArray &instance = {});
     // Whether the face is open, without counting as a use of it.
-    bool holds(const FaceChoice &choice, double pixelSize) const
+    bool holds(const FaceChoice &choice, double pixelSize, const QByteArray &instance = {}) const
     {
-        return faces_.contains(FaceKey{choice, pixelSize});
+        return faces_.contains(FaceKey{choice, pixelSize, instance});
     }
+    // What the face offers to be set with, read from it open, or opened for the
+    // purpose and closed again; nothing when it does not open.
+    std::optional<FaceDesign> design(const FaceChoice &choice, double pixelSize);
     std::size_t openFaces() const { return std::size_t(faces_.size()); }
     // The faces kept open: as many as asked, or fewer when the process's limit on
     // open files leaves room for fewer.

@@ -1,10 +1,13 @@
 #include "typeset/open_face.h"
 
 #include FT_ADVANCES_H
+#include FT_MULTIPLE_MASTERS_H
 #include FT_TRUETYPE_TABLES_H
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <hb-ft.h>
+#include <hb-ot.h>
 
 namespace typeset {
 
@@ -64,15 +67,16 @@ hb_font_funcs_t *designAdvanceFuncs()
 } // namespace
 
 std::unique_ptr<OpenFace> OpenFace::open(FT_Library library, const FaceChoice &choice,
-                                         double pixelSize)
+                                         double pixelSize, const Instance &instance)
 {
     std::unique_ptr<OpenFace> face(new OpenFace);
-    if (!face->load(library, choice, pixelSize))
+    if (!face->load(library, choice, pixelSize, instance))
         return nullptr;
     return face;
 }
 
-bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSize)
+bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSize,
+                    const Instance &instance)
 {
     if (!file_.open(choice.file.constData()))
         return false;
@@ -82,6 +86,17 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
     if (FT_Open_Face(library, &args, choice.index, &face_) != 0) {
         face_ = nullptr;
         return false;
+    }
+    // Before the size, so that the metrics are the instance's.
+    if (!instance.isEmpty()) {
+        std::vector<FT_Fixed> coords(std::size_t(instance.size()) / sizeof(int32_t));
+        for (std::size_t i = 0; i < coords.size(); ++i) {
+            int32_t value;
+            std::memcpy(&value, instance.constData() + i * sizeof(value), sizeof(value));
+            coords[i] = value;
+        }
+        if (FT_Set_Var_Design_Coordinates(face_, FT_UInt(coords.size()), coords.data()) != 0)
+            return false;
     }
     if (!setSize(pixelSize))
         return false;
@@ -168,6 +183,80 @@ bool OpenFace::makeShaper()
         hb_ = designed;
     }
     return true;
+}
+
+FaceDesign OpenFace::design() const
+{
+    FaceDesign design;
+    FT_MM_Var *variations = nullptr;
+    if (FT_HAS_MULTIPLE_MASTERS(face_) && FT_Get_MM_Var(face_, &variations) == 0) {
+        std::vector<FT_Fixed> coords(variations->num_axis);
+        const bool read =
+            FT_Get_Var_Design_Coordinates(face_, variations->num_axis, coords.data()) == 0;
+        for (FT_UInt i = 0; i < variations->num_axis; ++i) {
+            const FT_Var_Axis &axis = variations->axis[i];
+            design.axes.push_back({Tag(axis.tag), axis.minimum / 65536.0, axis.def / 65536.0,
+                                   axis.maximum / 65536.0});
+            design.opened.push_back(read ? coords[i] / 65536.0 : axis.def / 65536.0);
+            design.abilities.axes.push_back(Tag(axis.tag));
+        }
+        FT_Done_MM_Var(face_->glyph->library, variations);
+    }
+    hb_face_t *face = hb_font_get_face(hb_);
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        hb_tag_t tags[64];
+        unsigned start = 0;
+        unsigned count = std::size(tags);
+        // A hostile table may list features by the thousand; a few pages are plenty.
+        while (start < 4096) {
+            count = std::size(tags);
+            hb_ot_layout_table_get_feature_tags(face, table, start, &count, tags);
+            design.abilities.features.insert(design.abilities.features.end(), tags, tags + count);
+            if (count < std::size(tags))
+                break;
+            start += count;
+        }
+    }
+    for (std::vector<Tag> *tags : {&design.abilities.axes, &design.abilities.features}) {
+        std::sort(tags->begin(), tags->end());
+        tags->erase(std::unique(tags->begin(), tags->end()), tags->end());
+    }
+    return design;
+}
+
+Instance instanceFor(const FaceDesign &design, const TypeSettings &settings, double pointSize)
+{
+    if (design.axes.empty() || (settings.axes.empty() && !settings.opticalSizeFollows))
+        return {};
+    std::vector<double> coords = design.opened;
+    bool moved = false;
+    for (std::size_t i = 0; i < design.axes.size(); ++i) {
+        const FaceDesign::AxisRange &axis = design.axes[i];
+        std::optional<double> wanted;
+        const auto set =
+            std::lower_bound(settings.axes.begin(), settings.axes.end(), axis.tag,
+                             [](const TypeSettings::Axis &a, Tag tag) { return a.tag < tag; });
+        if (set != settings.axes.end() && set->tag == axis.tag)
+            wanted = set->value;
+        else if (axis.tag == makeTag("opsz") && settings.opticalSizeFollows)
+            wanted = pointSize;
+        // A broken face may give its range upside down; then it has none to set.
+        if (!wanted || !(axis.minimum <= axis.maximum) || !std::isfinite(*wanted))
+            continue;
+        const double value = std::clamp(*wanted, axis.minimum, axis.maximum);
+        if (std::lround(value * 65536) != std::lround(coords[i] * 65536)) {
+            coords[i] = value;
+            moved = true;
+        }
+    }
+    if (!moved)
+        return {};
+    Instance instance;
+    for (const double value : coords) {
+        const auto fixed = int32_t(std::lround(value * 65536));
+        instance.append(reinterpret_cast<const char *>(&fixed), sizeof(fixed));
+    }
+    return instance;
 }
 
 OpenFace::~OpenFace()

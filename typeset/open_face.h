@@ -1,6 +1,7 @@
 #pragma once
 
 #include "typeset/face_choice.h"
+#include "typeset/face_design.h"
 #include "typeset/face_stream.h"
 #include "typeset/glyph_image.h"
 
@@ -45,7 +46,7 @@ public:
     static constexpr int kLayersMost = 256;
 
     static std::unique_ptr<OpenFace> open(FT_Library library, const FaceChoice &choice,
-                                          double pixelSize);
+                                          double pixelSize, const Instance &instance = {});
     ~OpenFace();
     OpenFace(const OpenFace &) = delete;
     OpenFace &operator=(const OpenFace &) = delete;
@@ -74,6 +75,9 @@ public:
     // Empty when the glyph cannot be drawn or would be too large to.
     GlyphImage glyph(unsigned index, int subpixel);
     int glyphsKept() const { return int(glyphs_.size()); }
+    // Its axes, from FreeType's variation data, and its features, from the
+    // GSUB and GPOS tables HarfBuzz reads for shaping anyway.
+    FaceDesign design() const;
     // Whether the face's own missing-glyph mark draws no ink at all; decided on
     // first use and kept for as long as the face is open.
     bool missingMarkBlank();
@@ -82,7 +86,8 @@ private:
     OpenFace() = default;
     // Whether loading failed in the face's own hinting program.
     static bool hintingFailed(FT_Error error);
-    bool load(FT_Library library, const FaceChoice &choice, double pixelSize);
+    bool load(FT_Library library, const FaceChoice &choice, double pixelSize,
+              const Instance &instance);
     bool setSize(double pixelSize);
     void settle(const FaceChoice &choice);
     bool makeShaper();

@@ -45,6 +45,16 @@ QString shapedPart(const QString &text)
     return text.left(cut);
 }
 
+std::vector<hb_feature_t> features(const TypeSettings &settings)
+{
+    std::vector<hb_feature_t> made;
+    made.reserve(settings.features.size());
+    for (const TypeSettings::Feature &feature : settings.features)
+        made.push_back(
+            {feature.tag, feature.on ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+    return made;
+}
+
 } // namespace
 
 SamplePainter::SamplePainter(std::shared_ptr<const FontFamilies> families,
@@ -91,10 +101,26 @@ std::optional<FaceChoice> SamplePainter::choice(const QString &family, SampleSty
     return chosen;
 }
 
-OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, double pixelSize)
+OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, double pixelSize,
+                                  bool set, double pointSize)
 {
     const std::optional<FaceChoice> chosen = choice(family, style, pixelSize);
-    return chosen ? cache_->face(*chosen, pixelSize) : nullptr;
+    if (!chosen)
+        return nullptr;
+    const FaceFile file{chosen->file, chosen->index};
+    auto design = designs_.constFind(file);
+    if (design == designs_.cend()) {
+        // Read as the face is first drawn, whatever is set: a mark for what a face
+        // lacks then shows at once, for every face already seen.
+        OpenFace *opened = cache_->face(*chosen, pixelSize);
+        if (!opened)
+            return nullptr;
+        design = designs_.insert(file, opened->design());
+    }
+    if (set)
+        drawnIn_.insert(StyleKey{family, style.bold, style.italic}, file);
+    const Instance instance = set ? instanceFor(*design, settings_, pointSize) : Instance();
+    return cache_->face(*chosen, pixelSize, instance);
 }
 
 bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &family,
@@ -106,7 +132,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
         return false;
     const double ratio = device->devicePixelRatioF();
     const double pixelSize = pointSize * device->logicalDpiY() / 72.0 * ratio;
-    OpenFace *face = openFace(family, style, pixelSize);
+    OpenFace *face = openFace(family, style, pixelSize, true, pointSize);
     if (!face)
         return false;
     if (rect.isEmpty() || text.isEmpty())
@@ -118,7 +144,8 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
         return true;
     line.fill(Qt::transparent);
     std::vector<PlacedGlyph> glyphs;
-    const double width = shape(*face, codePoints(oneLine(shapedPart(text))), line.width(), glyphs);
+    const double width = shape(*face, codePoints(oneLine(shapedPart(text))), line.width(), glyphs,
+                               features(settings_));
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);
@@ -140,14 +167,35 @@ void SamplePainter::setTypeSettings(TypeSettings settings)
     settings_ = std::move(settings);
 }
 
-std::optional<FaceAbilities> SamplePainter::abilities(const QString &, SampleStyle)
+std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, SampleStyle style)
 {
-    return std::nullopt;
+    const auto drawn = drawnIn_.constFind(StyleKey{family, style.bold, style.italic});
+    if (drawn == drawnIn_.cend())
+        return std::nullopt;
+    const auto design = designs_.constFind(*drawn);
+    return design == designs_.cend() ? std::nullopt
+                                     : std::optional<FaceAbilities>(design->abilities);
 }
 
-std::optional<FaceAbilities> SamplePainter::readAbilities(const QString &, SampleStyle)
+std::optional<FaceAbilities> SamplePainter::readAbilities(const QString &family, SampleStyle style)
 {
-    return std::nullopt;
+    if (std::optional<FaceAbilities> known = abilities(family, style))
+        return known;
+    // The size matters only to a face of bitmap strikes, and not to what it offers.
+    constexpr double kAnySize = 16;
+    const std::optional<FaceChoice> chosen = choice(family, style, kAnySize);
+    if (!chosen)
+        return std::nullopt;
+    const FaceFile file{chosen->file, chosen->index};
+    auto design = designs_.constFind(file);
+    if (design == designs_.cend()) {
+        std::optional<FaceDesign> read = cache_->design(*chosen, kAnySize);
+        if (!read)
+            return std::nullopt;
+        design = designs_.insert(file, std::move(*read));
+    }
+    drawnIn_.insert(StyleKey{family, style.bold, style.italic}, file);
+    return design->abilities;
 }
 
 } // namespace typeset

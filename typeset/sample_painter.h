@@ -1,7 +1,7 @@
 #pragma once
 
+#include "typeset/face_design.h"
 #include "typeset/font_families.h"
-#include "typeset/type_settings.h"
 
 #include <QCache>
 #include <QColor>
@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -81,11 +82,36 @@ private:
         }
     };
     std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize);
-    // The face to draw `family` in, open; null when none opens.
-    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize);
+    // The face to draw `family` in, open, at the instance the type settings ask
+    // for at `pointSize` when `set`; null when none opens.
+    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize, bool set = false,
+                       double pointSize = 0);
+    struct FaceFile {
+        QByteArray file;
+        int index;
+        friend bool operator==(const FaceFile &, const FaceFile &) = default;
+        friend size_t qHash(const FaceFile &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.file, key.index);
+        }
+    };
+    struct StyleKey {
+        QString family;
+        bool bold;
+        bool italic;
+        friend bool operator==(const StyleKey &, const StyleKey &) = default;
+        friend size_t qHash(const StyleKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.family, key.bold, key.italic);
+        }
+    };
 
     std::shared_ptr<const FontFamilies> families_;
     TypeSettings settings_;
+    // What each face drawn offers, read as it is first drawn and kept with the
+    // family, a few hundred bytes each; and the face each family was drawn in.
+    QHash<FaceFile, FaceDesign> designs_;
+    QHash<StyleKey, FaceFile> drawnIn_;
     std::unique_ptr<FaceCache> cache_;
     // Choices are cheap to make again; the memo only spares repaints of rows on screen.
     QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};

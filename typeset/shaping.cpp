@@ -87,7 +87,7 @@ std::vector<Run> visualRuns(const std::vector<uint32_t> &text)
 } // namespace
 
 double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
-             std::vector<PlacedGlyph> &glyphs)
+             std::vector<PlacedGlyph> &glyphs, const std::vector<hb_feature_t> &features)
 {
     hb_buffer_t *buffer = hb_buffer_create();
     const double scale = face.unitScale();
@@ -100,7 +100,7 @@ double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
         hb_buffer_set_direction(buffer, run.level & 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_script(buffer, run.script);
         hb_buffer_set_language(buffer, hb_language_get_default());
-        hb_shape(face.shaper(), buffer, nullptr, 0);
+        hb_shape(face.shaper(), buffer, features.data(), unsigned(features.size()));
         unsigned count = 0;
         const hb_glyph_info_t *info = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t *position = hb_buffer_get_glyph_positions(buffer, &count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <hb.h>
 #include <vector>
 
 namespace typeset {
@@ -18,7 +19,8 @@ struct PlacedGlyph {
 
 // Lays `text` out on one left-to-right line in `face` until `width` device
 // pixels are filled, in visual order; returns the pen position reached.
+// `features` go to HarfBuzz as they are, over the whole text.
 double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
-             std::vector<PlacedGlyph> &glyphs);
+             std::vector<PlacedGlyph> &glyphs, const std::vector<hb_feature_t> &features = {});
 
 } // namespace typeset
