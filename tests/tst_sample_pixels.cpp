@@ -273,26 +273,40 @@ void TstSamplePixels::looksAsQtDrawsIt_data()
                 << QString::fromLatin1(family) << false << false << false << latin << size
                 << TypeSettings{} << QString::fromLatin1(family) << (size < 96 ? 1.0 : 2.0)
                 << (size < 96 ? 0.02 : 0.08);
-    // Set, the painter draws what a static copy at those settings draws in Qt.
+    // Set, the painter draws what a static copy at those settings draws in Qt. Under
+    // full hinting they match exactly. Slight hinting leaves glyphs to FreeType's
+    // auto-hinter, which measures a face by what its cmap maps: the variable face
+    // (measured 0.9 to 1.2, 0 %) and more so the feature copies, which map the
+    // letters it measures to alternates (small capitals 2.1 and 5.2 %, figures 0.4
+    // and 0.6 %, stylistic set 0.1 and 0.2 %).
     const struct {
         const char *tag;
         const char *family;
         TypeSettings settings;
         const char *reference;
+        double maxMean;
+        double maxShareOff;
     } settings[] = {
-        {"weight 250", "Glyphora Axes", withAxes({axis("wght", 250)}), "Weight 250"},
-        {"weight 800", "Glyphora Axes", withAxes({axis("wght", 800)}), "Weight 800"},
-        {"width 75", "Glyphora Axes", withAxes({axis("wdth", 75)}), "Width 75"},
-        {"width 125", "Glyphora Axes", withAxes({axis("wdth", 125)}), "Width 125"},
-        {"small capitals", "Glyphora Features", withFeatures({feature("smcp")}), "smcp"},
-        {"old-style figures", "Glyphora Features", withFeatures({feature("onum")}), "onum"},
-        {"stylistic set 1", "Glyphora Features", withFeatures({feature("ss01")}), "ss01"},
+        {"axes unset", "Glyphora Axes", {}, "", 1.0, 0.02},
+        {"weight 250", "Glyphora Axes", withAxes({axis("wght", 250)}), " Ref Weight 250", 2.0,
+         0.02},
+        {"weight 800", "Glyphora Axes", withAxes({axis("wght", 800)}), " Ref Weight 800", 2.0,
+         0.02},
+        {"width 75", "Glyphora Axes", withAxes({axis("wdth", 75)}), " Ref Width 75", 2.0, 0.02},
+        {"width 125", "Glyphora Axes", withAxes({axis("wdth", 125)}), " Ref Width 125", 2.0, 0.02},
+        {"features unset", "Glyphora Features", {}, "", 1.0, 0.02},
+        {"small capitals", "Glyphora Features", withFeatures({feature("smcp")}), " Ref smcp", 3.0,
+         0.08},
+        {"old-style figures", "Glyphora Features", withFeatures({feature("onum")}), " Ref onum",
+         3.0, 0.08},
+        {"stylistic set 1", "Glyphora Features", withFeatures({feature("ss01")}), " Ref ss01", 3.0,
+         0.08},
     };
     for (const auto &s : settings)
         QTest::newRow(s.tag) << QString::fromLatin1(s.family) << false << false << false
                              << plainLatin << qreal(24) << s.settings
-                             << QStringLiteral("%1 Ref %2").arg(s.family, s.reference) << 1.0
-                             << 0.02;
+                             << QString::fromLatin1(s.family) + QString::fromLatin1(s.reference)
+                             << s.maxMean << s.maxShareOff;
 }
 
 void TstSamplePixels::looksAsQtDrawsIt()
@@ -364,6 +378,14 @@ void TstSamplePixels::settingsDrawAlikeOrApart_data()
         << sans << latin << withFeatures({feature("smcp")}) << none << true;
     QTest::newRow("feature on a face without layout tables")
         << axes << plainLatin << withFeatures({feature("smcp")}) << none << true;
+    // Set to what HarfBuzz does anyway, a feature changes nothing.
+    QTest::newRow("ligatures on") << sans << latin << withFeatures({feature("liga")}) << none
+                                  << true;
+    QTest::newRow("kerning on, no kerning")
+        << features << plainLatin << withFeatures({feature("kern")}) << none << true;
+    QTest::newRow("capitals to small capitals on lower case")
+        << features << QStringLiteral("jumpy 0123456789") << withFeatures({feature("c2sc")}) << none
+        << true;
     QTest::newRow("optical size on faces without one")
         << sans << latin << followingSize() << none << true;
     QTest::newRow("optical size on a variable face without one")
@@ -377,8 +399,8 @@ void TstSamplePixels::settingsDrawAlikeOrApart_data()
         << features << plainLatin << withFeatures({feature("c2sc")}) << none << false;
     QTest::newRow("old-style figures")
         << features << plainLatin << withFeatures({feature("onum")}) << none << false;
-    QTest::newRow("ligatures off") << sans << QStringLiteral("office fifty affluent")
-                                   << withFeatures({feature("liga", false)}) << none << false;
+    QTest::newRow("kerning off") << sans << QStringLiteral("AVATAR Type WAVE")
+                                 << withFeatures({feature("kern", false)}) << none << false;
 }
 
 void TstSamplePixels::settingsDrawAlikeOrApart()
