@@ -4,6 +4,7 @@
 #include "rows/find_field.h"
 #include "rows/show_only_bar.h"
 #include "typeset/family_facts.h"
+#include "typeset/type_settings.h"
 
 #include <QLabel>
 
@@ -12,7 +13,8 @@ namespace rows {
 FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples, QWidget *window)
     : RowControls(controls), window_(window), samplePainter_(samples),
       findField_(new FindField(window)), engine_(samples), showOnlyBar_(new ShowOnlyBar(window)),
-      noMatch_(new QLabel(window))
+      noMatch_(new QLabel(window)), typeSettings_(std::make_unique<typeset::TypeSettings>()),
+      sizeFlash_(new QLabel(window))
 {
     (*lblFontLabel)[0].setPainter(&tagPainter_);
     (*lblFontItem)[0].setPainter(&samplePainter_);
@@ -38,6 +40,21 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
     noMatch_->setText(QLabel::tr("No font matches"));
     noMatch_->setAlignment(Qt::AlignCenter);
     noMatch_->hide();
+
+    sizeFlash_->setObjectName(QStringLiteral("sizeFlash"));
+    sizeFlash_->setAutoFillBackground(true);
+    sizeFlash_->setFrameShape(QFrame::StyledPanel);
+    sizeFlash_->setMargin(8);
+    sizeFlash_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont large = sizeFlash_->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    sizeFlash_->setFont(large);
+    sizeFlash_->hide();
+    sizeFlashTimer_.setSingleShot(true);
+    sizeFlashTimer_.setInterval(900);
+    QObject::connect(&sizeFlashTimer_, &QTimer::timeout, sizeFlash_, &QWidget::hide);
+    featuresTimer_.setInterval(0);
+    QObject::connect(&featuresTimer_, &QTimer::timeout, window, [this] { readPendingFeatures(); });
 }
 
 FontRows::~FontRows() = default;

@@ -7,8 +7,11 @@
 #include "rows/tag_painter.h"
 
 #include <QString>
+#include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QContextMenuEvent;
@@ -28,6 +31,7 @@ class VScrollBar;
 namespace typeset {
 class FamilyFacts;
 class SamplePainter;
+struct TypeSettings;
 } // namespace typeset
 
 namespace rows {
@@ -75,12 +79,35 @@ public:
     // Shows every row again, as built.
     void showAll();
 
+    // The size every sample is drawn at, in points; rows grow to fit it.
+    double sampleSize() const { return sampleSize_; }
+    void setSampleSize(double points);
+    // To the next of the sizes a key steps through, up or down; Ctrl+0 goes back
+    // to the start-up size.
+    void stepSampleSize(int direction);
+    static std::span<const double> sizeSteps();
+    static constexpr double kStartupSize = 12;
+    // The axes and features every sample is set with.
+    void setTypeSettings(const typeset::TypeSettings &settings);
+    // What the row menu's "Type Settings…" opens.
+    std::function<void()> openTypeSettings;
+
     // The full name of the font whose row is at `point` on the panel, or empty.
     QString fontNameAt(const QPoint &point) const;
     void showRowToolTip(const QHelpEvent &event);
     void showRowMenu(const QContextMenuEvent &event);
 
 private:
+    // The described pitch, or the sample's line when that is taller.
+    float pitchTwips() const;
+    // The settings the face lacks, said for the mark at the sample's end; empty
+    // when `point` is not on a mark.
+    QString lackingAt(const QPoint &point) const;
+    void flashSize();
+    void applyTypeSettings();
+    // Whether a row's face has every feature turned on; unknown until read.
+    std::optional<bool> hasFeaturesSet(std::size_t row) const;
+    void readPendingFeatures();
     double stepTwips() const;
     double viewportTwips() const;
     double travelTwips() const;
@@ -109,16 +136,21 @@ private:
     struct BuiltRow {
         platform::Label *tag;
         platform::Label *sample;
-        float top;
+        // Its place among the rows as built, which skip none: its top is this
+        // many pitches down.
+        int slot;
         bool visible;
         // Where the row is now, kept here so a change touches only the labels that move.
         float nowTop;
         bool nowVisible;
     };
     void captureRows();
+    // The rows alone, without the facts that narrowing reads.
+    void captureLayout();
     Conditions conditions() const;
     void narrow();
-    void layOutRows(std::vector<bool> shown, bool asBuilt);
+    // `resized` when the pitch changed: every row moves, and the samples grow.
+    void layOutRows(std::vector<bool> shown, bool asBuilt, bool resized = false);
     // The first row whose top shows in the viewport, or the last shown row when
     // none does, as an index into builtRows_; -1 for none.
     int topRow() const;
@@ -132,7 +164,15 @@ private:
     QLabel *noMatch_;
     int stripPixels_ = 0;
     std::vector<BuiltRow> builtRows_;
-    float builtHeight_ = 0;
+    int builtSlots_ = 0;
+    float describedPitch_ = 0;
+    double sampleSize_ = kStartupSize;
+    std::unique_ptr<typeset::TypeSettings> typeSettings_;
+    QLabel *sizeFlash_;
+    QTimer sizeFlashTimer_;
+    // Rows whose features are read a few at a time, while the interface runs.
+    std::vector<std::size_t> featuresPending_;
+    QTimer featuresTimer_;
     std::unique_ptr<typeset::FamilyFacts> facts_;
     std::unique_ptr<RowFilter> filter_;
     Conditions applied_;

@@ -29,13 +29,13 @@ void FontRows::showOnly()
     showOnlyBar_->focusFirst();
 }
 
-// The rows are read once, the first time anything narrows them; the facts of
-// each family are read as the conditions ask for them.
-void FontRows::captureRows()
+// The rows are read once, the first time anything narrows or resizes them; the
+// facts of each family are read as the conditions ask for them.
+void FontRows::captureLayout()
 {
-    if (filter_)
+    if (!builtRows_.empty() || builtSlots_ > 0)
         return;
-    std::vector<RowFilter::Row> rows;
+    describedPitch_ = (*lblFontItem)[0].heightTwips();
     const int last = lstFonts->listCount();
     for (int r = 1; r <= last; ++r) {
         platform::Label *tag = lblFontLabel->exists(r) ? &(*lblFontLabel)[r] : nullptr;
@@ -43,11 +43,26 @@ void FontRows::captureRows()
         if (!tag && !sample)
             continue;
         const platform::Label &any = tag ? *tag : *sample;
-        builtRows_.push_back(
-            {tag, sample, any.topTwips(), any.isVisible(), any.topTwips(), any.isVisible()});
-        rows.push_back({tag ? tag->caption() : QString(), -1});
+        const int slot =
+            describedPitch_ > 0 ? int(std::lround(any.topTwips() / describedPitch_)) : 0;
+        builtRows_.push_back({tag, sample, slot, any.isVisible(), any.topTwips(), any.isVisible()});
     }
-    builtHeight_ = picHolder->heightTwips();
+    builtSlots_ =
+        describedPitch_ > 0 ? int(std::lround(picHolder->heightTwips() / describedPitch_)) : 0;
+    shown_.assign(builtRows_.size(), true);
+    for (std::size_t i = 0; i < builtRows_.size(); ++i)
+        shownRows_.push_back(int(i));
+}
+
+void FontRows::captureRows()
+{
+    captureLayout();
+    if (filter_)
+        return;
+    std::vector<RowFilter::Row> rows;
+    rows.reserve(builtRows_.size());
+    for (const BuiltRow &row : builtRows_)
+        rows.push_back({row.tag ? row.tag->caption() : QString(), -1});
     const platform::Label &sampleTemplate = (*lblFontItem)[0];
     const double pixelSize = sampleTemplate.font().pointSizeF() * picHolder->logicalDpiY() / 72.0 *
                              picHolder->devicePixelRatioF();
@@ -57,9 +72,6 @@ void FontRows::captureRows()
             rows[i].family = facts_->find(sample->fontName());
     }
     filter_ = std::make_unique<RowFilter>(*facts_, std::move(rows));
-    shown_.assign(builtRows_.size(), true);
-    for (std::size_t i = 0; i < builtRows_.size(); ++i)
-        shownRows_.push_back(int(i));
 }
 
 Conditions FontRows::conditions() const
@@ -78,7 +90,7 @@ void FontRows::sampleChanged()
 
 void FontRows::styleChanged()
 {
-    if (applied_.drawsSample || applied_.colour)
+    if (applied_.drawsSample || applied_.colour || applied_.hasFeatures)
         narrow();
 }
 
@@ -135,6 +147,22 @@ void FontRows::narrow()
     const bool asBuilt = !wanted.any();
     std::vector<bool> shown =
         asBuilt ? std::vector<bool>(builtRows_.size(), true) : filter_->evaluate(wanted);
+    featuresPending_.clear();
+    if (wanted.hasFeatures) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i])
+                continue;
+            const std::optional<bool> has = hasFeaturesSet(i);
+            // Not known yet: it is read soon, and shows then if it has them.
+            if (!has)
+                featuresPending_.push_back(i);
+            shown[i] = has.value_or(false);
+        }
+    }
+    if (featuresPending_.empty())
+        featuresTimer_.stop();
+    else if (!featuresTimer_.isActive())
+        featuresTimer_.start();
     applied_ = wanted;
     // Most keystrokes keep the same rows: then nothing moves.
     if (shown == shown_ && asBuilt == asBuilt_) {
@@ -157,9 +185,9 @@ void FontRows::narrow()
 // of their tops, so painting still finds them by binary search; one out of
 // order moves to the top of the next shown row. Rows past the last shown one
 // never need to move.
-void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt)
+void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt, bool resized)
 {
-    const float pitch = (*lblFontItem)[0].heightTwips();
+    const float pitch = pitchTwips();
     const std::size_t lastShown =
         std::find(shown.rbegin(), shown.rend(), true).base() - shown.begin();
     shownRows_.clear();
@@ -169,20 +197,23 @@ void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt)
         for (std::size_t i = 0; i < builtRows_.size(); ++i) {
             BuiltRow &row = builtRows_[i];
             const float next = float(shownRows_.size()) * pitch;
-            float top = asBuilt ? row.top : next;
+            float top = asBuilt ? float(row.slot) * pitch : next;
             bool visible = asBuilt ? row.visible : bool(shown[i]);
             if (!asBuilt && !visible) {
                 const float highest = i < lastShown ? next : std::numeric_limits<float>::max();
                 top = std::clamp(row.nowTop, lowest, highest);
             }
             lowest = top;
-            if (top != row.nowTop || visible != row.nowVisible) {
+            if (top != row.nowTop || visible != row.nowVisible || resized) {
                 for (platform::Label *label : {row.tag, row.sample}) {
                     if (!label)
                         continue;
                     label->setTopTwips(top);
                     label->setVisible(visible);
                 }
+                // The tags keep their size; the samples take the pitch.
+                if (resized && row.sample)
+                    row.sample->setHeightTwips(pitch);
                 row.nowTop = top;
                 row.nowVisible = visible;
             }
@@ -193,7 +224,7 @@ void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt)
     shown_ = std::move(shown);
     asBuilt_ = asBuilt;
     const int count = int(shownRows_.size());
-    picHolder->setHeightTwips(asBuilt ? builtHeight_ : pitch * float(count));
+    picHolder->setHeightTwips(pitch * float(asBuilt ? builtSlots_ : count));
     VScroll->setMaximum(std::max(100, asBuilt ? lstFonts->listCount() : count));
     fitScrollPage();
 }
@@ -206,14 +237,16 @@ int FontRows::topRow() const
 {
     const double offset = stripTwips() - picHolder->topTwips() - 1e-3;
     if (!asBuilt_) {
-        const float pitch = (*lblFontItem)[0].heightTwips();
+        const float pitch = pitchTwips();
         if (shownRows_.empty() || pitch <= 0)
             return -1;
         const double place = std::ceil(std::max(0.0, offset / pitch));
         return shownRows_[std::min(std::size_t(place), shownRows_.size() - 1)];
     }
-    auto at = std::lower_bound(builtRows_.begin(), builtRows_.end(), offset,
-                               [](const BuiltRow &row, double edge) { return row.top < edge; });
+    const float pitch = pitchTwips();
+    auto at = std::lower_bound(
+        builtRows_.begin(), builtRows_.end(), offset,
+        [pitch](const BuiltRow &row, double edge) { return float(row.slot) * pitch < edge; });
     while (at != builtRows_.end() && !at->visible)
         ++at;
     if (at != builtRows_.end())
@@ -238,7 +271,8 @@ void FontRows::scrollToRow(int row)
 void FontRows::updateShowOnlyBar()
 {
     const bool narrowed = applied_.any();
-    showOnlyBar_->setCount(int(shownRows_.size()), int(builtRows_.size()));
+    showOnlyBar_->setCount(int(shownRows_.size()), int(builtRows_.size()),
+                           int(featuresPending_.size()));
     showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
     noMatch_->setVisible(narrowed && shownRows_.empty());
     layOutStrips();

@@ -48,6 +48,10 @@ QString plainToolTip(const QString &name)
 // A tag shows a shortened name, and a sample none at all.
 void FontRows::showRowToolTip(const QHelpEvent &event)
 {
+    if (const QString lacking = lackingAt(event.pos()); !lacking.isEmpty()) {
+        QToolTip::showText(event.globalPos(), plainToolTip(lacking), picHolder);
+        return;
+    }
     const QString name = fontNameAt(event.pos());
     if (name.isEmpty())
         QToolTip::hideText();
@@ -66,6 +70,8 @@ void FontRows::showRowMenu(const QContextMenuEvent &event)
     menu->addAction(QMenu::tr("&Copy Font Name"), menu,
                     [name] { QGuiApplication::clipboard()->setText(name); });
     menu->addAction(QMenu::tr("Show &Only…"), menu, [this] { showOnly(); });
+    if (openTypeSettings)
+        menu->addAction(QMenu::tr("&Type Settings…"), menu, [this] { openTypeSettings(); });
     menu->popup(event.globalPos());
 }
 

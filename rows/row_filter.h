@@ -17,6 +17,8 @@ struct Conditions {
     bool variable = false;
     bool colour = false;
     bool realItalic = false;
+    // The face has every feature the type settings turn on.
+    bool hasFeatures = false;
     // A QFontDatabase::WritingSystem, or -1 for any script.
     int script = -1;
     // Names containing this, letter case ignored; empty for any name.
@@ -24,8 +26,8 @@ struct Conditions {
 
     bool any() const
     {
-        return drawsSample || monospace || variable || colour || realItalic || script >= 0 ||
-               !nameContains.isEmpty();
+        return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
+               script >= 0 || !nameContains.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };

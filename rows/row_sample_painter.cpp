@@ -2,22 +2,59 @@
 
 #include "typeset/sample_painter.h"
 
+#include <QPainter>
+#include <algorithm>
+
 namespace rows {
+
+QRect RowSamplePainter::markRect(const QRect &sample)
+{
+    constexpr int kMark = 7;
+    const int side = std::min({kMark, sample.width(), sample.height()});
+    return QRect(sample.right() + 1 - side - 2, sample.top() + (sample.height() - side) / 2, side,
+                 side);
+}
 
 void RowSamplePainter::paint(QPainter &painter, const QRect &rect,
                              const platform::LabelText &text) const
 {
     const typeset::SampleStyle style{text.font.bold(), text.font.italic(), text.font.underline()};
+    const double points = pointSize_ > 0 ? pointSize_ : text.font.pointSizeF();
     const auto drawIn = [&](const QString &family) {
-        return !family.isEmpty() && engine_.paint(painter, rect, family, text.font.pointSizeF(),
-                                                  style, text.text, text.color);
+        return !family.isEmpty() &&
+               engine_.paint(painter, rect, family, points, style, text.text, text.color);
     };
-    if (drawIn(text.face))
+    if (drawIn(text.face)) {
+        // A quiet ring at the end of a sample whose face lacks an axis or a
+        // feature that is set: it shows which fonts did not respond.
+        const typeset::TypeSettings &settings = engine_.typeSettings();
+        if (!settings.asksAnything())
+            return;
+        const std::optional<typeset::FaceAbilities> abilities = engine_.abilities(text.face, style);
+        if (!abilities || typeset::lacking(settings, *abilities).empty())
+            return;
+        QColor ink = text.color;
+        ink.setAlphaF(0.5f);
+        const QRect mark = markRect(rect);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ink, 1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.restore();
         return;
+    }
     // Qt maps the template's file to draw it, and dies of SIGBUS once that file is
     // cut short under it; the engine reads files instead of mapping them.
     if (drawIn(engine_.servingFamily(text.font.family())))
         return;
+    if (pointSize_ > 0) {
+        QFont sized = text.font;
+        sized.setPointSizeF(pointSize_);
+        platform::paintPlainText(
+            painter, rect, {text.caption, text.text, text.face, sized, text.color, text.alignment});
+        return;
+    }
     platform::paintPlainText(painter, rect, text);
 }
 

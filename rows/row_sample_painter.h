@@ -2,6 +2,8 @@
 
 #include "platform/label_painter.h"
 
+#include <QRect>
+
 namespace typeset {
 class SamplePainter;
 }
@@ -15,9 +17,14 @@ public:
     explicit RowSamplePainter(typeset::SamplePainter &engine) : engine_(engine) {}
     void paint(QPainter &painter, const QRect &rect,
                const platform::LabelText &text) const override;
+    // Every sample at this size, in points; 0 for the label's own.
+    void setPointSize(double points) { pointSize_ = points; }
+    // Where the mark for what a face lacks goes in a sample's rectangle.
+    static QRect markRect(const QRect &sample);
 
 private:
     typeset::SamplePainter &engine_;
+    double pointSize_ = 0;
 };
 
 } // namespace rows

@@ -41,9 +41,11 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     variable_ = conditionBox(tr("Variable"), "showVariable", conditionsRow_);
     colour_ = conditionBox(tr("Colour"), "showColour", conditionsRow_);
     realItalic_ = conditionBox(tr("Real italic"), "showRealItalic", conditionsRow_);
+    hasFeatures_ = conditionBox(tr("Has the features set"), "showHasFeatures", conditionsRow_);
     auto *boxes = new QHBoxLayout(conditionsRow_);
     boxes->setContentsMargins(0, 0, 0, 0);
-    for (QCheckBox *box : {drawsSample_, monospace_, variable_, colour_, realItalic_}) {
+    for (QCheckBox *box :
+         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_}) {
         boxes->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &ShowOnlyBar::changed);
     }
@@ -96,6 +98,7 @@ Conditions ShowOnlyBar::conditions() const
     c.variable = variable_->isChecked();
     c.colour = colour_->isChecked();
     c.realItalic = realItalic_->isChecked();
+    c.hasFeatures = hasFeatures_->isChecked();
     c.script = script_->currentData().toInt();
     return c;
 }
@@ -103,7 +106,8 @@ Conditions ShowOnlyBar::conditions() const
 void ShowOnlyBar::clear()
 {
     const QSignalBlocker blocker(this);
-    for (QCheckBox *box : {drawsSample_, monospace_, variable_, colour_, realItalic_}) {
+    for (QCheckBox *box :
+         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_}) {
         const QSignalBlocker boxBlocker(box);
         box->setChecked(false);
     }
@@ -124,12 +128,14 @@ void ShowOnlyBar::setScriptCounts(const std::vector<int> &counts)
     }
 }
 
-void ShowOnlyBar::setCount(int shown, int total)
+void ShowOnlyBar::setCount(int shown, int total, int checking)
 {
     QLocale locale;
     // The C locale leaves out the thousands separator unless told.
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    const QString text = tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total));
+    QString text = tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total));
+    if (checking > 0)
+        text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
     if (text == count_->text())
         return;
     count_->setText(text);

@@ -28,8 +28,8 @@ public:
     void clear();
     // The script entries, with how many rows support each.
     void setScriptCounts(const std::vector<int> &counts);
-    // "51 of 1,547 fonts".
-    void setCount(int shown, int total);
+    // "51 of 1,547 fonts", and "checking 12 more" while some are not known yet.
+    void setCount(int shown, int total, int checking = 0);
     // Opened whole, or shrunk to the count.
     void setOpen(bool open);
     bool isOpen() const { return open_; }
@@ -54,6 +54,7 @@ private:
     QCheckBox *variable_;
     QCheckBox *colour_;
     QCheckBox *realItalic_;
+    QCheckBox *hasFeatures_;
     QLabel *scriptLabel_;
     QComboBox *script_;
     QLabel *count_;

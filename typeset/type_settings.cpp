@@ -58,6 +58,12 @@ bool TypeSettings::asksAnything() const
     });
 }
 
+bool TypeSettings::turnsFeaturesOn() const
+{
+    return std::any_of(features.begin(), features.end(),
+                       [](const Feature &f) { return f.on && !onByDefault(f.tag); });
+}
+
 bool FaceAbilities::hasAxis(Tag tag) const
 {
     return sortedHas(axes, tag);

@@ -43,6 +43,8 @@ struct TypeSettings {
     bool isDefault() const { return axes.empty() && features.empty() && !opticalSizeFollows; }
     // The axes and the features turned on that a face with these could lack.
     bool asksAnything() const;
+    // Whether it turns on any feature HarfBuzz does not apply by default.
+    bool turnsFeaturesOn() const;
     friend bool operator==(const TypeSettings &, const TypeSettings &) = default;
 };
 

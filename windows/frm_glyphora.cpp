@@ -10,6 +10,7 @@
 #include "platform/v_scroll_bar.h"
 #include "rows/font_rows.h"
 #include "samples/sample_controls.h"
+#include "samples/type_panel.h"
 #include "windows/application_identity.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
@@ -17,7 +18,10 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
+#include <QWheelEvent>
+#include <cstdlib>
 
 namespace windows {
 
@@ -71,6 +75,8 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     // The caret stays in the text box, and a single line has no use for these keys.
     txtPreviewtext->installEventFilter(this);
     picHolder->installEventFilter(this);
+    // Before the bar takes the wheel: with Ctrl held it sizes the samples.
+    picMainHolder->installEventFilter(this);
 
     const auto onKey = [this](const QKeySequence &keys, auto &&act) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
@@ -79,6 +85,12 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     onKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { rows_->showOnly(); });
     onKey(QKeySequence(Qt::Key_F3), [this] { rows_->findAgain(1); });
     onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { rows_->findAgain(-1); });
+    onKey(QKeySequence::ZoomIn, [this] { stepSampleSize(1); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { stepSampleSize(1); });
+    onKey(QKeySequence::ZoomOut, [this] { stepSampleSize(-1); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { stepSampleSize(0); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { showTypePanel(); });
+    rows_->openTypeSettings = [this] { showTypePanel(); };
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 }
@@ -105,6 +117,18 @@ void FrmGlyphora::formLoad()
 
 bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == picHolder || watched == picMainHolder) && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return Form::eventFilter(watched, event);
+        // A notch is 120; a touchpad sends less at a time, and steps once it adds up.
+        wheelSizing_ += wheel->angleDelta().y();
+        while (std::abs(wheelSizing_) >= 120) {
+            stepSampleSize(wheelSizing_ > 0 ? 1 : -1);
+            wheelSizing_ -= wheelSizing_ > 0 ? 120 : -120;
+        }
+        return true;
+    }
     if (watched == txtPreviewtext && event->type() == QEvent::KeyPress)
         return rows_->scrollByKey(*static_cast<QKeyEvent *>(event));
     if (watched == picHolder && event->type() == QEvent::ToolTip) {
@@ -116,6 +140,35 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return Form::eventFilter(watched, event);
+}
+
+void FrmGlyphora::stepSampleSize(int direction)
+{
+    rows_->stepSampleSize(direction);
+    if (typePanel_)
+        typePanel_->setSize(rows_->sampleSize());
+}
+
+void FrmGlyphora::showTypePanel()
+{
+    if (!typePanel_) {
+        typePanel_ = new samples::TypePanel(this);
+        typePanel_->setSize(rows_->sampleSize());
+        connect(typePanel_, &samples::TypePanel::sizeChanged, this,
+                [this](double points) { rows_->setSampleSize(points); });
+        connect(typePanel_, &samples::TypePanel::settingsChanged, this,
+                [this] { rows_->setTypeSettings(typePanel_->settings()); });
+        // Beside the list, where it hides no row, when the screen has room for it.
+        typePanel_->adjustSize();
+        const QRect frame = frameGeometry();
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        const QPoint beside(frame.right() + 8, frame.top());
+        if (room.contains(QRect(beside, typePanel_->frameSize())))
+            typePanel_->move(beside);
+    }
+    typePanel_->show();
+    typePanel_->raise();
+    typePanel_->activateWindow();
 }
 
 void FrmGlyphora::chkBoldClick()

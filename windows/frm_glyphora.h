@@ -21,7 +21,8 @@ class FontRows;
 
 namespace samples {
 class SampleHandlers;
-}
+class TypePanel;
+} // namespace samples
 
 namespace typeset {
 class SamplePainter;
@@ -72,10 +73,16 @@ private:
     void cmdFontColorClick();
     void vScrollChange();
     void vScrollScroll();
+    // Steps the sample size, and the panel follows.
+    void stepSampleSize(int direction);
+    void showTypePanel();
 
     std::unique_ptr<FrmGlyphoraSplash> splash_;
     std::unique_ptr<rows::FontRows> rows_;
     std::unique_ptr<samples::SampleHandlers> samples_;
+    int wheelSizing_ = 0;
+    // Made the first time it is asked for.
+    samples::TypePanel *typePanel_ = nullptr;
 };
 
 } // namespace windows

@@ -1,0 +1,179 @@
+#include "rows/font_rows.h"
+
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/text_box.h"
+#include "platform/v_scroll_bar.h"
+#include "typeset/sample_painter.h"
+#include "typeset/type_settings.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace rows {
+
+namespace {
+
+constexpr std::array kSizeSteps{6.0,  7.0,  8.0,  9.0,  10.0, 11.0, 12.0, 14.0, 16.0, 18.0,
+                                20.0, 24.0, 28.0, 32.0, 36.0, 48.0, 60.0, 72.0, 96.0};
+
+// A sample's line is one and a half ems: room for the ascenders and descenders
+// of nearly every face, where the described row holds about two at 12 points.
+// A point is 20 twips; the line ends on a whole pixel.
+float lineTwips(double points)
+{
+    constexpr double kTwipsPerPixel = 15;
+    return float(std::ceil(points * 20 * 1.5 / kTwipsPerPixel) * kTwipsPerPixel);
+}
+
+// While the features are read in the background, each turn takes at most this long.
+constexpr int kReadingMilliseconds = 8;
+
+} // namespace
+
+std::span<const double> FontRows::sizeSteps()
+{
+    return kSizeSteps;
+}
+
+float FontRows::pitchTwips() const
+{
+    const float described = describedPitch_ > 0 ? describedPitch_ : (*lblFontItem)[0].heightTwips();
+    return std::max(described, lineTwips(sampleSize_));
+}
+
+void FontRows::stepSampleSize(int direction)
+{
+    if (direction == 0) {
+        setSampleSize(kStartupSize);
+        return;
+    }
+    double next = sampleSize_;
+    if (direction > 0) {
+        const auto above = std::upper_bound(kSizeSteps.begin(), kSizeSteps.end(), sampleSize_);
+        next = above == kSizeSteps.end() ? kSizeSteps.back() : *above;
+    } else {
+        const auto below = std::lower_bound(kSizeSteps.begin(), kSizeSteps.end(), sampleSize_);
+        next = below == kSizeSteps.begin() ? kSizeSteps.front() : *(below - 1);
+    }
+    setSampleSize(next);
+}
+
+void FontRows::setSampleSize(double points)
+{
+    if (!std::isfinite(points))
+        return;
+    points = std::clamp(points, kSizeSteps.front(), kSizeSteps.back());
+    const bool changed = points != sampleSize_;
+    if (changed) {
+        captureLayout();
+        const float before = pitchTwips();
+        const int top = topRow();
+        sampleSize_ = points;
+        samplePainter_.setPointSize(points == kStartupSize ? 0 : points);
+        applyTypeSettings();
+        if (pitchTwips() != before) {
+            layOutRows(shown_, asBuilt_, true);
+            scrollToRow(top);
+        }
+    }
+    txtPreviewtext->setAccessibleDescription(
+        QLabel::tr("Sample size %1 pt").arg(QLocale().toString(sampleSize_)));
+    flashSize();
+}
+
+void FontRows::setTypeSettings(const typeset::TypeSettings &settings)
+{
+    *typeSettings_ = settings;
+    applyTypeSettings();
+}
+
+// The engine draws with the settings as they are, and with optical size following
+// the sample's size once that is not the start-up one.
+void FontRows::applyTypeSettings()
+{
+    typeset::TypeSettings settings = *typeSettings_;
+    settings.opticalSizeFollows = sampleSize_ != kStartupSize;
+    if (settings == engine_.typeSettings())
+        return;
+    engine_.setTypeSettings(std::move(settings));
+    // Only the rows in view are drawn again; the others take the settings when
+    // they come into view.
+    picHolder->update();
+    if (applied_.hasFeatures)
+        narrow();
+}
+
+// For a moment, over the middle of the rows, where the user is looking.
+void FontRows::flashSize()
+{
+    sizeFlash_->setText(QLabel::tr("%1 pt").arg(QLocale().toString(sampleSize_)));
+    sizeFlash_->adjustSize();
+    const QRect viewport = picMainHolder->geometry();
+    sizeFlash_->move(viewport.center() - sizeFlash_->rect().center());
+    sizeFlash_->raise();
+    sizeFlash_->show();
+    sizeFlashTimer_.start();
+}
+
+std::optional<bool> FontRows::hasFeaturesSet(std::size_t row) const
+{
+    if (!engine_.typeSettings().turnsFeaturesOn())
+        return true;
+    const platform::Label *sample = builtRows_[row].sample;
+    if (!sample)
+        return false;
+    const std::optional<typeset::FaceAbilities> abilities =
+        engine_.abilities(sample->fontName(), {sample->fontBold(), sample->fontItalic(), false});
+    if (!abilities)
+        return std::nullopt;
+    return typeset::hasFeaturesSet(engine_.typeSettings(), *abilities);
+}
+
+// A few faces a turn, then the rows are narrowed again with what was found.
+void FontRows::readPendingFeatures()
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::size_t done = 0;
+    while (done < featuresPending_.size() && clock.elapsed() < kReadingMilliseconds) {
+        const platform::Label *sample = builtRows_[featuresPending_[done]].sample;
+        if (sample)
+            engine_.readAbilities(sample->fontName(),
+                                  {sample->fontBold(), sample->fontItalic(), false});
+        ++done;
+    }
+    narrow();
+}
+
+QString FontRows::lackingAt(const QPoint &point) const
+{
+    const typeset::TypeSettings &settings = engine_.typeSettings();
+    if (!settings.asksAnything())
+        return {};
+    const QPoint content = point - picHolder->contentOrigin();
+    const QString sampleName = (*lblFontItem)[0].name();
+    for (const platform::Label *label : picHolder->labelsIn(QRect(content, QSize(1, 1)))) {
+        if (label->name() != sampleName || !RowSamplePainter::markRect(label->pixelRect())
+                                                .adjusted(-3, -3, 3, 3)
+                                                .contains(content))
+            continue;
+        const std::optional<typeset::FaceAbilities> abilities =
+            engine_.abilities(label->fontName(), {label->fontBold(), label->fontItalic(), false});
+        if (!abilities)
+            return {};
+        QStringList names;
+        for (const typeset::Tag tag : typeset::lacking(settings, *abilities))
+            names << typeset::describe(tag);
+        if (names.isEmpty())
+            return {};
+        return QLabel::tr("This face has no %1").arg(QLocale().createSeparatedList(names));
+    }
+    return {};
+}
+
+} // namespace rows

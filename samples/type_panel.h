@@ -1,0 +1,63 @@
+#pragma once
+
+#include "typeset/type_settings.h"
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+namespace samples {
+
+// The tool window of type controls: the size of every sample, the axes of
+// variable faces and the OpenType features. Each change applies at once.
+class TypePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TypePanel(QWidget *window);
+
+    double pointSize() const;
+    // Follows a size chosen elsewhere, such as by Ctrl+plus, without a signal.
+    void setSize(double points);
+    // The axes set and the features changed, each sorted by tag.
+    typeset::TypeSettings settings() const;
+
+signals:
+    void sizeChanged(double points);
+    void settingsChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct AxisRow {
+        typeset::Tag tag;
+        int rest;
+        QSlider *slider;
+        QLabel *value;
+        // Until the slider is moved, a face keeps its own default.
+        bool set = false;
+    };
+    struct FeatureBox {
+        typeset::Tag tag;
+        bool onByDefault;
+        QCheckBox *box;
+    };
+
+    void moveAxis(AxisRow &axis);
+    void putAxisBack(AxisRow &axis);
+    void reset();
+
+    QSlider *sizeSlider_;
+    QSpinBox *sizeBox_;
+    std::vector<AxisRow> axes_;
+    std::vector<FeatureBox> features_;
+    QComboBox *stylisticSet_;
+};
+
+} // namespace samples
