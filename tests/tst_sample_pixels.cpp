@@ -5,16 +5,25 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 
 using namespace typeset;
+
+Q_DECLARE_METATYPE(typeset::TypeSettings)
 
 // Draws faces with the sample painter and with Qt's own drawText, and compares the
 // two images. Images of failing rows are saved under sample-pixels/ beside the test.
 class TstSamplePixels : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanup();
     void looksAsQtDrawsIt_data();
     void looksAsQtDrawsIt();
+    void settingsDrawAlikeOrApart_data();
+    void settingsDrawAlikeOrApart();
+    void abilitiesOfTheFaceDrawn_data();
+    void abilitiesOfTheFaceDrawn();
     void blankMissingMarkDrawsABox_data();
     void blankMissingMarkDrawsABox();
     void boldShowsOnAFamilyWithoutBold_data();
@@ -28,30 +37,43 @@ private slots:
 
 namespace {
 
-const QSize canvas(420, 40);
-const QRect sampleRect(6, 4, 400, 30);
-
-QImage blank()
+// A line at `pointSize`, with room for the pangram; 12 pt gets 400 by 30 pixels.
+QRect sampleRectAt(qreal pointSize)
 {
-    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    return QRect(6, 4, qCeil(400 * pointSize / 12), qCeil(30 * pointSize / 12));
+}
+
+QSize canvasAt(qreal pointSize)
+{
+    const QRect rect = sampleRectAt(pointSize);
+    return QSize(rect.right() + 15, rect.bottom() + 7);
+}
+
+const QSize canvas = canvasAt(12);
+const QRect sampleRect = sampleRectAt(12);
+
+QImage blank(QSize size = canvas)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     return image;
 }
 
-QImage drawnByQt(const QString &family, SampleStyle style, const QString &text)
+QImage drawnByQt(const QString &family, SampleStyle style, const QString &text,
+                 qreal pointSize = 12)
 {
-    QImage image = blank();
+    QImage image = blank(canvasAt(pointSize));
     QPainter painter(&image);
     QFont font;
     font.setFamilies({family});
-    font.setPointSizeF(12);
+    font.setPointSizeF(pointSize);
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(sampleRect,
+    painter.drawText(sampleRectAt(pointSize),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextForceLeftToRight,
                      text);
     return image;
@@ -64,14 +86,24 @@ SamplePainter &samplePainter()
 }
 
 QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QString &text,
-                            bool *drawn = nullptr, const QColor &ink = Qt::black)
+                            bool *drawn = nullptr, const QColor &ink = Qt::black,
+                            qreal pointSize = 12)
 {
-    QImage image = blank();
+    QImage image = blank(canvasAt(pointSize));
     QPainter painter(&image);
-    const bool ok = samplePainter().paint(painter, sampleRect, family, 12, style, text, ink);
+    const bool ok = samplePainter().paint(painter, sampleRectAt(pointSize), family, pointSize,
+                                          style, text, ink);
     if (drawn)
         *drawn = ok;
     return image;
+}
+
+// Drawn with `settings`, which stay set on the shared painter until cleanup().
+QImage drawnSetAs(const TypeSettings &settings, const QString &family, const QString &text,
+                  qreal pointSize)
+{
+    samplePainter().setTypeSettings(settings);
+    return drawnBySamplePainter(family, {}, text, nullptr, Qt::black, pointSize);
 }
 
 void save(const QString &name, const QImage &ours, const QImage &qts)
@@ -79,10 +111,10 @@ void save(const QString &name, const QImage &ours, const QImage &qts)
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/sample-pixels");
     QDir().mkpath(folder);
-    QImage both(canvas.width(), canvas.height() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage both(ours.width(), ours.height() * 2, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&both);
     painter.drawImage(0, 0, ours);
-    painter.drawImage(0, canvas.height(), qts);
+    painter.drawImage(0, ours.height(), qts);
     painter.end();
     both.save(folder + QLatin1Char('/') +
               QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
@@ -105,7 +137,68 @@ void requireFamily(const QString &family)
         QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(family)));
 }
 
+TypeSettings::Axis axis(const char (&tag)[5], float value)
+{
+    return {makeTag(tag), value};
+}
+
+TypeSettings::Feature feature(const char (&tag)[5], bool on = true)
+{
+    return {makeTag(tag), on};
+}
+
+TypeSettings withAxes(std::vector<TypeSettings::Axis> axes)
+{
+    TypeSettings settings;
+    settings.axes = std::move(axes);
+    return settings;
+}
+
+TypeSettings withFeatures(std::vector<TypeSettings::Feature> features)
+{
+    TypeSettings settings;
+    settings.features = std::move(features);
+    return settings;
+}
+
+TypeSettings followingSize()
+{
+    TypeSettings settings;
+    settings.opticalSizeFollows = true;
+    return settings;
+}
+
+QStringList tagTexts(const std::vector<Tag> &tags)
+{
+    QStringList texts;
+    for (Tag tag : tags)
+        texts << tagText(tag);
+    return texts;
+}
+
+const QString latin = QStringLiteral("Sphinx of black quartz, judge my vow 0123");
+// Glyphora Features has letters, digits and the space only; this fits 24 pt at any width.
+const QString plainLatin = QStringLiteral("Quartz Sphinx jumpy 0123456789");
+
 } // namespace
+
+// What Qt cannot set itself (axes, features) it draws from static copies made
+// with the fixtures, which fontconfig does not list.
+void TstSamplePixels::initTestCase()
+{
+    const QDir instances(qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") +
+                         QStringLiteral("/faces/instances"));
+    const QStringList files = instances.entryList({QStringLiteral("*.ttf")}, QDir::Files);
+    QVERIFY2(!files.isEmpty(), qPrintable(instances.path()));
+    for (const QString &file : files)
+        QVERIFY2(QFontDatabase::addApplicationFont(instances.filePath(file)) != -1,
+                 qPrintable(file));
+}
+
+void TstSamplePixels::cleanup()
+{
+    samplePainter().setTypeSettings({});
+}
 
 void TstSamplePixels::looksAsQtDrawsIt_data()
 {
@@ -114,12 +207,15 @@ void TstSamplePixels::looksAsQtDrawsIt_data()
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<TypeSettings>("settings");
+    // The family Qt draws: the same, or a static copy of what the settings ask for.
+    QTest::addColumn<QString>("reference");
     // Thresholds, measured then given some room: mean absolute difference per
     // channel over the image, and the share of inked pixels more than 96 apart.
     QTest::addColumn<double>("maxMean");
     QTest::addColumn<double>("maxShareOff");
 
-    const QString latin = QStringLiteral("Sphinx of black quartz, judge my vow 0123");
     const struct {
         const char *tag;
         const char *family;
@@ -141,7 +237,8 @@ void TstSamplePixels::looksAsQtDrawsIt_data()
         for (const auto &style : styles)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(face.tag, style.tag)))
                 << QString::fromLatin1(face.family) << style.bold << style.italic << style.underline
-                << face.text << 1.0 << 0.02;
+                << face.text << qreal(12) << TypeSettings{} << QString::fromLatin1(face.family)
+                << 1.0 << 0.02;
     // Shaped scripts get more room: Qt and the painter may place a few marks apart
     // (measured: Devanagari 0.5 to 0.7 and 3 to 4 %, Thai 0.1 to 0.2 and 1 to 2 %).
     const struct {
@@ -164,6 +261,51 @@ void TstSamplePixels::looksAsQtDrawsIt_data()
     for (const auto &s : scripts)
         QTest::newRow(s.tag) << QString::fromLatin1(s.family)
                              << (QByteArray(s.tag) == "no bold face") << false << false << s.text
+                             << qreal(12) << TypeSettings{} << QString::fromLatin1(s.family)
+                             << s.maxMean << s.maxShareOff;
+    // Hinting matters most at small sizes, and the outline itself at large ones. At
+    // 96 pt glyphs land a pixel apart here and there along the 2,800-pixel line
+    // (measured, both hintings: Sans 0.5 to 0.6 and 1.1 to 1.2 %, Serif 1.05 to
+    // 1.14 and 4.1 to 4.2 %); at 6 and 24 pt at most 0.33 and 0 %.
+    for (const char *family : {"DejaVu Sans", "DejaVu Serif"})
+        for (const qreal size : {6, 24, 96})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(family).arg(size)))
+                << QString::fromLatin1(family) << false << false << false << latin << size
+                << TypeSettings{} << QString::fromLatin1(family) << (size < 96 ? 1.0 : 2.0)
+                << (size < 96 ? 0.02 : 0.08);
+    // Set, the painter draws what a static copy at those settings draws in Qt. Under
+    // full hinting they match exactly. Slight hinting leaves glyphs to FreeType's
+    // auto-hinter, which measures a face by what its cmap maps: the variable face
+    // (measured 0.9 to 1.2, 0 %) and more so the feature copies, which map the
+    // letters it measures to alternates (small capitals 2.1 and 5.2 %, figures 0.4
+    // and 0.6 %, stylistic set 0.1 and 0.2 %).
+    const struct {
+        const char *tag;
+        const char *family;
+        TypeSettings settings;
+        const char *reference;
+        double maxMean;
+        double maxShareOff;
+    } settings[] = {
+        {"axes unset", "Glyphora Axes", {}, "", 1.0, 0.02},
+        {"weight 250", "Glyphora Axes", withAxes({axis("wght", 250)}), " Ref Weight 250", 2.0,
+         0.02},
+        {"weight 800", "Glyphora Axes", withAxes({axis("wght", 800)}), " Ref Weight 800", 2.0,
+         0.02},
+        {"width 75", "Glyphora Axes", withAxes({axis("wdth", 75)}), " Ref Width 75", 2.0, 0.02},
+        {"width 125", "Glyphora Axes", withAxes({axis("wdth", 125)}), " Ref Width 125", 2.0, 0.02},
+        {"features unset", "Glyphora Features", {}, "", 1.0, 0.02},
+        {"small capitals", "Glyphora Features", withFeatures({feature("smcp")}), " Ref smcp", 3.0,
+         0.08},
+        {"old-style figures", "Glyphora Features", withFeatures({feature("onum")}), " Ref onum",
+         3.0, 0.08},
+        {"stylistic set 1", "Glyphora Features", withFeatures({feature("ss01")}), " Ref ss01", 3.0,
+         0.08},
+    };
+    for (const auto &s : settings)
+        QTest::newRow(s.tag) << QString::fromLatin1(s.family) << false << false << false
+                             << plainLatin << qreal(24) << s.settings
+                             << QString::fromLatin1(s.family) + QString::fromLatin1(s.reference)
                              << s.maxMean << s.maxShareOff;
 }
 
@@ -174,18 +316,23 @@ void TstSamplePixels::looksAsQtDrawsIt()
     QFETCH(bool, italic);
     QFETCH(bool, underline);
     QFETCH(QString, text);
+    QFETCH(qreal, pointSize);
+    QFETCH(TypeSettings, settings);
+    QFETCH(QString, reference);
     QFETCH(double, maxMean);
     QFETCH(double, maxShareOff);
     requireFamily(family);
+    QVERIFY2(QFontDatabase::hasFamily(reference), qPrintable(reference));
     const SampleStyle style{bold, italic, underline};
     bool drawn = false;
-    const QImage ours = drawnBySamplePainter(family, style, text, &drawn);
+    samplePainter().setTypeSettings(settings);
+    const QImage ours = drawnBySamplePainter(family, style, text, &drawn, Qt::black, pointSize);
     // Qt emboldens a variable font's Bold instance once more, going by its default
     // weight; the painter draws the instance as it is, so compare with that.
     const bool variable = family == QLatin1String("Glyphora Variable");
     if (variable)
         qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
-    const QImage qts = drawnByQt(family, style, text);
+    const QImage qts = drawnByQt(reference, style, text, pointSize);
     if (variable)
         qunsetenv("QT_NO_SYNTHESIZED_BOLD");
     QVERIFY2(drawn, "the face opens");
@@ -195,8 +342,151 @@ void TstSamplePixels::looksAsQtDrawsIt()
     if (d.meanPerChannel > maxMean || d.shareOfInkOff > maxShareOff)
         save(QString::fromLatin1(QTest::currentDataTag()), ours, qts);
     QVERIFY2(test::inkedPixels(ours) > 40, "something is drawn");
+    QVERIFY2(test::inkedPixels(qts) > 40, "Qt draws something");
     QVERIFY2(d.meanPerChannel <= maxMean, qPrintable(QString::number(d.meanPerChannel)));
     QVERIFY2(d.shareOfInkOff <= maxShareOff, qPrintable(QString::number(d.shareOfInkOff)));
+}
+
+void TstSamplePixels::settingsDrawAlikeOrApart_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TypeSettings>("first");
+    QTest::addColumn<TypeSettings>("second");
+    QTest::addColumn<bool>("alike");
+
+    const QString axes = QStringLiteral("Glyphora Axes");
+    const QString features = QStringLiteral("Glyphora Features");
+    const QString sans = QStringLiteral("DejaVu Sans");
+    const TypeSettings none;
+    // Each face clamps an axis to its own range.
+    QTest::newRow("weight above the range") << axes << plainLatin << withAxes({axis("wght", 2000)})
+                                            << withAxes({axis("wght", 900)}) << true;
+    QTest::newRow("weight below the range") << axes << plainLatin << withAxes({axis("wght", 10)})
+                                            << withAxes({axis("wght", 100)}) << true;
+    QTest::newRow("width above the range") << axes << plainLatin << withAxes({axis("wdth", 300)})
+                                           << withAxes({axis("wdth", 125)}) << true;
+    // An axis left out stays at the face's default, not at an end of its range.
+    QTest::newRow("width left out") << axes << plainLatin << withAxes({axis("wght", 800)})
+                                    << withAxes({axis("wdth", 100), axis("wght", 800)}) << true;
+    // A face without the axis or feature asked for is drawn as it is.
+    QTest::newRow("axes on a static face")
+        << sans << latin << withAxes({axis("wdth", 50), axis("wght", 700)}) << none << true;
+    QTest::newRow("axes on a face with features")
+        << features << plainLatin << withAxes({axis("wght", 900)}) << none << true;
+    QTest::newRow("feature the face lacks")
+        << sans << latin << withFeatures({feature("smcp")}) << none << true;
+    QTest::newRow("feature on a face without layout tables")
+        << axes << plainLatin << withFeatures({feature("smcp")}) << none << true;
+    // Set to what HarfBuzz does anyway, a feature changes nothing.
+    QTest::newRow("ligatures on") << sans << latin << withFeatures({feature("liga")}) << none
+                                  << true;
+    QTest::newRow("kerning on, no kerning")
+        << features << plainLatin << withFeatures({feature("kern")}) << none << true;
+    QTest::newRow("capitals to small capitals on lower case")
+        << features << QStringLiteral("jumpy 0123456789") << withFeatures({feature("c2sc")}) << none
+        << true;
+    QTest::newRow("optical size on faces without one")
+        << sans << latin << followingSize() << none << true;
+    QTest::newRow("optical size on a variable face without one")
+        << axes << plainLatin << followingSize() << none << true;
+    // And what the face has changes the drawing.
+    QTest::newRow("weight") << axes << plainLatin << withAxes({axis("wght", 800)}) << none << false;
+    QTest::newRow("width") << axes << plainLatin << withAxes({axis("wdth", 75)}) << none << false;
+    QTest::newRow("small capitals")
+        << features << plainLatin << withFeatures({feature("smcp")}) << none << false;
+    QTest::newRow("capitals to small capitals")
+        << features << plainLatin << withFeatures({feature("c2sc")}) << none << false;
+    QTest::newRow("old-style figures")
+        << features << plainLatin << withFeatures({feature("onum")}) << none << false;
+    QTest::newRow("kerning off") << sans << QStringLiteral("AVATAR Type WAVE")
+                                 << withFeatures({feature("kern", false)}) << none << false;
+}
+
+void TstSamplePixels::settingsDrawAlikeOrApart()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(TypeSettings, first);
+    QFETCH(TypeSettings, second);
+    QFETCH(bool, alike);
+    requireFamily(family);
+    const QImage one = drawnSetAs(first, family, text, 24);
+    const QImage other = drawnSetAs(second, family, text, 24);
+    QVERIFY2(test::inkedPixels(one) > 100 && test::inkedPixels(other) > 100, "both are drawn");
+    const test::ImageDifference d = test::compareImages(one, other);
+    qInfo("%s: mean %.2f, share off %.3f", QTest::currentDataTag(), d.meanPerChannel,
+          d.shareOfInkOff);
+    if (alike) {
+        QCOMPARE(one, other);
+    } else {
+        // Not a pixel here and there: whole strokes move.
+        QVERIFY2(d.shareOfInkOff > 0.02, qPrintable(QString::number(d.shareOfInkOff)));
+    }
+}
+
+void TstSamplePixels::abilitiesOfTheFaceDrawn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("axes");
+    QTest::addColumn<QStringList>("features");
+    // Whether the face has only those features: true for the faces made here.
+    QTest::addColumn<bool>("onlyThose");
+    QTest::addColumn<QStringList>("lacked");
+    QTest::newRow("variable, no layout tables")
+        << QStringLiteral("Glyphora Axes") << QStringList{"wdth", "wght"} << QStringList{} << true
+        << QStringList{"smcp", "kern"};
+    QTest::newRow("features, no axes")
+        << QStringLiteral("Glyphora Features") << QStringList{}
+        << QStringList{"c2sc", "onum", "smcp", "ss01"} << true << QStringList{};
+    QTest::newRow("static with kerning")
+        << QStringLiteral("DejaVu Sans") << QStringList{} << QStringList{"kern", "liga"} << false
+        << QStringList{"smcp", "onum"};
+    QTest::newRow("variable with one axis")
+        << QStringLiteral("Glyphora Variable") << QStringList{"wght"} << QStringList{} << true
+        << QStringList{};
+}
+
+void TstSamplePixels::abilitiesOfTheFaceDrawn()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, axes);
+    QFETCH(QStringList, features);
+    QFETCH(bool, onlyThose);
+    QFETCH(QStringList, lacked);
+    requireFamily(family);
+    const auto check = [&](const FaceAbilities &abilities) {
+        QVERIFY(std::is_sorted(abilities.axes.begin(), abilities.axes.end()));
+        QVERIFY(std::is_sorted(abilities.features.begin(), abilities.features.end()));
+        QVERIFY(std::adjacent_find(abilities.features.begin(), abilities.features.end()) ==
+                abilities.features.end());
+        QCOMPARE(tagTexts(abilities.axes), axes);
+        const QStringList had = tagTexts(abilities.features);
+        if (onlyThose)
+            QCOMPARE(had, features);
+        for (const QString &tag : features)
+            QVERIFY2(had.contains(tag), qPrintable(had.join(' ')));
+        for (const QString &tag : lacked)
+            QVERIFY2(!had.contains(tag), qPrintable(had.join(' ')));
+    };
+    // Painters of their own, so no other test has drawn the family yet.
+    SamplePainter painter(samplePainter().sharedFamilies());
+    QVERIFY2(!painter.abilities(family, {}), "nothing is known before the face is drawn");
+    QImage image = blank();
+    QPainter p(&image);
+    QVERIFY(painter.paint(p, sampleRect, family, 12, {}, QStringLiteral("Abc 123"), Qt::black));
+    p.end();
+    QVERIFY(test::inkedPixels(image) > 20);
+    const auto drawn = painter.abilities(family, {});
+    QVERIFY2(drawn, "known once drawn");
+    check(*drawn);
+    if (QTest::currentTestFailed())
+        return;
+
+    SamplePainter reader(samplePainter().sharedFamilies());
+    const auto read = reader.readAbilities(family, {});
+    QVERIFY2(read, "read without drawing");
+    check(*read);
 }
 
 // Unlike Qt, which leaves them blank, faces whose own missing-glyph mark has no ink
