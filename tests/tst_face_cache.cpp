@@ -8,7 +8,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include FT_ADVANCES_H
+#include <cmath>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +35,9 @@ private slots:
     void openFilesFollowTheProcessLimit_data();
     void openFilesFollowTheProcessLimit();
     void aWantOfDescriptorsIsNotRemembered();
+    void instanceFollowsTheSettings_data();
+    void instanceFollowsTheSettings();
+    void instancesAreFacesWithinTheBound();
 
 private:
     QTemporaryDir dir_;
@@ -277,6 +284,117 @@ void TstFaceCache::aWantOfDescriptorsIsNotRemembered()
     }
     // The file did not change, and with descriptors to spare it opens.
     QVERIFY(cache.face(sans, kSize));
+}
+
+namespace {
+
+std::vector<double> coordinates(const Instance &instance)
+{
+    std::vector<double> values;
+    for (qsizetype at = 0; at + 4 <= instance.size(); at += 4) {
+        int32_t fixed;
+        std::memcpy(&fixed, instance.constData() + at, sizeof(fixed));
+        values.push_back(fixed / 65536.0);
+    }
+    return values;
+}
+
+} // namespace
+
+void TstFaceCache::instanceFollowsTheSettings_data()
+{
+    QTest::addColumn<bool>("variable");
+    // The face opens at a named instance of weight 700, or at its defaults.
+    QTest::addColumn<bool>("namedBold");
+    QTest::addColumn<QList<double>>("axes"); // weight, then optical size; NaN for unset
+    QTest::addColumn<bool>("follows");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QList<double>>("expected"); // empty: the face as it opens
+
+    const double unset = std::nan("");
+    QTest::newRow("nothing set") << true << false << QList<double>{unset, unset} << false << 12.0
+                                 << QList<double>{};
+    QTest::newRow("weight") << true << false << QList<double>{700, unset} << false << 12.0
+                            << QList<double>{700, 12};
+    QTest::newRow("weight past the range")
+        << true << false << QList<double>{2000, unset} << false << 12.0 << QList<double>{900, 12};
+    QTest::newRow("weight below the range")
+        << true << false << QList<double>{-5, unset} << false << 12.0 << QList<double>{100, 12};
+    QTest::newRow("weight as it opens")
+        << true << false << QList<double>{400, unset} << false << 12.0 << QList<double>{};
+    QTest::newRow("optical size follows")
+        << true << false << QList<double>{unset, unset} << true << 24.0 << QList<double>{400, 24};
+    QTest::newRow("optical size follows, held in range")
+        << true << false << QList<double>{unset, unset} << true << 96.0 << QList<double>{400, 72};
+    QTest::newRow("optical size set wins")
+        << true << false << QList<double>{unset, 30} << true << 24.0 << QList<double>{400, 30};
+    QTest::newRow("optical size follows to where it is")
+        << true << false << QList<double>{unset, unset} << true << 12.0 << QList<double>{};
+    QTest::newRow("not a number") << true << false
+                                  << QList<double>{std::numeric_limits<double>::quiet_NaN(), unset}
+                                  << false << 12.0 << QList<double>{};
+    QTest::newRow("a named instance keeps its weight")
+        << true << true << QList<double>{unset, unset} << true << 24.0 << QList<double>{700, 24};
+    QTest::newRow("a static face")
+        << false << false << QList<double>{700, 30} << true << 24.0 << QList<double>{};
+}
+
+// The instance a face is drawn at, from its axes and what the settings ask.
+void TstFaceCache::instanceFollowsTheSettings()
+{
+    QFETCH(bool, variable);
+    QFETCH(bool, namedBold);
+    QFETCH(QList<double>, axes);
+    QFETCH(bool, follows);
+    QFETCH(double, points);
+    QFETCH(QList<double>, expected);
+    FaceDesign design;
+    if (variable) {
+        design.axes = {{makeTag("wght"), 100, 400, 900}, {makeTag("opsz"), 6, 12, 72}};
+        design.opened = {namedBold ? 700.0 : 400.0, 12};
+    }
+    TypeSettings settings;
+    // Sorted by tag: 'opsz' comes before 'wght'.
+    if (!std::isnan(axes[1]))
+        settings.axes.push_back({makeTag("opsz"), float(axes[1])});
+    if (!std::isnan(axes[0]) || QByteArray(QTest::currentDataTag()) == "not a number")
+        settings.axes.push_back({makeTag("wght"), float(axes[0])});
+    settings.opticalSizeFollows = follows;
+    const std::vector<double> got = coordinates(instanceFor(design, settings, points));
+    QCOMPARE(QList<double>(got.begin(), got.end()), expected);
+}
+
+// Each instance is a face of its own, and all of them count against the bound.
+void TstFaceCache::instancesAreFacesWithinTheBound()
+{
+    const QByteArray fixtures = qgetenv("GLYPHORA_FIXTURES_DIR");
+    FaceChoice variable;
+    variable.file = fixtures + "/faces/fonts/GlyphoraVariable.ttf";
+    if (fixtures.isEmpty() || !QFile::exists(QString::fromLocal8Bit(variable.file)))
+        QSKIP("the generated variable face is not there");
+    FaceCache cache(3);
+    std::optional<FaceDesign> design = cache.design(variable, kSize);
+    QVERIFY(design);
+    QCOMPARE(design->abilities.axes, std::vector<Tag>{makeTag("wght")});
+    std::vector<double> advances;
+    for (const float weight : {100.f, 300.f, 500.f, 700.f, 900.f}) {
+        const Instance instance =
+            instanceFor(*design, TypeSettings{{{makeTag("wght"), weight}}, {}, false}, 12);
+        OpenFace *face = cache.face(variable, kSize, instance);
+        QVERIFY(face);
+        QVERIFY(cache.holds(variable, kSize, instance));
+        QVERIFY(cache.openFaces() <= 3);
+        FT_Fixed advance = 0;
+        QCOMPARE(FT_Get_Advance(face->face(), FT_Get_Char_Index(face->face(), 'A'),
+                                FT_LOAD_NO_HINTING, &advance),
+                 0);
+        advances.push_back(advance / 65536.0);
+    }
+    QCOMPARE(cache.openFaces(), std::size_t(3));
+    // Heavier instances of this face are wider.
+    QVERIFY2(
+        std::is_sorted(advances.begin(), advances.end()) && advances.front() < advances.back(),
+        qPrintable(QStringLiteral("advances %1 .. %2").arg(advances.front()).arg(advances.back())));
 }
 
 QTEST_MAIN(TstFaceCache)
