@@ -55,6 +55,9 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
     QObject::connect(&sizeFlashTimer_, &QTimer::timeout, sizeFlash_, &QWidget::hide);
     featuresTimer_.setInterval(0);
     QObject::connect(&featuresTimer_, &QTimer::timeout, window, [this] { readPendingFeatures(); });
+    // The engine is shared and outlives a window: it must not keep drawing with
+    // the settings an earlier window left on it.
+    applyTypeSettings();
 }
 
 FontRows::~FontRows() = default;
