@@ -46,9 +46,6 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
     sizeFlash_->setFrameShape(QFrame::StyledPanel);
     sizeFlash_->setMargin(8);
     sizeFlash_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont large = sizeFlash_->font();
-    large.setPointSizeF(large.pointSizeF() * 1.5);
-    sizeFlash_->setFont(large);
     sizeFlash_->hide();
     sizeFlashTimer_.setSingleShot(true);
     sizeFlashTimer_.setInterval(900);

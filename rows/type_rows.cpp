@@ -111,6 +111,13 @@ void FontRows::applyTypeSettings()
 // For a moment, over the middle of the rows, where the user is looking.
 void FontRows::flashSize()
 {
+    // Half again the interface font, as the desktop has it now.
+    QFont large = window_->font();
+    if (large.pointSizeF() > 0)
+        large.setPointSizeF(large.pointSizeF() * 1.5);
+    else
+        large.setPixelSize(large.pixelSize() * 3 / 2);
+    sizeFlash_->setFont(large);
     sizeFlash_->setText(QLabel::tr("%1 pt").arg(QLocale().toString(sampleSize_)));
     sizeFlash_->adjustSize();
     const QRect viewport = picMainHolder->geometry();
