@@ -30,9 +30,9 @@ private slots:
     void cleanupTestCase();
 
 private:
-    // Shown over `fonts` families, scrolled to the middle of the list so that
-    // every row in view is a generated face.
-    static std::unique_ptr<windows::FrmGlyphora> middleOfList(int fonts);
+    // Shown over `fonts` families, scrolled `along` the list, past the installed
+    // families at its head, so that every row in view is a generated face.
+    static std::unique_ptr<windows::FrmGlyphora> shownAt(int fonts, double along = 0.5);
     static samples::TypePanel *openTypePanel(windows::FrmGlyphora &window);
     static QSlider *slider(const samples::TypePanel &panel, const QString &name);
     static int samplesInView(const windows::FrmGlyphora &window);
@@ -63,10 +63,10 @@ QList<int> dragPositions(const QSlider &slider)
 
 } // namespace
 
-std::unique_ptr<windows::FrmGlyphora> BenchType::middleOfList(int fonts)
+std::unique_ptr<windows::FrmGlyphora> BenchType::shownAt(int fonts, double along)
 {
     auto window = bench::shownWindow(fonts);
-    window->VScroll->setValue(window->VScroll->maximum() / 2);
+    window->VScroll->setValue(int(window->VScroll->maximum() * along));
     QCoreApplication::processEvents();
     return window;
 }
@@ -118,12 +118,25 @@ void BenchType::axisStep_data()
 void BenchType::axisStep()
 {
     QFETCH(int, fonts);
-    auto window = middleOfList(fonts);
+    auto window = shownAt(fonts);
     QSlider *weight = slider(*openTypePanel(*window), QStringLiteral("Weight"));
+    // The faces are variable: their thinnest and boldest instances draw differently.
+    weight->setValue(100);
+    paint(*window);
+    const QImage thinnest = window->picHolder->grab().toImage();
+    weight->setValue(900);
+    paint(*window);
+    QVERIFY(window->picHolder->grab().toImage() != thinnest);
     weight->setValue(400);
     paint(*window);
-    qDebug() << "samples in view" << samplesInView(*window);
+    // Eleven whole rows, and part of a twelfth at the foot.
+    QVERIFY(samplesInView(*window) >= 11);
     int value = weight->value();
+    // The first steps also fill the glyph and shaping caches of a new window.
+    for (int i = 0; i < 30; ++i) {
+        weight->setValue(++value);
+        paint(*window);
+    }
     int steps = 0;
     const double start = cpuMilliseconds();
     QBENCHMARK
@@ -140,9 +153,12 @@ void BenchType::axisStep()
 void BenchType::drag_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("first drag") << QStringLiteral("first");
-    QTest::newRow("second drag") << QStringLiteral("second");
-    QTest::newRow("repainted, nothing changing") << QStringLiteral("still");
+    QTest::addColumn<double>("along");
+    // The painter is the program's own, shared by every window, so each drag
+    // is over rows no test before it has drawn.
+    QTest::newRow("first drag") << QStringLiteral("first") << 0.25;
+    QTest::newRow("second drag") << QStringLiteral("second") << 0.75;
+    QTest::newRow("repainted, nothing changing") << QStringLiteral("still") << 0.75;
 }
 
 // Fifty steps of the Weight slider across its range over 20,000 families, each
@@ -150,7 +166,8 @@ void BenchType::drag_data()
 void BenchType::drag()
 {
     QFETCH(QString, what);
-    auto window = middleOfList(20000);
+    QFETCH(double, along);
+    auto window = shownAt(20000, along);
     QSlider *weight = slider(*openTypePanel(*window), QStringLiteral("Weight"));
     const QList<int> positions = dragPositions(*weight);
     const auto dragOnce = [&] {
@@ -161,9 +178,11 @@ void BenchType::drag()
     };
     if (what == QLatin1String("second"))
         dragOnce();
+    QImage still;
     if (what == QLatin1String("still")) {
         weight->setValue(positions.last());
         paint(*window);
+        still = window->picHolder->grab().toImage();
     }
     const double start = cpuMilliseconds();
     QBENCHMARK_ONCE
@@ -176,6 +195,9 @@ void BenchType::drag()
         }
     }
     cpu_[QStringLiteral("drag/") + what] = cpuMilliseconds() - start;
+    // Nothing changed the screen the baseline repaints.
+    if (what == QLatin1String("still"))
+        QCOMPARE(window->picHolder->grab().toImage(), still);
 }
 
 void BenchType::sizeStep_data()
@@ -194,7 +216,7 @@ void BenchType::sizeStep()
 {
     QFETCH(QString, what);
     QFETCH(int, from);
-    auto window = middleOfList(20000);
+    auto window = shownAt(20000);
     platform::TextBox *box = window->txtPreviewtext;
     const auto step = [box](Qt::Key key) {
         QTest::keyClick(box, key, Qt::ControlModifier);
