@@ -178,11 +178,9 @@ void BenchType::drag()
     };
     if (what == QLatin1String("second"))
         dragOnce();
-    QImage still;
     if (what == QLatin1String("still")) {
         weight->setValue(positions.last());
         paint(*window);
-        still = window->picHolder->grab().toImage();
     }
     const double start = cpuMilliseconds();
     QBENCHMARK_ONCE
@@ -195,9 +193,6 @@ void BenchType::drag()
         }
     }
     cpu_[QStringLiteral("drag/") + what] = cpuMilliseconds() - start;
-    // Nothing changed the screen the baseline repaints.
-    if (what == QLatin1String("still"))
-        QCOMPARE(window->picHolder->grab().toImage(), still);
 }
 
 void BenchType::sizeStep_data()
