@@ -17,6 +17,11 @@ for n in 100 1500 20000; do
     /usr/bin/python3 bench/make_many_fonts.py $many/$n $n
     FONTCONFIG_FILE=$many/$n/fonts.conf fc-cache
 done
+# Every family a variable face, for the type controls.
+for n in 1000 20000; do
+    /usr/bin/python3 bench/make_many_fonts.py $many/${n}v $n --variable 1
+    FONTCONFIG_FILE=$many/${n}v/fonts.conf fc-cache
+done
 under() { FONTCONFIG_FILE=$many/$1/fonts.conf QT_QPA_PLATFORM=offscreen "${@:2}" 2>/dev/null; }
 
 results() { grep -E '^RESULT|per iteration' | paste - - | sed -E 's/^RESULT : [A-Za-z]+:://; s/ +/ /g'; }
@@ -29,6 +34,12 @@ under 20000 $bench/bench_extreme_text | results
 echo "== Narrowing the rows against a keystroke and a Bold click (100, 1,500 and 20,000 families)"
 under 20000 $bench/bench_narrowing | results
 bench/narrowing_memory.sh build/glyphora $many/20000/fonts.conf
+
+echo "== Type controls over variable faces: a Weight step at 100 and 20,000 families, a drag of Weight against repaints, a size step against Bold"
+type=$(under 20000v $bench/bench_type)
+results <<<"$type"
+grep '^RATIO' <<<"$type"
+bench/type_memory.sh build/glyphora $many/1000v/fonts.conf
 
 echo "== Faces not yet seen: paging 1,000 rows ten at a time, at 1,500 and 20,000 families"
 under 1500 $bench/bench_paging page 1000
