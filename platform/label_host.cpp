@@ -120,8 +120,19 @@ LabelHost::Rearrangement::Rearrangement(LabelHost &host) : host_(host)
 LabelHost::Rearrangement::~Rearrangement()
 {
     host_.rearranging_ = false;
-    if (host_.rearranged_)
-        host_.surface_->update();
+    if (!host_.rearranged_)
+        return;
+    // The order of the tops is counted once, after every move, rather than
+    // around each label as it moves: one pass, where tens of thousands of moves
+    // each read their neighbours.
+    if (host_.movedWhileRearranging_) {
+        host_.movedWhileRearranging_ = false;
+        int disorder = 0;
+        for (int i = 0; i + 1 < int(host_.labels_.size()); ++i)
+            disorder += int(host_.pairDisordered(i));
+        host_.disorder_ = disorder;
+    }
+    host_.surface_->update();
 }
 
 void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasVisible)
@@ -190,13 +201,18 @@ void LabelHost::removeLabel(LabelKey, Label *label)
 
 void LabelHost::beginMove(LabelKey, const Label &label)
 {
-    rearranged_ = rearranged_ || rearranging_;
+    if (rearranging_) {
+        rearranged_ = true;
+        movedWhileRearranging_ = true;
+        return;
+    }
     disorder_ -= disorderAround(label.hostIndex());
 }
 
 void LabelHost::endMove(LabelKey, const Label &label)
 {
-    disorder_ += disorderAround(label.hostIndex());
+    if (!rearranging_)
+        disorder_ += disorderAround(label.hostIndex());
     tallestLabel_ = std::max(tallestLabel_, label.heightTwips());
 }
 

@@ -130,6 +130,8 @@ private:
     bool rearranging_ = false;
     // Whether a label moved, or was shown or hidden, while rearranging.
     bool rearranged_ = false;
+    // Whether one moved: the order of the tops is then counted again at the end.
+    bool movedWhileRearranging_ = false;
     QRect batchExposed_;
     QRect batchDirty_;
     std::vector<Label *> labels_;

@@ -104,6 +104,7 @@ private:
     // when `point` is not on a mark.
     QString lackingAt(const QPoint &point) const;
     void flashSize();
+    void repaintSamples();
     void applyTypeSettings();
     // Whether a row's face has every feature turned on; unknown until read.
     std::optional<bool> hasFeaturesSet(std::size_t row) const;

@@ -208,12 +208,14 @@ void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt, bool resized)
                 for (platform::Label *label : {row.tag, row.sample}) {
                     if (!label)
                         continue;
-                    label->setTopTwips(top);
+                    platform::TwipRect place = label->twipGeometry();
+                    place.top = top;
+                    // The tags keep their size; the samples take the pitch.
+                    if (resized && label == row.sample)
+                        place.height = pitch;
+                    label->setTwipGeometry(place);
                     label->setVisible(visible);
                 }
-                // The tags keep their size; the samples take the pitch.
-                if (resized && row.sample)
-                    row.sample->setHeightTwips(pitch);
                 row.nowTop = top;
                 row.nowVisible = visible;
             }

@@ -75,11 +75,12 @@ void FontRows::setSampleSize(double points)
         const int top = topRow();
         sampleSize_ = points;
         samplePainter_.setPointSize(points == kStartupSize ? 0 : points);
-        applyTypeSettings();
         if (pitchTwips() != before) {
             layOutRows(shown_, asBuilt_, true);
             scrollToRow(top);
         }
+        applyTypeSettings();
+        repaintSamples();
     }
     txtPreviewtext->setAccessibleDescription(
         QLabel::tr("Sample size %1 pt").arg(QLocale().toString(sampleSize_)));
@@ -101,11 +102,21 @@ void FontRows::applyTypeSettings()
     if (settings == engine_.typeSettings())
         return;
     engine_.setTypeSettings(std::move(settings));
-    // Only the rows in view are drawn again; the others take the settings when
-    // they come into view.
-    picHolder->update();
+    repaintSamples();
     if (applied_.hasFeatures)
         narrow();
+}
+
+// Only the samples in view are drawn again, not their tags; the others take the
+// settings when they come into view.
+void FontRows::repaintSamples()
+{
+    platform::LabelHost::Batch batch(*picHolder);
+    const QString sampleName = (*lblFontItem)[0].name();
+    for (const platform::Label *label : picHolder->labelsIn(picHolder->exposedContent())) {
+        if (label->name() == sampleName)
+            picHolder->labelChanged(*label, label->pixelRect(), label->isVisible());
+    }
 }
 
 // For a moment, over the middle of the rows, where the user is looking.

@@ -37,7 +37,7 @@ private slots:
     void aWantOfDescriptorsIsNotRemembered();
     void instanceFollowsTheSettings_data();
     void instanceFollowsTheSettings();
-    void instancesAreFacesWithinTheBound();
+    void anInstanceTakesOverTheOneBefore();
 
 private:
     QTemporaryDir dir_;
@@ -364,8 +364,9 @@ void TstFaceCache::instanceFollowsTheSettings()
     QCOMPARE(QList<double>(got.begin(), got.end()), expected);
 }
 
-// Each instance is a face of its own, and all of them count against the bound.
-void TstFaceCache::instancesAreFacesWithinTheBound()
+// A slider visits a new instance at each step: each takes over the face open at
+// the one before, set to its own coordinates, and the face as it opens stays.
+void TstFaceCache::anInstanceTakesOverTheOneBefore()
 {
     const QByteArray fixtures = qgetenv("GLYPHORA_FIXTURES_DIR");
     FaceChoice variable;
@@ -373,28 +374,33 @@ void TstFaceCache::instancesAreFacesWithinTheBound()
     if (fixtures.isEmpty() || !QFile::exists(QString::fromLocal8Bit(variable.file)))
         QSKIP("the generated variable face is not there");
     FaceCache cache(3);
+    QVERIFY(cache.face(variable, kSize));
     std::optional<FaceDesign> design = cache.design(variable, kSize);
     QVERIFY(design);
     QCOMPARE(design->abilities.axes, std::vector<Tag>{makeTag("wght")});
     std::vector<double> advances;
-    for (const float weight : {100.f, 300.f, 500.f, 700.f, 900.f}) {
+    Instance before;
+    for (const float weight : {100.f, 500.f, 700.f, 900.f, 600.f}) {
         const Instance instance =
             instanceFor(*design, TypeSettings{{{makeTag("wght"), weight}}, {}, false}, 12);
         OpenFace *face = cache.face(variable, kSize, instance);
         QVERIFY(face);
         QVERIFY(cache.holds(variable, kSize, instance));
-        QVERIFY(cache.openFaces() <= 3);
+        QVERIFY(!before.isEmpty() || weight == 100.f);
+        QVERIFY(before.isEmpty() || !cache.holds(variable, kSize, before));
+        QVERIFY(cache.holds(variable, kSize));
+        QCOMPARE(cache.openFaces(), std::size_t(2));
         FT_Fixed advance = 0;
         QCOMPARE(FT_Get_Advance(face->face(), FT_Get_Char_Index(face->face(), 'A'),
                                 FT_LOAD_NO_HINTING, &advance),
                  0);
         advances.push_back(advance / 65536.0);
+        before = instance;
     }
-    QCOMPARE(cache.openFaces(), std::size_t(3));
-    // Heavier instances of this face are wider.
-    QVERIFY2(
-        std::is_sorted(advances.begin(), advances.end()) && advances.front() < advances.back(),
-        qPrintable(QStringLiteral("advances %1 .. %2").arg(advances.front()).arg(advances.back())));
+    // This face widens as it grows heavier from 400 up: the face taken over is
+    // the instance asked for, not the one it was.
+    QVERIFY(advances[0] < advances[1] && advances[1] < advances[2] && advances[2] < advances[3]);
+    QVERIFY(advances[1] < advances[4] && advances[4] < advances[2]);
 }
 
 QTEST_MAIN(TstFaceCache)

@@ -2,11 +2,15 @@
 #include "platform/color_value.h"
 #include "platform/control_array.h"
 #include "platform/label.h"
+#include "platform/label_host.h"
 #include "platform/list_box.h"
 #include "platform/screen.h"
 
 #include <QGuiApplication>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 using namespace platform;
 
@@ -23,6 +27,8 @@ private slots:
     void controlArrayLoadsCopiesOfTheTemplate();
     void controlArrayKeepsElementsInPlace();
     void failedOperationsThrow();
+    void movedLabelsAreFound_data();
+    void movedLabelsAreFound();
 };
 
 void TstPlatform::geometryStaysInTwips_data()
@@ -226,6 +232,55 @@ void TstPlatform::failedOperationsThrow()
     // What the platform itself refuses counts as a failed step too.
     QVERIFY_THROWS_EXCEPTION(PlatformError, label.setFontName(QStringLiteral("  ")));
     QVERIFY(!guarded(Operation::FontName, [&] { label.setFontName(QStringLiteral("  ")); }));
+}
+
+void TstPlatform::movedLabelsAreFound_data()
+{
+    QTest::addColumn<bool>("rearranging");
+    QTest::addColumn<QList<int>>("moves"); // label, then its new row, in turn
+    QTest::newRow("last to the top, alone") << false << QList<int>{9, -1};
+    QTest::newRow("last to the top, rearranging") << true << QList<int>{9, -1};
+    QTest::newRow("every one down a row, rearranging")
+        << true << QList<int>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10};
+    QTest::newRow("out of order, then back, rearranging") << true << QList<int>{3, 8, 3, 3};
+    QTest::newRow("swapped, rearranging") << true << QList<int>{2, 6, 6, 2};
+}
+
+// Painting binary-searches the labels while their tops are in order, and looks at
+// every one once they are not: it must find what a plain look finds, however
+// they were moved.
+void TstPlatform::movedLabelsAreFound()
+{
+    QFETCH(bool, rearranging);
+    QFETCH(QList<int>, moves);
+    QWidget surface;
+    LabelHost host(&surface);
+    std::vector<std::unique_ptr<Label>> labels;
+    constexpr float kRow = 300;
+    for (int i = 0; i < 10; ++i) {
+        labels.push_back(std::make_unique<Label>());
+        labels.back()->setContainer(&host);
+        labels.back()->setTwipGeometry({0, float(i) * kRow, 1500, kRow});
+    }
+    {
+        std::optional<LabelHost::Rearrangement> rearrangement;
+        if (rearranging)
+            rearrangement.emplace(host);
+        for (int i = 0; i + 1 < moves.size(); i += 2)
+            labels[std::size_t(moves[i])]->setTopTwips(float(moves[i + 1]) * kRow);
+    }
+    for (int row = -1; row <= 10; ++row) {
+        const QRect area(0, twipsToPixels(float(row) * kRow) + 2, 50, 5);
+        std::vector<const Label *> plainly;
+        for (const auto &label : labels) {
+            if (label->pixelRect().intersects(area))
+                plainly.push_back(label.get());
+        }
+        std::vector<const Label *> found = host.labelsIn(area);
+        std::sort(found.begin(), found.end());
+        std::sort(plainly.begin(), plainly.end());
+        QVERIFY2(found == plainly, qPrintable(QStringLiteral("row %1").arg(row)));
+    }
 }
 
 QTEST_MAIN(TstPlatform)

@@ -8,6 +8,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace typeset {
 
@@ -71,6 +72,10 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
         return nullptr;
     if (const QByteArray *failed = failed_.object(key); failed && *failed == statKey(st))
         return nullptr;
+    if (!instance.isEmpty()) {
+        if (OpenFace *moved = takeOver(key))
+            return moved;
+    }
     // The limit may have changed since; room is made before opening, so that the
     // descriptors held never pass the bound, even while a face opens.
     const qsizetype bound = qsizetype(capacity());
@@ -95,6 +100,25 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
         malloc_trim(0);
     }
     return opened;
+}
+
+OpenFace *FaceCache::takeOver(const FaceKey &key)
+{
+    FaceKey asOpened = key;
+    asOpened.instance.clear();
+    if (lastInstance_.size() >= kInstancesRemembered)
+        lastInstance_.clear();
+    QByteArray &last = lastInstance_[asOpened];
+    FaceKey previous = asOpened;
+    previous.instance = std::exchange(last, key.instance);
+    if (previous.instance.isEmpty() || previous.instance == key.instance)
+        return nullptr;
+    std::unique_ptr<OpenFace> face(faces_.take(previous));
+    if (!face || !face->unchanged() || !face->setInstance(key.instance, key.pixelSize))
+        return nullptr;
+    OpenFace *moved = face.get();
+    faces_.insert(key, face.release());
+    return moved;
 }
 
 std::optional<FaceDesign> FaceCache::design(const FaceChoice &choice, double pixelSize)

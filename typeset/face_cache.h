@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QHashFunctions>
 #include <algorithm>
 #include <cstddef>
@@ -68,9 +69,18 @@ public:
     std::size_t capacity() const;
 
 private:
+    // The face open at the instance drawn before, moved to this key's; null
+    // when there is none.
+    OpenFace *takeOver(const FaceKey &key);
+
     std::unique_ptr<FreeTypeLibrary> library_;
     std::size_t asked_;
     QCache<FaceKey, OpenFace> faces_;
+    // By face as it opens: the instance it was last opened at. Every row draws
+    // one instance of a face at a time, so the one before is taken over for the
+    // next, as a slider moves, rather than a face opened again.
+    QHash<FaceKey, QByteArray> lastInstance_;
+    static constexpr qsizetype kInstancesRemembered = 4096;
     // Files that would not open, with the size and time they had: tried again only once changed.
     QCache<FaceKey, QByteArray> failed_{4096};
     static constexpr int kClosedPerTrim = 16;

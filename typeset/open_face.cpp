@@ -88,16 +88,8 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
         return false;
     }
     // Before the size, so that the metrics are the instance's.
-    if (!instance.isEmpty()) {
-        std::vector<FT_Fixed> coords(std::size_t(instance.size()) / sizeof(int32_t));
-        for (std::size_t i = 0; i < coords.size(); ++i) {
-            int32_t value;
-            std::memcpy(&value, instance.constData() + i * sizeof(value), sizeof(value));
-            coords[i] = value;
-        }
-        if (FT_Set_Var_Design_Coordinates(face_, FT_UInt(coords.size()), coords.data()) != 0)
-            return false;
-    }
+    if (!instance.isEmpty() && !setCoordinates(instance))
+        return false;
     if (!setSize(pixelSize))
         return false;
     settle(choice);
@@ -107,6 +99,31 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
     measure(pixelSize);
     // Until told the line, one as wide as a long sample and two ems tall.
     line_ = QSize(int(std::ceil(64 * pixelSize)), int(std::ceil(2 * pixelSize)));
+    return true;
+}
+
+bool OpenFace::setCoordinates(const Instance &instance)
+{
+    std::vector<FT_Fixed> coords(std::size_t(instance.size()) / sizeof(int32_t));
+    for (std::size_t i = 0; i < coords.size(); ++i) {
+        int32_t value;
+        std::memcpy(&value, instance.constData() + i * sizeof(value), sizeof(value));
+        coords[i] = value;
+    }
+    return FT_Set_Var_Design_Coordinates(face_, FT_UInt(coords.size()), coords.data()) == 0;
+}
+
+bool OpenFace::setInstance(const Instance &instance, double pixelSize)
+{
+    glyphs_.clear();
+    missingMarkBlank_.reset();
+    if (hb_) {
+        hb_font_destroy(hb_);
+        hb_ = nullptr;
+    }
+    if (!setCoordinates(instance) || !setSize(pixelSize) || !makeShaper())
+        return false;
+    measure(pixelSize);
     return true;
 }
 

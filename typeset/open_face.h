@@ -51,6 +51,10 @@ public:
     OpenFace(const OpenFace &) = delete;
     OpenFace &operator=(const OpenFace &) = delete;
 
+    // Moves the face to another instance of its axes, as if opened there: the
+    // glyphs kept go. False, and the face unfit to draw, when FreeType refuses.
+    bool setInstance(const Instance &instance, double pixelSize);
+
     // False once the file has been rewritten, truncated or removed since it was opened.
     bool unchanged() const { return file_.unchanged(); }
     FT_Face face() const { return face_; }
@@ -89,6 +93,7 @@ private:
     bool load(FT_Library library, const FaceChoice &choice, double pixelSize,
               const Instance &instance);
     bool setSize(double pixelSize);
+    bool setCoordinates(const Instance &instance);
     void settle(const FaceChoice &choice);
     bool makeShaper();
     void measure(double pixelSize);
