@@ -1,6 +1,9 @@
 #include "test_support.h"
 
+#include "platform/label.h"
+#include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "windows/installed_fonts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,6 +75,53 @@ QStringList tagCaptions(const windows::FrmGlyphora &window)
     QStringList captions;
     window.lblFontLabel->forEachRow([&](const platform::Label &tag) { captions << tag.caption(); });
     return captions;
+}
+
+std::unique_ptr<windows::FrmGlyphora> startProgram()
+{
+    platform::Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
+    return platform::Form::create<windows::FrmGlyphora>();
+}
+
+QStringList shownCaptions(const windows::FrmGlyphora &window)
+{
+    QStringList shown;
+    window.lblFontLabel->forEachRow([&](const platform::Label &tag) {
+        if (tag.isVisible())
+            shown << tag.caption();
+    });
+    return shown;
+}
+
+int viewportTop(const windows::FrmGlyphora &window)
+{
+    int top = window.picMainHolder->geometry().top() + 1;
+    for (const char *strip : {"showOnlyBar", "findField"}) {
+        const auto *widget = control<QWidget>(window, QLatin1String(strip));
+        if (widget->isVisible())
+            top = std::max(top, widget->geometry().bottom() + 1);
+    }
+    return top;
+}
+
+int topInWindow(const windows::FrmGlyphora &window, const platform::Label &tag)
+{
+    const QWidget *surface = window.picHolder->surface();
+    return surface
+        ->mapTo(&window, tag.pixelRect().translated(window.picHolder->contentOrigin()).topLeft())
+        .y();
+}
+
+QString rowAtTop(const windows::FrmGlyphora &window)
+{
+    const int top = viewportTop(window);
+    QString found;
+    window.lblFontLabel->forEachRow([&](const platform::Label &tag) {
+        // A pixel of rounding either way between twips and pixels.
+        if (found.isEmpty() && tag.isVisible() && topInWindow(window, tag) >= top - 1)
+            found = tag.caption();
+    });
+    return found;
 }
 
 } // namespace test

@@ -3,10 +3,15 @@
 #include "windows/frm_glyphora.h"
 
 #include <QImage>
+#include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 
 namespace test {
+
+// The main window over the installed fonts, as the program loads it.
+std::unique_ptr<windows::FrmGlyphora> startProgram();
 
 // The main window, loaded over a catalogue of exactly these names.
 std::unique_ptr<windows::FrmGlyphora> loadWindow(const QStringList &fonts);
@@ -15,6 +20,25 @@ std::unique_ptr<windows::FrmGlyphora> loadWindow(const QStringList &fonts);
 QStringList numberedFonts(int count);
 
 QStringList tagCaptions(const windows::FrmGlyphora &window);
+// The captions of the rows shown, in order.
+QStringList shownCaptions(const windows::FrmGlyphora &window);
+
+// The window's control of that object name; the test stops without one.
+template <class T> T *control(const QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// The first line of the rows the viewport shows: below any strip open over them.
+int viewportTop(const windows::FrmGlyphora &window);
+// Where a row's tag starts, in the window.
+int topInWindow(const windows::FrmGlyphora &window, const platform::Label &tag);
+// The row at the top: the first whose top edge shows. The bar moves in steps,
+// so a row it goes to may sit a little below the viewport's top edge.
+QString rowAtTop(const windows::FrmGlyphora &window);
 
 // Pixels darker than `threshold` in grey: the ink of dark text on a light ground.
 int inkedPixels(const QImage &image, int threshold = 128);

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 using namespace platform;
+using test::startProgram;
 
 // Starts the program on the font folders that fixtures/make_font_fixtures.py
 // makes. Each row needs its own fontconfig configuration, so CTest runs every
@@ -53,12 +54,6 @@ void skipUnlessRunningUnder(const char *fixture)
     const QString config = qEnvironmentVariable("FONTCONFIG_FILE");
     if (QFileInfo(config).dir().dirName() != QLatin1String(fixture))
         QSKIP("this row runs under its own fixture's fonts.conf (see tests/CMakeLists.txt)");
-}
-
-std::unique_ptr<windows::FrmGlyphora> startProgram()
-{
-    Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
-    return Form::create<windows::FrmGlyphora>();
 }
 
 QImage shown(PictureBox &panel, const Label &label)

@@ -15,6 +15,12 @@
 #include <QtTest>
 
 using namespace platform;
+using test::control;
+using test::rowAtTop;
+using test::shownCaptions;
+using test::startProgram;
+using test::topInWindow;
+using test::viewportTop;
 
 // The rows are the families of tests/fixtures/make_narrowing_fixtures.py: 48
 // "Filler" rows first (even ones monospaced), then one "Narrow" family for
@@ -52,20 +58,6 @@ constexpr int kFillers = 48;
 const QStringList kLatinFamilies{"Narrow Bold Lacks", "Narrow Colour", "Narrow Cyrillic",
                                  "Narrow Dual",       "Narrow Even",   "Narrow Italic",
                                  "Narrow Latin",      "Narrow Mono",   "Narrow Variable"};
-
-std::unique_ptr<windows::FrmGlyphora> startProgram()
-{
-    Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
-    return Form::create<windows::FrmGlyphora>();
-}
-
-template <class T> T *control(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // Like QTest::keyClicks, for letters of any script.
 void type(QWidget *box, const QString &text)
@@ -144,16 +136,6 @@ void performAll(windows::FrmGlyphora &window, const QStringList &steps)
         perform(window, step);
 }
 
-QStringList shownCaptions(const windows::FrmGlyphora &window)
-{
-    QStringList shown;
-    window.lblFontLabel->forEachRow([&](const Label &tag) {
-        if (tag.isVisible())
-            shown << tag.caption();
-    });
-    return shown;
-}
-
 QStringList shownFamilies(const windows::FrmGlyphora &window)
 {
     QStringList families = shownCaptions(window);
@@ -167,40 +149,6 @@ int shownFillers(const windows::FrmGlyphora &window)
 }
 
 // Where a tag's top edge is in the window.
-int topInWindow(const windows::FrmGlyphora &window, const Label &tag)
-{
-    const QWidget *surface = window.picHolder->surface();
-    return surface
-        ->mapTo(&window, tag.pixelRect().translated(window.picHolder->contentOrigin()).topLeft())
-        .y();
-}
-
-// The first line of the rows the viewport shows: below any strip open over them.
-int viewportTop(const windows::FrmGlyphora &window)
-{
-    int top = window.picMainHolder->geometry().top() + 1;
-    for (const char *strip : {"showOnlyBar", "findField"}) {
-        const auto *widget = control<QWidget>(window, strip);
-        if (widget->isVisible())
-            top = std::max(top, widget->geometry().bottom() + 1);
-    }
-    return top;
-}
-
-// The row at the top: the first whose top edge shows. The bar moves in steps,
-// so a row it goes to may sit a little below the viewport's top edge.
-QString rowAtTop(const windows::FrmGlyphora &window)
-{
-    const int top = viewportTop(window);
-    QString found;
-    window.lblFontLabel->forEachRow([&](const Label &tag) {
-        // A pixel of rounding either way between twips and pixels.
-        if (found.isEmpty() && tag.isVisible() && topInWindow(window, tag) >= top - 1)
-            found = tag.caption();
-    });
-    return found;
-}
-
 // Every label's place and visibility, the panel's height and the scroll range.
 QStringList layout(const windows::FrmGlyphora &window)
 {

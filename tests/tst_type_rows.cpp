@@ -21,6 +21,11 @@
 #include <QtTest>
 
 using namespace platform;
+using test::control;
+using test::rowAtTop;
+using test::shownCaptions;
+using test::startProgram;
+using test::viewportTop;
 
 // The rows are the families of tests/fixtures/make_narrowing_fixtures.py with
 // its face of small capitals: 48 "Filler" rows first, then the "Narrow" ones.
@@ -48,12 +53,6 @@ constexpr int kRows = 59;
 constexpr float kDescribedPitch = 495;
 constexpr float kTagHeight = 255;
 
-std::unique_ptr<windows::FrmGlyphora> startProgram()
-{
-    Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
-    return Form::create<windows::FrmGlyphora>();
-}
-
 // A window with a sample painter of its own, which has read no face yet.
 struct FreshProgram {
     FreshProgram()
@@ -64,14 +63,6 @@ struct FreshProgram {
     typeset::SamplePainter painter{std::make_shared<typeset::FontFamilies>()};
     std::unique_ptr<windows::FrmGlyphora> window;
 };
-
-template <class T> T *control(const QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 QStringList times(int count, const QString &step)
 {
@@ -163,28 +154,6 @@ const Label &sampleOf(const windows::FrmGlyphora &window, const Label &tag)
     return (*window.lblFontItem)[row];
 }
 
-QStringList shownCaptions(const windows::FrmGlyphora &window)
-{
-    QStringList shown;
-    window.lblFontLabel->forEachRow([&](const Label &tag) {
-        if (tag.isVisible())
-            shown << tag.caption();
-    });
-    return shown;
-}
-
-// The first line of the rows the viewport shows: below any strip open over them.
-int viewportTop(const windows::FrmGlyphora &window)
-{
-    int top = window.picMainHolder->geometry().top() + 1;
-    for (const char *strip : {"showOnlyBar", "findField"}) {
-        const auto *widget = control<QWidget>(window, strip);
-        if (widget->isVisible())
-            top = std::max(top, widget->geometry().bottom() + 1);
-    }
-    return top;
-}
-
 // A row's tag and sample, where they are in the window.
 QRect rowInWindow(const windows::FrmGlyphora &window, const Label &tag)
 {
@@ -200,20 +169,6 @@ bool wholeInView(const windows::FrmGlyphora &window, const Label &tag)
     const PictureBox *viewport = window.picMainHolder;
     const int bottom = viewport->mapTo(&window, viewport->clipArea()->bottomLeft()).y();
     return row.top() >= viewportTop(window) && row.bottom() <= bottom;
-}
-
-// The row at the top: the first whose top edge shows. The bar moves in steps,
-// so a row it goes to may sit a little below the viewport's top edge.
-QString rowAtTop(const windows::FrmGlyphora &window)
-{
-    const int top = viewportTop(window);
-    QString found;
-    window.lblFontLabel->forEachRow([&](const Label &tag) {
-        // A pixel of rounding either way between twips and pixels.
-        if (found.isEmpty() && tag.isVisible() && rowInWindow(window, tag).top() >= top - 1)
-            found = tag.caption();
-    });
-    return found;
 }
 
 // The shown rows stand a pitch apart from the top, each sample as tall as the
