@@ -2,6 +2,7 @@
 #include "typeset/glyph_drawing.h"
 #include "typeset/open_face.h"
 #include "typeset/shaping.h"
+#include "typeset/type_settings.h"
 
 #include <QColor>
 #include <QFile>
@@ -36,6 +37,13 @@ struct Settings {
     bool syntheticBold = false;
     bool syntheticItalic = false;
     bool underline = false;
+    // Axes and features set as the type settings set them, from bits the
+    // rendering leaves free: 0 none, 1 every axis far below its range, 2 far
+    // above, 3 at a value inside the usual ranges.
+    int axes = 0;
+    bool smallCapitals = false;
+    bool kerningOff = false;
+    bool stylisticSet = false;
 };
 
 // fontconfig's own oblique, a mirror, a quarter turn, a squash and a matrix that
@@ -68,6 +76,10 @@ Settings readSettings(const uint8_t *bytes)
     s.pixelSize = kPixelSizes[bytes[3] % kPixelSizes.size()];
     // A face of a collection, or a named instance of a variable face in the high bits.
     s.index = (bytes[4] & 3) | ((bytes[5] & 3) << 16);
+    s.axes = (bytes[4] >> 2) & 3;
+    s.smallCapitals = bytes[4] & 16;
+    s.kerningOff = bytes[4] & 32;
+    s.stylisticSet = bytes[4] & 64;
     return s;
 }
 
@@ -102,14 +114,15 @@ Scratch *scratch = nullptr;
 
 // Draws every text the way a row does, in black and in a translucent colour,
 // and measures it unbounded the way caption fitting does.
-void drawTexts(typeset::OpenFace &face, const Settings &settings)
+void drawTexts(typeset::OpenFace &face, const Settings &settings,
+               const std::vector<hb_feature_t> &features = {})
 {
     constexpr int kLineWidth = 480;
     const int lineHeight = int(std::ceil(settings.pixelSize * 1.5)) + 2;
     const std::array<QColor, 2> colours = {QColor(Qt::black), QColor(200, 30, 90, 160)};
     for (const std::vector<uint32_t> &text : texts()) {
         std::vector<typeset::PlacedGlyph> glyphs;
-        const double width = typeset::shape(face, text, kLineWidth, glyphs);
+        const double width = typeset::shape(face, text, kLineWidth, glyphs, features);
         for (const QColor &colour : colours) {
             QImage line(kLineWidth, lineHeight, QImage::Format_ARGB32_Premultiplied);
             line.fill(Qt::transparent);
@@ -117,8 +130,53 @@ void drawTexts(typeset::OpenFace &face, const Settings &settings)
                                 settings.underline ? width : 0);
         }
         std::vector<typeset::PlacedGlyph> unbounded;
-        typeset::shape(face, text, std::numeric_limits<double>::max(), unbounded);
+        typeset::shape(face, text, std::numeric_limits<double>::max(), unbounded, features);
     }
+}
+
+typeset::TypeSettings typeSettings(const Settings &settings)
+{
+    using typeset::makeTag;
+    typeset::TypeSettings type;
+    constexpr std::array<float, 4> kValues = {0, -1e6f, 1e6f, 300};
+    if (settings.axes != 0) {
+        for (const typeset::Tag axis :
+             {makeTag("ital"), makeTag("opsz"), makeTag("slnt"), makeTag("wdth"), makeTag("wght")})
+            type.axes.push_back({axis, kValues[std::size_t(settings.axes)]});
+        type.opticalSizeFollows = true;
+    }
+    if (settings.kerningOff)
+        type.features.push_back({makeTag("kern"), false});
+    if (settings.smallCapitals)
+        type.features.push_back({makeTag("smcp"), true});
+    if (settings.stylisticSet)
+        type.features.push_back({makeTag("ss01"), true});
+    return type;
+}
+
+// What the type settings do to a face: its axes and features read, the face
+// moved to the instance they ask for and opened there afresh, and drawn with
+// the features.
+void drawSet(typeset::OpenFace &face, const typeset::FaceChoice &choice, const Settings &settings)
+{
+    const typeset::TypeSettings type = typeSettings(settings);
+    if (type.isDefault())
+        return;
+    const typeset::FaceDesign design = face.design();
+    std::vector<hb_feature_t> features;
+    for (const typeset::TypeSettings::Feature &feature : type.features)
+        features.push_back(
+            {feature.tag, feature.on ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+    const typeset::Instance instance =
+        typeset::instanceFor(design, type, settings.pixelSize * 0.75);
+    if (!instance.isEmpty()) {
+        if (std::unique_ptr<typeset::OpenFace> opened = typeset::OpenFace::open(
+                scratch->library->get(), choice, settings.pixelSize, instance))
+            drawTexts(*opened, settings, features);
+        if (!face.setInstance(instance, settings.pixelSize))
+            return;
+    }
+    drawTexts(face, settings, features);
 }
 
 } // namespace
@@ -156,8 +214,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     choice.syntheticItalic = settings.syntheticItalic;
     std::unique_ptr<typeset::OpenFace> face =
         typeset::OpenFace::open(scratch->library->get(), choice, settings.pixelSize);
-    if (face)
+    if (face) {
         drawTexts(*face, settings);
+        drawSet(*face, choice, settings);
+    }
     return 0;
 }
 

@@ -32,8 +32,10 @@ TEXT = (
 
 # Anti-aliased, embedded bitmaps, slight hinting, upright, 16 pixels, face 0;
 # then monochrome, full hinting, autohinted, emboldened, faked bold and italic,
-# underlined, fontconfig's oblique, 32 pixels.
-SETTINGS = [bytes([0x05, 1, 0, 0, 0, 0]), bytes([0x7A, 3, 1, 2, 0, 0])]
+# underlined, fontconfig's oblique, 32 pixels; then the first again with every
+# axis set far above its range, small capitals, kerning off and stylistic set 1.
+SETTINGS = [bytes([0x05, 1, 0, 0, 0, 0]), bytes([0x7A, 3, 1, 2, 0, 0]),
+            bytes([0x05, 1, 0, 0, 0x78, 0])]
 
 # Faces the test fixtures make, for the faults they carry.
 FIXTURE_FACES = [
@@ -42,6 +44,8 @@ FIXTURE_FACES = [
     "fonts/truncated/fonts/GlyphoraTruncated.ttf",
     "fonts/cut-glyphs/fonts/GlyphoraCutGlyphs.ttf",
     "faces/faces/fonts/GlyphoraVariable.ttf",
+    "faces/faces/fonts/GlyphoraAxes.ttf",
+    "faces/faces/fonts/GlyphoraFeatures.ttf",
     "faces/faces/fonts/GlyphoraBitmap.pcf",
     "faces/many/fonts/many00000.ttf",
 ]
