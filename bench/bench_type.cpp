@@ -27,6 +27,7 @@ private slots:
     void drag();
     void sizeStep_data();
     void sizeStep();
+    void firstSizeStep();
     void cleanupTestCase();
 
 private:
@@ -244,6 +245,34 @@ void BenchType::sizeStep()
         (cpuMilliseconds() - start) / pairs / 2;
 }
 
+// Each size once, from 12 to 96 pt, over rows drawn at none of them, against a
+// first click on Bold over other rows never drawn bold: what a user meets the
+// first time, with every face opened for it.
+void BenchType::firstSizeStep()
+{
+    auto window = shownAt(20000, 0.8);
+    platform::TextBox *box = window->txtPreviewtext;
+    int steps = 0;
+    double start = cpuMilliseconds();
+    while (!box->accessibleDescription().contains(QLatin1String("96"))) {
+        QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        paint(*window);
+        if (++steps > 20)
+            QFAIL("Ctrl+plus never reached 96 pt");
+    }
+    cpu_[QStringLiteral("firstSizeStep")] = (cpuMilliseconds() - start) / steps;
+    QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+    window->VScroll->setValue(int(window->VScroll->maximum() * 0.9));
+    QCoreApplication::processEvents();
+    start = cpuMilliseconds();
+    window->chkBold->click();
+    QCoreApplication::processEvents();
+    paint(*window);
+    cpu_[QStringLiteral("firstBold")] = cpuMilliseconds() - start;
+    QVERIFY(window->chkBold->isChecked());
+}
+
 // The ratios the targets are set on, from this run's CPU times.
 void BenchType::cleanupTestCase()
 {
@@ -267,6 +296,8 @@ void BenchType::cleanupTestCase()
           QStringLiteral("sizeStep/bold/12"), "1");
     ratio("size step from 24 pt / Bold click", QStringLiteral("sizeStep/size/24"),
           QStringLiteral("sizeStep/bold/12"), "1");
+    ratio("each size the first time / a first Bold click", QStringLiteral("firstSizeStep"),
+          QStringLiteral("firstBold"), "1");
 }
 
 QTEST_MAIN(BenchType)

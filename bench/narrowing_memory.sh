@@ -3,16 +3,7 @@
 # Show only bar has been on, so every fact it reads of every family is loaded.
 # Usage: narrowing_memory.sh PROGRAM [fonts.conf]   (needs Xvfb and xdotool)
 set -euo pipefail
-program=$1
-[[ $# -gt 1 ]] && export FONTCONFIG_FILE=$2
-export DISPLAY=:$((RANDOM % 400 + 100))
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-server=$!
-trap 'kill $server $glyphora 2>/dev/null' EXIT
-sleep 1
-"$program" >/dev/null 2>&1 &
-glyphora=$!
-resident() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' /proc/$glyphora/status; }
+source "$(dirname "$0")/on_a_desktop.sh" "$@"
 xdotool search --sync --name "Zarnitz Glyphora" >/dev/null
 sleep 5
 idle=$(resident)

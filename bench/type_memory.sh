@@ -5,17 +5,7 @@
 # Usage: type_memory.sh PROGRAM [fonts.conf]   (needs Xvfb and xdotool)
 # Under a catalogue of variable faces: make_many_fonts.py FOLDER 1000 --variable 1
 set -euo pipefail
-program=$1
-[[ $# -gt 1 ]] && export FONTCONFIG_FILE=$2
-export DISPLAY=:$((RANDOM % 400 + 100))
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-server=$!
-trap 'kill $server $glyphora 2>/dev/null' EXIT
-sleep 1
-"$program" >/dev/null 2>&1 &
-glyphora=$!
-resident() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' /proc/$glyphora/status; }
-peak() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' /proc/$glyphora/status; }
+source "$(dirname "$0")/on_a_desktop.sh" "$@"
 main=$(xdotool search --sync --onlyvisible --name "Zarnitz Glyphora" | head -1)
 sleep 5
 idle=$(resident)

@@ -163,10 +163,7 @@ void drawSet(typeset::OpenFace &face, const typeset::FaceChoice &choice, const S
     if (type.isDefault())
         return;
     const typeset::FaceDesign design = face.design();
-    std::vector<hb_feature_t> features;
-    for (const typeset::TypeSettings::Feature &feature : type.features)
-        features.push_back(
-            {feature.tag, feature.on ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+    const std::vector<hb_feature_t> features = typeset::shapingFeatures(type);
     const typeset::Instance instance =
         typeset::instanceFor(design, type, settings.pixelSize * 0.75);
     if (!instance.isEmpty()) {

@@ -166,7 +166,6 @@ private:
     int stripPixels_ = 0;
     std::vector<BuiltRow> builtRows_;
     int builtSlots_ = 0;
-    float describedPitch_ = 0;
     double sampleSize_ = kStartupSize;
     std::unique_ptr<typeset::TypeSettings> typeSettings_;
     QLabel *sizeFlash_;

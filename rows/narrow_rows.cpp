@@ -35,7 +35,7 @@ void FontRows::captureLayout()
 {
     if (!builtRows_.empty() || builtSlots_ > 0)
         return;
-    describedPitch_ = (*lblFontItem)[0].heightTwips();
+    const float describedPitch = (*lblFontItem)[0].heightTwips();
     const int last = lstFonts->listCount();
     for (int r = 1; r <= last; ++r) {
         platform::Label *tag = lblFontLabel->exists(r) ? &(*lblFontLabel)[r] : nullptr;
@@ -43,12 +43,11 @@ void FontRows::captureLayout()
         if (!tag && !sample)
             continue;
         const platform::Label &any = tag ? *tag : *sample;
-        const int slot =
-            describedPitch_ > 0 ? int(std::lround(any.topTwips() / describedPitch_)) : 0;
+        const int slot = describedPitch > 0 ? int(std::lround(any.topTwips() / describedPitch)) : 0;
         builtRows_.push_back({tag, sample, slot, any.isVisible(), any.topTwips(), any.isVisible()});
     }
     builtSlots_ =
-        describedPitch_ > 0 ? int(std::lround(picHolder->heightTwips() / describedPitch_)) : 0;
+        describedPitch > 0 ? int(std::lround(picHolder->heightTwips() / describedPitch)) : 0;
     shown_.assign(builtRows_.size(), true);
     for (std::size_t i = 0; i < builtRows_.size(); ++i)
         shownRows_.push_back(int(i));

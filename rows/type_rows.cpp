@@ -42,8 +42,7 @@ std::span<const double> FontRows::sizeSteps()
 
 float FontRows::pitchTwips() const
 {
-    const float described = describedPitch_ > 0 ? describedPitch_ : (*lblFontItem)[0].heightTwips();
-    return std::max(described, lineTwips(sampleSize_));
+    return std::max((*lblFontItem)[0].heightTwips(), lineTwips(sampleSize_));
 }
 
 void FontRows::stepSampleSize(int direction)
@@ -158,14 +157,24 @@ void FontRows::readPendingFeatures()
     QElapsedTimer clock;
     clock.start();
     std::size_t done = 0;
+    bool found = false;
     while (done < featuresPending_.size() && clock.elapsed() < kReadingMilliseconds) {
-        const platform::Label *sample = builtRows_[featuresPending_[done]].sample;
-        if (sample)
+        const std::size_t row = featuresPending_[done];
+        if (const platform::Label *sample = builtRows_[row].sample)
             engine_.readAbilities(sample->fontName(),
                                   {sample->fontBold(), sample->fontItalic(), false});
+        found = found || hasFeaturesSet(row).value_or(false);
         ++done;
     }
-    narrow();
+    // The rows are narrowed again only when one of them is to show, or at the
+    // end: a turn that found none only shortens the count.
+    featuresPending_.erase(featuresPending_.begin(),
+                           featuresPending_.begin() + std::ptrdiff_t(done));
+    if (found || featuresPending_.empty()) {
+        narrow();
+        return;
+    }
+    updateShowOnlyBar();
 }
 
 QString FontRows::lackingAt(const QPoint &point) const

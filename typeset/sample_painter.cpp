@@ -45,16 +45,6 @@ QString shapedPart(const QString &text)
     return text.left(cut);
 }
 
-std::vector<hb_feature_t> features(const TypeSettings &settings)
-{
-    std::vector<hb_feature_t> made;
-    made.reserve(settings.features.size());
-    for (const TypeSettings::Feature &feature : settings.features)
-        made.push_back(
-            {feature.tag, feature.on ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
-    return made;
-}
-
 } // namespace
 
 SamplePainter::SamplePainter(std::shared_ptr<const FontFamilies> families,
@@ -145,7 +135,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
     line.fill(Qt::transparent);
     std::vector<PlacedGlyph> glyphs;
     const double width = shape(*face, codePoints(oneLine(shapedPart(text))), line.width(), glyphs,
-                               features(settings_));
+                               shapingFeatures(settings_));
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);

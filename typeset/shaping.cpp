@@ -86,6 +86,16 @@ std::vector<Run> visualRuns(const std::vector<uint32_t> &text)
 
 } // namespace
 
+std::vector<hb_feature_t> shapingFeatures(const TypeSettings &settings)
+{
+    std::vector<hb_feature_t> made;
+    made.reserve(settings.features.size());
+    for (const TypeSettings::Feature &feature : settings.features)
+        made.push_back(
+            {feature.tag, feature.on ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+    return made;
+}
+
 double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
              std::vector<PlacedGlyph> &glyphs, const std::vector<hb_feature_t> &features)
 {

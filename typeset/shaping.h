@@ -1,6 +1,8 @@
 #pragma once
 
+#include "typeset/type_settings.h"
 #include <cstdint>
+
 #include <hb.h>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct PlacedGlyph {
 
 // Lays `text` out on one left-to-right line in `face` until `width` device
 // pixels are filled, in visual order; returns the pen position reached.
+// The features the settings turn on or off, as HarfBuzz takes them, each over the
+// whole text.
+std::vector<hb_feature_t> shapingFeatures(const TypeSettings &settings);
+
 // `features` go to HarfBuzz as they are, over the whole text.
 double shape(OpenFace &face, const std::vector<uint32_t> &text, double width,
              std::vector<PlacedGlyph> &glyphs, const std::vector<hb_feature_t> &features = {});
