@@ -3,6 +3,7 @@
 #include "platform/label.h"
 #include "platform/label_host.h"
 
+#include <QAccessibleObject>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace platform {
 namespace {
 
 // One label as assistive technology sees it: static text named by its caption.
+// A label that shows a face of its own, as a sample does, is named by that
+// face, which a listener cannot see, and described by its text and styles.
 // It stands for the label at its index only while that label is still there.
 class LabelAccessible : public QAccessibleInterface {
 public:
@@ -52,12 +55,20 @@ public:
         const Label *l = label();
         if (!l)
             return {};
+        if (!l->hasOwnFont())
+            return t == QAccessible::Name ? l->caption() : QString();
         if (t == QAccessible::Name)
-            return l->caption();
-        // A label with a font of its own shows that face, and a listener cannot see it.
-        if (t == QAccessible::Description && l->hasOwnFont())
             return l->fontName();
-        return {};
+        if (t != QAccessible::Description)
+            return {};
+        QStringList said{l->caption()};
+        if (l->fontBold())
+            said << QStringLiteral("Bold");
+        if (l->fontItalic())
+            said << QStringLiteral("Italic");
+        if (l->fontUnderline())
+            said << QStringLiteral("Underline");
+        return said.join(QStringLiteral(", "));
     }
     void setText(QAccessible::Text, const QString &) override {}
 
@@ -88,6 +99,10 @@ public:
         } else if (!host->exposedContent().intersects(l->pixelRect())) {
             s.offscreen = true;
         }
+        // The focus rests on a row's sample, which stands for the row.
+        const QWidget *surface = host->surface();
+        s.focusable = l->hasOwnFont() && surface->focusPolicy() != Qt::NoFocus;
+        s.focused = host->focusLabel() == l && surface->hasFocus();
         return s;
     }
 
@@ -97,8 +112,41 @@ private:
     const Label *label_;
 };
 
+// The application as assistive technology sees it: only the windows that show.
+// A window that has been shown once and hidden again, such as a splash screen,
+// would otherwise stay among them for good.
+class ShownWindowsAccessible : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(shownWindows().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const auto shown = shownWindows();
+        return index >= 0 && index < int(shown.size()) ? shown[std::size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto shown = shownWindows();
+        const auto at = std::find(shown.begin(), shown.end(), child);
+        return at == shown.end() ? -1 : int(at - shown.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface *> shownWindows() const
+    {
+        std::vector<QAccessibleInterface *> shown;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            QAccessibleInterface *window = QAccessibleApplication::child(i);
+            if (window && !window->state().invisible)
+                shown.push_back(window);
+        }
+        return shown;
+    }
+};
+
 QAccessibleInterface *labelHostFactory(const QString &, QObject *object)
 {
+    if (object && object == QCoreApplication::instance())
+        return new ShownWindowsAccessible;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -129,6 +177,51 @@ LabelHost *LabelHostAccessible::host() const
     return surface ? dynamic_cast<LabelHost *>(surface) : nullptr;
 }
 
+// Child widgets are made in no particular order; they are read out as they
+// stand on the screen, line by line, each line from the leading edge.
+std::vector<QAccessibleInterface *> LabelHostAccessible::widgetChildren() const
+{
+    struct Placed {
+        QAccessibleInterface *child;
+        QRect rect;
+        int line;
+    };
+    std::vector<Placed> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+        QAccessibleInterface *child = QAccessibleWidget::child(i);
+        children.push_back({child, child ? child->rect() : QRect(), 0});
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Placed &a, const Placed &b) { return a.rect.top() < b.rect.top(); });
+    // A control joins a line while its top is level with the line's first
+    // control, which is the highest: so a column of buttons at the end of a
+    // line of fields is read after them.
+    for (std::size_t i = 1, first = 0; i < children.size(); ++i) {
+        if (children[i].rect.top() > children[first].rect.bottom())
+            first = i;
+        children[i].line = int(first);
+    }
+    const bool rightToLeft = widget()->layoutDirection() == Qt::RightToLeft;
+    std::stable_sort(
+        children.begin(), children.end(), [rightToLeft](const Placed &a, const Placed &b) {
+            if (a.line != b.line)
+                return a.line < b.line;
+            return rightToLeft ? a.rect.right() > b.rect.right() : a.rect.left() < b.rect.left();
+        });
+    std::vector<QAccessibleInterface *> ordered;
+    for (const Placed &placed : children)
+        ordered.push_back(placed.child);
+    return ordered;
+}
+
+QAccessibleInterface *LabelHostAccessible::focusChild() const
+{
+    const LabelHost *h = host();
+    if (h && h->focusLabel() && widget()->hasFocus())
+        return labelChild(h->indexOf(*h->focusLabel()));
+    return QAccessibleWidget::focusChild();
+}
+
 int LabelHostAccessible::childCount() const
 {
     const LabelHost *h = host();
@@ -139,7 +232,7 @@ QAccessibleInterface *LabelHostAccessible::child(int index) const
 {
     const int widgets = QAccessibleWidget::childCount();
     if (index < widgets)
-        return index < 0 ? nullptr : QAccessibleWidget::child(index);
+        return index < 0 ? nullptr : widgetChildren()[std::size_t(index)];
     const LabelHost *h = host();
     const std::size_t shown = std::size_t(index - widgets);
     if (!h || shown >= h->shownPlaces().size())
@@ -169,8 +262,11 @@ QAccessibleInterface *LabelHostAccessible::labelChild(int labelIndex) const
 int LabelHostAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     const auto *label = dynamic_cast<const LabelAccessible *>(child);
-    if (!label)
-        return QAccessibleWidget::indexOfChild(child);
+    if (!label) {
+        const auto children = widgetChildren();
+        const auto at = std::find(children.begin(), children.end(), child);
+        return at == children.end() ? -1 : int(at - children.begin());
+    }
     if (label->hostInterface() != this || !label->isValid())
         return -1;
     const auto &shown = host()->shownPlaces();

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,8 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    // The label the host's focus is on, while the surface has the keyboard focus.
+    QAccessibleInterface *focusChild() const override;
 
     // Null once the surface is going away.
     LabelHost *host() const;
@@ -29,6 +32,7 @@ public:
 
 private:
     QAccessibleInterface *labelChild(int labelIndex) const;
+    std::vector<QAccessibleInterface *> widgetChildren() const;
 
     mutable std::unordered_map<int, QAccessible::Id> labelChildren_;
 };

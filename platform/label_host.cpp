@@ -156,8 +156,31 @@ void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasV
         surface_->update(dirty.translated(contentOrigin()));
 }
 
+void LabelHost::setFocusLabels(const Label *focus, const Label *partner)
+{
+    const QRect before = focusFrame();
+    focusLabels_[0] = focus;
+    focusLabels_[1] = focus ? partner : nullptr;
+    const QRect after = focusFrame();
+    if (before != after) {
+        surface_->update(before.translated(contentOrigin()));
+        surface_->update(after.translated(contentOrigin()));
+    }
+}
+
+QRect LabelHost::focusFrame() const
+{
+    QRect frame;
+    for (const Label *label : focusLabels_) {
+        if (label && label->isVisible())
+            frame |= label->pixelRect();
+    }
+    return frame;
+}
+
 void LabelHost::releaseLabels()
 {
+    focusLabels_[0] = focusLabels_[1] = nullptr;
     for (Label *label : labels_)
         label->setPlace(PlaceKey(), nullptr, -1);
     labels_.clear();
@@ -197,6 +220,8 @@ void LabelHost::removeLabel(LabelKey, Label *label)
     disorder_ += int(pairDisordered(index - 1));
     label->setPlace(PlaceKey(), nullptr, -1);
     shownPlacesValid_ = false;
+    if (focusLabels_[0] == label || focusLabels_[1] == label)
+        focusLabels_[0] = focusLabels_[1] = nullptr;
 }
 
 void LabelHost::beginMove(LabelKey, const Label &label)

@@ -113,6 +113,15 @@ public:
     // one by one would shift the list for each.
     void releaseLabels();
 
+    // The labels the keyboard focus is on, such as a row's tag and sample: the
+    // first stands for the focus to assistive technology, and while the surface
+    // has focus a frame surrounds both. Null for none; a label that leaves the
+    // host takes the focus with it.
+    void setFocusLabels(const Label *focus, const Label *partner = nullptr);
+    const Label *focusLabel() const { return focusLabels_[0]; }
+    // Around the focus labels that show, in content coordinates; empty for none.
+    QRect focusFrame() const;
+
     // Counts how often labels are painted, so callers can see what a change cost.
     int paintedLabelCount() const { return paintedLabels_; }
 
@@ -140,6 +149,7 @@ private:
     int disorder_ = 0;
     float tallestLabel_ = 0;
     mutable int paintedLabels_ = 0;
+    const Label *focusLabels_[2] = {nullptr, nullptr};
     mutable std::vector<int> shownPlaces_;
     mutable bool shownPlacesValid_ = false;
 };

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -80,6 +82,29 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.drawRect(panel.adjusted(0, 0, -1, -1));
     }
     paintLabels(painter, event->rect());
+    if (const QRect frame = focusFrame(); hasFocus() && !frame.isEmpty()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        // Styles that keep focus frames for keyboard users draw this one always:
+        // the frame is how the current row shows at all.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        option.rect = frame.translated(origin_);
+        option.backgroundColor = toQColor(backColor_, palette());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+// The focus frame shows only while the box has the keyboard focus.
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    update(focusFrame().translated(origin_));
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    update(focusFrame().translated(origin_));
+    QWidget::focusOutEvent(event);
 }
 
 void PictureBox::changeEvent(QEvent *event)

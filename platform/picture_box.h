@@ -37,6 +37,8 @@ protected:
     void layoutInContainer() override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     int borderWidth() const { return border_ ? 1 : 0; }

@@ -1,10 +1,12 @@
 #include "rows/find_field.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace rows {
 
@@ -18,6 +20,9 @@ FindField::FindField(QWidget *parent) : QFrame(parent)
     edit_->setPlaceholderText(tr("Find a font"));
     edit_->setAccessibleName(tr("Find"));
     edit_->setClearButtonEnabled(true);
+    // The field's own clear button has an icon and no name a screen reader could say.
+    for (QToolButton *button : edit_->findChildren<QToolButton *>())
+        button->setAccessibleName(tr("Clear"));
     edit_->installEventFilter(this);
     narrows_ = new QCheckBox(tr("Only names containing the find text"), this);
     narrows_->setObjectName(QStringLiteral("findNarrows"));
@@ -65,6 +70,14 @@ void FindField::showResult(int match, int matches)
     // An empty field has nothing to report, nor one that narrows, whose count
     // shows above the rows; a miss is shown in the field too.
     result_->setVisible(!edit_->text().isEmpty() && !narrows());
+    // The count is said where the caret is: a screen reader speaks the field's
+    // description when it changes.
+    const QString said = result_->isVisibleTo(this) ? result_->text() : QString();
+    if (edit_->accessibleDescription() != said) {
+        edit_->setAccessibleDescription(said);
+        QAccessibleEvent event(edit_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     QPalette palette = edit_->palette();
     palette.setBrush(QPalette::Base, matches == 0 && !edit_->text().isEmpty()
                                          ? QColor(255, 214, 214)

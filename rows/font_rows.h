@@ -95,9 +95,40 @@ public:
     // The full name of the font whose row is at `point` on the panel, or empty.
     QString fontNameAt(const QPoint &point) const;
     void showRowToolTip(const QHelpEvent &event);
+    // The row under the pointer becomes current; from the keyboard, the menu is
+    // the current row's.
     void showRowMenu(const QContextMenuEvent &event);
 
+    // The current row is the one the keyboard and a screen reader are on. A
+    // click on a row makes it current; moving it takes the focus to the list.
+    void clickRow(const QPoint &point);
+    // By `rows` shown rows, down when positive, keeping it in view; with none
+    // current, the row at the top becomes current.
+    void moveCurrentRow(int rows);
+    // A key pressed while the list has the focus; false when it is not the list's.
+    bool listKey(const QKeyEvent &key);
+    // The current row's font; with none, the row at the top becomes current.
+    QString currentFont();
+    // The list took the focus: a screen reader hears the current row.
+    void listFocused();
+    // What the row menu's "Font Details…" opens, for a family.
+    std::function<void(const QString &family)> openDetails;
+    // The text the clipboard takes for "Copy As", by form, for the current
+    // style; empty when the family has no face to name.
+    enum class CopyForm { Css, FontconfigPattern, FilePath };
+    QString copyText(const QString &family, CopyForm form) const;
+
 private:
+    // Makes a row current, or none for -1, and scrolls it into view.
+    void setCurrentRow(int row, bool scroll = true);
+    void scrollIntoView(const platform::Label &label);
+    void announceCurrentRow();
+    // A current row that narrowing hid gives way to the nearest shown one.
+    void keepCurrentRowShown();
+    // The shown row `steps` away from `from`, stopping at either end.
+    int shownRowFrom(int from, int steps) const;
+    int rowAt(const QPoint &point);
+    void popUpRowMenu(const QString &name, const QPoint &globalPos);
     // The described pitch, or the sample's line when that is taller.
     float pitchTwips() const;
     // The settings the face lacks, said for the mark at the sample's end; empty
@@ -187,6 +218,8 @@ private:
     QString startupSample_;
     QString scriptSample_;
     int script_ = -1;
+    // The current row, as an index into builtRows_; -1 for none.
+    int current_ = -1;
 };
 
 } // namespace rows

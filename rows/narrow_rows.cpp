@@ -175,6 +175,7 @@ void FontRows::narrow()
     while (keep >= 0 && !shown_[std::size_t(keep)])
         --keep;
     scrollToRow(keep);
+    keepCurrentRowShown();
     updateShowOnlyBar();
     QAccessibleEvent event(picHolder, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);

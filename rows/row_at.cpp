@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTextDocument>
 #include <QToolTip>
@@ -61,18 +62,54 @@ void FontRows::showRowToolTip(const QHelpEvent &event)
 
 void FontRows::showRowMenu(const QContextMenuEvent &event)
 {
+    if (event.reason() == QContextMenuEvent::Keyboard) {
+        // The key may already have opened it.
+        for (const QMenu *open : window_->findChildren<QMenu *>(QStringLiteral("rowMenu"))) {
+            if (open->isVisible())
+                return;
+        }
+        const QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+        listKey(menuKey);
+        return;
+    }
     const QString name = fontNameAt(event.pos());
     if (name.isEmpty())
         return;
+    clickRow(event.pos());
+    popUpRowMenu(name, event.globalPos());
+}
+
+void FontRows::popUpRowMenu(const QString &name, const QPoint &globalPos)
+{
     auto *menu = new QMenu(window_);
     menu->setObjectName(QStringLiteral("rowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QMenu::tr("&Copy Font Name"), menu,
                     [name] { QGuiApplication::clipboard()->setText(name); });
+    QMenu *copyAs = menu->addMenu(QMenu::tr("Copy &As"));
+    copyAs->setObjectName(QStringLiteral("copyAsMenu"));
+    const struct {
+        QString caption;
+        CopyForm form;
+    } forms[] = {{QMenu::tr("&CSS"), CopyForm::Css},
+                 {QMenu::tr("&fontconfig Pattern"), CopyForm::FontconfigPattern},
+                 {QMenu::tr("File &Path"), CopyForm::FilePath}};
+    for (const auto &[caption, form] : forms) {
+        const QString text = copyText(name, form);
+        QAction *copy = copyAs->addAction(caption, menu,
+                                          [text] { QGuiApplication::clipboard()->setText(text); });
+        copy->setEnabled(!text.isEmpty());
+    }
+    menu->addSeparator();
+    if (openDetails) {
+        QAction *details =
+            menu->addAction(QMenu::tr("Font &Details…"), menu, [this, name] { openDetails(name); });
+        details->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    }
     menu->addAction(QMenu::tr("Show &Only…"), menu, [this] { showOnly(); });
     if (openTypeSettings)
         menu->addAction(QMenu::tr("&Type Settings…"), menu, [this] { openTypeSettings(); });
-    menu->popup(event.globalPos());
+    menu->popup(globalPos);
 }
 
 } // namespace rows

@@ -9,7 +9,9 @@
 #include "test_support.h"
 #include "windows/frm_glyphora_splash.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace platform;
@@ -55,6 +57,9 @@ private slots:
     void controlsAreNamedByTheirCaptions_data();
     void controlsAreNamedByTheirCaptions();
     void aLabelThatLeavesTakesItsChildWithIt();
+    void onlyWindowsThatShowAreExposed();
+    void controlsAreInScreenOrder();
+    void findNamesItsButtonAndSaysItsCount();
     void childrenGoWithTheWindow();
 };
 
@@ -71,7 +76,7 @@ void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
     QCOMPARE(rows->labelInterfaceCount(), 1);
     QCOMPARE(rows->child(rows->childCount() - 1), last);
     QCOMPARE(rows->labelInterfaceCount(), 1);
-    QCOMPARE(last->text(QAccessible::Description), QStringLiteral("Font 20000"));
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("Font 20000"));
     QCOMPARE(rows->indexOfChild(last), rows->childCount() - 1);
     QCOMPARE(last->parent(), rows);
     QVERIFY(!rows->child(rows->childCount()));
@@ -82,9 +87,9 @@ void TstLabelAccessibility::rowsAreNamedInOrder()
     auto window = test::loadWindow({"Zeta", "alpha", "Beta"});
     QAccessibleInterface *rows = rowsOf(*window);
     QCOMPARE(namesAndDescriptions(rows),
-             (QStringList{"alpha | ", "type your sample text here | alpha", "Beta | ",
-                          "type your sample text here | Beta", "Zeta | ",
-                          "type your sample text here | Zeta"}));
+             (QStringList{"alpha | ", "alpha | type your sample text here", "Beta | ",
+                          "Beta | type your sample text here", "Zeta | ",
+                          "Zeta | type your sample text here"}));
     for (int i = 0; i < rows->childCount(); ++i)
         QCOMPARE(rows->child(i)->role(), QAccessible::StaticText);
 }
@@ -95,8 +100,13 @@ void TstLabelAccessibility::samplesFollowTheTypedText()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClicks(window->txtPreviewtext, QStringLiteral("A"));
     QCOMPARE(namesAndDescriptions(rowsOf(*window)),
-             (QStringList{"DejaVu Sans | ", "tA | DejaVu Sans", "DejaVu Serif | ",
-                          "tA | DejaVu Serif"}));
+             (QStringList{"DejaVu Sans | ", "DejaVu Sans | tA", "DejaVu Serif | ",
+                          "DejaVu Serif | tA"}));
+    // The styles are said after the text.
+    window->chkBold->setChecked(true);
+    window->chkUnderline->setChecked(true);
+    QCOMPARE(namesAndDescriptions(rowsOf(*window)).at(3),
+             QStringLiteral("DejaVu Serif | tA, Bold, Underline"));
 }
 
 // The hidden templates, and rows hidden later, are not there for a listener.
@@ -248,6 +258,70 @@ void TstLabelAccessibility::childrenGoWithTheWindow()
     QVERIFY(QAccessible::accessibleInterface(tag));
     window.reset();
     QVERIFY(!QAccessible::accessibleInterface(tag));
+}
+
+// The splash screen has come and gone before the main window shows.
+void TstLabelAccessibility::onlyWindowsThatShowAreExposed()
+{
+    auto window = test::loadWindow({"DejaVu Sans"});
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->splash() && window->splash()->windowHandle());
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    QList<QObject *> windows;
+    for (int i = 0; i < application->childCount(); ++i) {
+        windows << application->child(i)->object();
+        QCOMPARE(application->indexOfChild(application->child(i)), i);
+    }
+    QCOMPARE(windows, QList<QObject *>{window.get()});
+    QCOMPARE(application->indexOfChild(QAccessible::queryAccessibleInterface(window->splash())),
+             -1);
+}
+
+static QStringList shownChildren(QAccessibleInterface *parent)
+{
+    QStringList shown;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (parent->indexOfChild(child) != i)
+            shown << QStringLiteral("(not found again)");
+        if (!child->state().invisible && child->role() != QAccessible::StaticText)
+            shown << child->text(QAccessible::Name);
+    }
+    return shown;
+}
+
+// Line by line from the top, each line from the left: the text box, then the
+// checks and the two buttons, then the list.
+void TstLabelAccessibility::controlsAreInScreenOrder()
+{
+    auto window = test::loadWindow({"DejaVu Sans"});
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.get());
+    const QStringList order = shownChildren(form);
+    QCOMPARE(order.mid(0, 6),
+             (QStringList{"Sample Text", "Bold", "Italic", "Underline", "Font", "Back"}));
+    // The list's viewport comes last; the button under "Font" follows it, not the list.
+    QCOMPARE(order.size(), 7);
+}
+
+void TstLabelAccessibility::findNamesItsButtonAndSaysItsCount()
+{
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif", "FreeMono"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_F, Qt::ControlModifier);
+    auto *find = test::control<QLineEdit>(*window, QStringLiteral("findText"));
+    QVERIFY(find->hasFocus());
+    QTest::keyClicks(find, QStringLiteral("dejavu"));
+    for (QAbstractButton *button : find->parentWidget()->findChildren<QAbstractButton *>()) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(button->objectName()));
+    }
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(find);
+    QCOMPARE(field->text(QAccessible::Description), QStringLiteral("1 of 2"));
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(field->text(QAccessible::Description), QStringLiteral("2 of 2"));
+    QTest::keyClicks(find, QStringLiteral("x"));
+    QCOMPARE(field->text(QAccessible::Description), QStringLiteral("No match"));
 }
 
 QTEST_MAIN(TstLabelAccessibility)

@@ -24,6 +24,8 @@ struct FaceRendering {
 // One face file chosen for a family and style, and what must be faked on it.
 struct FaceChoice {
     QByteArray file;
+    // FC_STYLE, in UTF-8, as the face names its own style.
+    QByteArray style;
     // FC_INDEX: face number in a collection, named instance in the high 16 bits.
     int index = 0;
     FaceRendering rendering;

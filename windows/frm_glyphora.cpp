@@ -18,6 +18,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -74,6 +75,9 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
 
     // The caret stays in the text box, and a single line has no use for these keys.
     txtPreviewtext->installEventFilter(this);
+    // A click on a row makes it current and gives the list the focus, which the
+    // keyboard reaches with Alt+Up and Alt+Down; Tab passes it by, as before.
+    picHolder->setFocusPolicy(Qt::ClickFocus);
     picHolder->installEventFilter(this);
     // Before the bar takes the wheel: with Ctrl held it sizes the samples.
     picMainHolder->installEventFilter(this);
@@ -90,6 +94,9 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     onKey(QKeySequence::ZoomOut, [this] { stepSampleSize(-1); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { stepSampleSize(0); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { showTypePanel(); });
+    // The current row moves from anywhere, and the list takes the focus.
+    onKey(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { rows_->moveCurrentRow(-1); });
+    onKey(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { rows_->moveCurrentRow(1); });
     rows_->openTypeSettings = [this] { showTypePanel(); };
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
@@ -135,6 +142,16 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
         rows_->showRowToolTip(*static_cast<QHelpEvent *>(event));
         return true;
     }
+    if (watched == picHolder && event->type() == QEvent::MouseButtonPress) {
+        rows_->clickRow(static_cast<QMouseEvent *>(event)->position().toPoint());
+        return Form::eventFilter(watched, event);
+    }
+    if (watched == picHolder && event->type() == QEvent::KeyPress)
+        return rows_->listKey(*static_cast<QKeyEvent *>(event));
+    // A click makes its own row current.
+    if (watched == picHolder && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        rows_->listFocused();
     if (watched == picHolder && event->type() == QEvent::ContextMenu) {
         rows_->showRowMenu(*static_cast<QContextMenuEvent *>(event));
         return true;

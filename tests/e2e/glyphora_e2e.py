@@ -46,8 +46,8 @@ def rows(s):
                if s.pyatspi.STATE_VISIBLE in s.states(label)]
     pairs = list(zip(visible[0::2], visible[1::2]))
     for tag, sample in pairs:
-        check(tag.description == "" and sample.description != "",
-              f"expected a tag then a sample, got {tag.name!r} ({tag.description!r}) then "
+        check(tag.description == "" and sample.name == tag.name,
+              f"expected a tag then its sample, got {tag.name!r} ({tag.description!r}) then "
               f"{sample.name!r} ({sample.description!r})")
     check(len(visible) % 2 == 0, f"a tag without its sample: {[l.name for l in visible]}")
     return pairs
@@ -88,9 +88,8 @@ def case_window(s, args):
     check(names == sorted(names, key=str.casefold), f"rows out of alphabetical order: {names}")
     tops = []
     for tag, sample in pairs:
-        check(sample.description == tag.name,
-              f"the sample beside {tag.name!r} says its font is {sample.description!r}")
-        check(sample.name == "type your sample text here", f"sample text {sample.name!r}")
+        check(sample.description == "type your sample text here",
+              f"the sample of {tag.name!r} reads {sample.description!r}")
         tag_top, sample_top = s.extents(tag)[1], s.extents(sample)[1]
         check(tag_top == sample_top, f"{tag.name!r}: tag at y {tag_top}, sample at y {sample_top}")
         tops.append(tag_top)
@@ -112,8 +111,8 @@ def case_typing(s, args):
     pairs = rows(s)
     check(pairs, "no rows")
     for tag, sample in pairs:
-        check(sample.name == "tA", f"the sample of {tag.name!r} reads {sample.name!r}")
-        check(tag.name == sample.description, f"tag {tag.name!r} changed")
+        check(sample.description == "tA", f"the sample of {tag.name!r} reads {sample.description!r}")
+        check(tag.name == sample.name, f"tag {tag.name!r} changed")
 
 
 def case_styles(s, args):
@@ -339,7 +338,48 @@ def case_narrowing(s, args):
     check(not s.checked(monospace), "Monospace still checked after Show All")
 
 
-CASES = {"window": case_window, "narrowing": case_narrowing, "typing": case_typing, "styles": case_styles,
+def case_current_row(s, args):
+    """The keyboard reaches a row, and a screen reader hears its font as it moves."""
+    # Only windows that show are there: not the splash screen that came before.
+    windows = [(window.name, s.showing(window)) for window in s.app if window is not None]
+    check(windows == [(TITLE, True)], f"the application's windows: {windows}")
+    check(not [label.name for label in panel(s) if label.name in ("fontitem", "Font Label")],
+          "the hidden templates are shown to assistive technology")
+
+    heard = []
+
+    def listen(event):
+        if event.detail1 and event.source is not None:
+            heard.append(event.source.name)
+
+    s.pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+    from gi.repository import GLib
+
+    def pump():
+        while GLib.MainContext.default().iteration(False):
+            pass
+
+    names = [tag.name for tag, _ in rows(s)]
+    s.xdotool("key", "alt+Down")
+    s.xdotool("key", "alt+Down")
+
+    def focused():
+        pump()
+        return [label.name for label in panel(s)
+                if s.pyatspi.STATE_FOCUSED in s.states(label)]
+
+    wait_for(f"{names[1]!r} to have the focus", lambda: focused() == [names[1]], detail=focused)
+    wait_for(f"{names[1]!r} to be announced", lambda: pump() or names[1] in heard,
+             detail=lambda: heard)
+    check(names[0] in heard and heard.index(names[0]) < heard.index(names[1]),
+          f"announced {heard}, expected {names[0]!r} then {names[1]!r}")
+    current = next(label for label in panel(s) if s.pyatspi.STATE_FOCUSED in s.states(label))
+    check(current.description == "type your sample text here",
+          f"the current row is described as {current.description!r}")
+    s.pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused")
+
+
+CASES = {"window": case_window, "current_row": case_current_row, "narrowing": case_narrowing, "typing": case_typing, "styles": case_styles,
          "scrolling": case_scrolling, "colour": case_colour, "desktop_font": case_desktop_font}
 
 
