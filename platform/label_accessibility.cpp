@@ -57,6 +57,8 @@ public:
         // A label with a font of its own shows that face, and a listener cannot see it.
         if (t == QAccessible::Description && l->hasOwnFont())
             return l->fontName();
+        if (t == QAccessible::Description && l->painter())
+            return l->painter()->description(l->caption());
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}

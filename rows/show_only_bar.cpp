@@ -42,10 +42,11 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     colour_ = conditionBox(tr("Colour"), "showColour", conditionsRow_);
     realItalic_ = conditionBox(tr("Real italic"), "showRealItalic", conditionsRow_);
     hasFeatures_ = conditionBox(tr("Has the features set"), "showHasFeatures", conditionsRow_);
+    shortlisted_ = conditionBox(tr("On the shortlist"), "showShortlisted", conditionsRow_);
     auto *boxes = new QHBoxLayout(conditionsRow_);
     boxes->setContentsMargins(0, 0, 0, 0);
     for (QCheckBox *box :
-         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_}) {
+         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_}) {
         boxes->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &ShowOnlyBar::changed);
     }
@@ -99,6 +100,7 @@ Conditions ShowOnlyBar::conditions() const
     c.colour = colour_->isChecked();
     c.realItalic = realItalic_->isChecked();
     c.hasFeatures = hasFeatures_->isChecked();
+    c.shortlisted = shortlisted_->isChecked();
     c.script = script_->currentData().toInt();
     return c;
 }
@@ -107,7 +109,7 @@ void ShowOnlyBar::clear()
 {
     const QSignalBlocker blocker(this);
     for (QCheckBox *box :
-         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_}) {
+         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_}) {
         const QSignalBlocker boxBlocker(box);
         box->setChecked(false);
     }
@@ -136,12 +138,22 @@ void ShowOnlyBar::setCount(int shown, int total, int checking)
     QString text = tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total));
     if (checking > 0)
         text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
+    if (shortlistInstalled_ < shortlistListed_)
+        text =
+            tr("%1; %2 of %3 on the shortlist are installed")
+                .arg(text, locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));
     if (text == count_->text())
         return;
     count_->setText(text);
     // Said when it changes, wherever the focus is.
     QAccessibleEvent event(count_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void ShowOnlyBar::setShortlistCount(int installed, int listed)
+{
+    shortlistInstalled_ = installed;
+    shortlistListed_ = listed;
 }
 
 void ShowOnlyBar::setOpen(bool open)
