@@ -71,7 +71,8 @@ QString Shortlist::defaultPath()
 
 void Shortlist::set(const QString &family, bool on)
 {
-    if (family.isEmpty() || on == set_.contains(family))
+    // A blank line is no name when read back, so a blank name is not kept.
+    if (family.trimmed().isEmpty() || on == set_.contains(family))
         return;
     if (on) {
         set_.insert(family);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,14 +44,19 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     realItalic_ = conditionBox(tr("Real italic"), "showRealItalic", conditionsRow_);
     hasFeatures_ = conditionBox(tr("Has the features set"), "showHasFeatures", conditionsRow_);
     shortlisted_ = conditionBox(tr("On the shortlist"), "showShortlisted", conditionsRow_);
-    auto *boxes = new QHBoxLayout(conditionsRow_);
+    // Seven captions in a row are wider than the list: they go four to a line.
+    auto *boxes = new QGridLayout(conditionsRow_);
     boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setVerticalSpacing(2);
+    constexpr int kBoxesInALine = 4;
+    int place = 0;
     for (QCheckBox *box :
          {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_}) {
-        boxes->addWidget(box);
+        boxes->addWidget(box, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
+        ++place;
         connect(box, &QCheckBox::toggled, this, &ShowOnlyBar::changed);
     }
-    boxes->addStretch(1);
+    boxes->setColumnStretch(kBoxesInALine, 1);
 
     scriptLabel_ = new QLabel(tr("Script:"), this);
     scriptLabel_->setObjectName(QStringLiteral("showScriptLabel"));
@@ -65,6 +71,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("showCount"));
     count_->setTextFormat(Qt::PlainText);
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     showAll_ = new QPushButton(tr("Show All"), this);
     showAll_->setObjectName(QStringLiteral("showAll"));
     connect(showAll_, &QPushButton::clicked, this, &ShowOnlyBar::showAll);
@@ -138,9 +145,10 @@ void ShowOnlyBar::setCount(int shown, int total, int checking)
     QString text = tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total));
     if (checking > 0)
         text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
+    // On a line of its own: the script box's line has no room for both.
     if (shortlistInstalled_ < shortlistListed_)
         text =
-            tr("%1; %2 of %3 on the shortlist are installed")
+            tr("%1\n%2 of %3 on the shortlist are installed")
                 .arg(text, locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));
     if (text == count_->text())
         return;

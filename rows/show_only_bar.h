@@ -30,7 +30,7 @@ public:
     void setScriptCounts(const std::vector<int> &counts);
     // "51 of 1,547 fonts", and "checking 12 more" while some are not known yet.
     void setCount(int shown, int total, int checking = 0);
-    // "5 of 7 on the shortlist are installed" beside the count, while some are not.
+    // "5 of 7 on the shortlist are installed" under the count, while some are not.
     void setShortlistCount(int installed, int listed);
     // Opened whole, or shrunk to the count.
     void setOpen(bool open);

@@ -349,8 +349,9 @@ void TstShortlist::aFailedWriteIsSaidOnce()
     QVERIFY(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 01")), 0, kMarkColumns) > 6);
 }
 
-// Looking, narrowing by it and closing write nothing; the first family added
-// makes the folder and the file, and the last one removed leaves it empty.
+// Looking, narrowing by it, a blank name and closing write nothing; the first
+// family added makes the folder and the file, and the last one removed leaves
+// it empty.
 void TstShortlist::nothingIsWrittenWithoutAShortlist()
 {
     const QString folder = QFileInfo(shortlistFile()).absolutePath();
@@ -361,6 +362,8 @@ void TstShortlist::nothingIsWrittenWithoutAShortlist()
         QTest::mouseClick(control<QAbstractButton>(*window, "showShortlisted"), Qt::LeftButton);
         QCOMPARE(shownCaptions(*window), QStringList());
         window->fontRows().setShortlisted(QStringLiteral("Narrow Mono"), false);
+        window->fontRows().setShortlisted(QStringLiteral(" \t "), true);
+        QVERIFY(!window->fontRows().isShortlisted(QStringLiteral(" \t ")));
     }
     QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(QDir(config_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -387,20 +390,20 @@ void TstShortlist::onTheShortlistNarrows_data()
     QTest::newRow("two not installed")
         << three + "Gone Sans\nGone Serif\n"
         << QStringList{} << QStringList{"Filler 03", "Narrow Latin", "Narrow Mono"}
-        << "3 of 58 fonts; 3 of 5 on the shortlist are installed";
+        << "3 of 58 fonts\n3 of 5 on the shortlist are installed";
     QTest::newRow("none installed") << QByteArray("Gone Sans\n") << QStringList{} << QStringList{}
-                                    << "0 of 58 fonts; 0 of 1 on the shortlist are installed";
+                                    << "0 of 58 fonts\n0 of 1 on the shortlist are installed";
     QTest::newRow("an empty shortlist")
         << QByteArray() << QStringList{} << QStringList{} << "0 of 58 fonts";
     QTest::newRow("added while narrowed")
         << three + "Gone Sans\n"
         << QStringList{"+Narrow Dual"}
         << QStringList{"Filler 03", "Narrow Dual", "Narrow Latin", "Narrow Mono"}
-        << "4 of 58 fonts; 4 of 5 on the shortlist are installed";
+        << "4 of 58 fonts\n4 of 5 on the shortlist are installed";
     QTest::newRow("removed while narrowed")
         << three + "Gone Sans\n"
         << QStringList{"-Filler 03"} << QStringList{"Narrow Latin", "Narrow Mono"}
-        << "2 of 58 fonts; 2 of 3 on the shortlist are installed";
+        << "2 of 58 fonts\n2 of 3 on the shortlist are installed";
     QTest::newRow("the missing one removed")
         << three + "Gone Sans\n"
         << QStringList{"-Gone Sans"} << QStringList{"Filler 03", "Narrow Latin", "Narrow Mono"}
@@ -408,7 +411,7 @@ void TstShortlist::onTheShortlistNarrows_data()
     QTest::newRow("with monospace")
         << three + "Gone Sans\n"
         << QStringList{"Click showMonospace"} << QStringList{"Narrow Mono"}
-        << "1 of 58 fonts; 3 of 4 on the shortlist are installed";
+        << "1 of 58 fonts\n3 of 4 on the shortlist are installed";
     QTest::newRow("turned off again")
         << three + "Gone Sans\n"
         << QStringList{"Click showShortlisted"} << QStringList{} << "58 of 58 fonts";
