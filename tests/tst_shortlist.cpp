@@ -444,6 +444,16 @@ void TstShortlist::onTheShortlistNarrows()
     QCOMPARE(shownCaptions(*window), shown);
     QCOMPARE(control<QLabel>(*window, "showCount")->text(), count);
     QCOMPARE(control<QLabel>(*window, "noMatch")->isVisible(), shown.isEmpty());
+    // The check box and the count show whole in the bar, once it is laid out.
+    QCoreApplication::processEvents();
+    const auto *bar = control<QWidget>(*window, "showOnlyBar");
+    for (const QWidget *part :
+         {static_cast<const QWidget *>(box),
+          static_cast<const QWidget *>(control<QLabel>(*window, "showCount"))}) {
+        QVERIFY2(part->width() >= part->sizeHint().width(), qPrintable(part->objectName()));
+        QVERIFY2(bar->rect().contains(QRect(part->mapTo(bar, QPoint()), part->size())),
+                 qPrintable(part->objectName()));
+    }
 }
 
 QTEST_MAIN(TstShortlist)
