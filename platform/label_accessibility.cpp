@@ -55,8 +55,14 @@ public:
         const Label *l = label();
         if (!l)
             return {};
-        if (!l->hasOwnFont())
-            return t == QAccessible::Name ? l->caption() : QString();
+        if (!l->hasOwnFont()) {
+            if (t == QAccessible::Name)
+                return l->caption();
+            // Such as a mark the painter draws beside the name.
+            if (t == QAccessible::Description && l->painter())
+                return l->painter()->description(l->caption());
+            return {};
+        }
         if (t == QAccessible::Name)
             return l->fontName();
         if (t != QAccessible::Description)

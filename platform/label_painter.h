@@ -28,6 +28,8 @@ class LabelPainter {
 public:
     virtual ~LabelPainter() = default;
     virtual void paint(QPainter &painter, const QRect &rect, const LabelText &text) const = 0;
+    // What the painter draws beside the caption, said to assistive technology; or empty.
+    virtual QString description(const QString &) const { return {}; }
 };
 
 // Qt's own single line, in the label's alignment, read left to right.

@@ -16,6 +16,7 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
       noMatch_(new QLabel(window)), typeSettings_(std::make_unique<typeset::TypeSettings>()),
       sizeFlash_(new QLabel(window))
 {
+    tagPainter_.setShortlist(&shortlist_);
     (*lblFontLabel)[0].setPainter(&tagPainter_);
     (*lblFontItem)[0].setPainter(&samplePainter_);
     QObject::connect(findField_, &FindField::searched, findField_, [this] { findFont(); });

@@ -4,6 +4,7 @@
 #include "platform/label.h"
 #include "rows/row_filter.h"
 #include "rows/row_sample_painter.h"
+#include "rows/shortlist.h"
 #include "rows/tag_painter.h"
 
 #include <QString>
@@ -92,6 +93,11 @@ public:
     // What the row menu's "Type Settings…" opens.
     std::function<void()> openTypeSettings;
 
+    // The families on the user's shortlist, kept between runs. A change repaints
+    // the family's tag and, while "On the shortlist" narrows, the rows.
+    bool isShortlisted(const QString &family) const;
+    void setShortlisted(const QString &family, bool on);
+
     // The full name of the font whose row is at `point` on the panel, or empty.
     QString fontNameAt(const QPoint &point) const;
     void showRowToolTip(const QHelpEvent &event);
@@ -150,6 +156,7 @@ private:
     void scrollLastRowIntoView();
 
     QWidget *window_;
+    Shortlist shortlist_;
     TagPainter tagPainter_;
     RowSamplePainter samplePainter_;
     FindField *findField_;
@@ -188,6 +195,9 @@ private:
     int topRow() const;
     void scrollToRow(int row);
     void updateShowOnlyBar();
+    // While `on`, keeps only the shortlisted rows of `shown`, and counts the
+    // families of the shortlist that have a row.
+    void narrowToShortlist(bool on, std::vector<bool> &shown);
     void onShowOnlyChanged();
     void onShowOnlyEscaped();
 

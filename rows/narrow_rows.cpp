@@ -146,6 +146,7 @@ void FontRows::narrow()
     const bool asBuilt = !wanted.any();
     std::vector<bool> shown =
         asBuilt ? std::vector<bool>(builtRows_.size(), true) : filter_->evaluate(wanted);
+    narrowToShortlist(wanted.shortlisted, shown);
     featuresPending_.clear();
     if (wanted.hasFeatures) {
         for (std::size_t i = 0; i < shown.size(); ++i) {

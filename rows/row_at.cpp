@@ -106,6 +106,12 @@ void FontRows::popUpRowMenu(const QString &name, const QPoint &globalPos)
             menu->addAction(QMenu::tr("Font &Details…"), menu, [this, name] { openDetails(name); });
         details->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     }
+    const bool listed = isShortlisted(name);
+    QAction *shortlist = menu->addAction(
+        listed ? QMenu::tr("&Remove from Shortlist") : QMenu::tr("Add to &Shortlist"), menu,
+        [this, name, listed] { setShortlisted(name, !listed); });
+    shortlist->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    menu->addSeparator();
     menu->addAction(QMenu::tr("Show &Only…"), menu, [this] { showOnly(); });
     if (openTypeSettings)
         menu->addAction(QMenu::tr("&Type Settings…"), menu, [this] { openTypeSettings(); });

@@ -19,6 +19,8 @@ struct Conditions {
     bool realItalic = false;
     // The face has every feature the type settings turn on.
     bool hasFeatures = false;
+    // The family is on the user's shortlist; the rows decide this, not the filter.
+    bool shortlisted = false;
     // A QFontDatabase::WritingSystem, or -1 for any script.
     int script = -1;
     // Names containing this, letter case ignored; empty for any name.
@@ -27,7 +29,7 @@ struct Conditions {
     bool any() const
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
-               script >= 0 || !nameContains.isEmpty();
+               shortlisted || script >= 0 || !nameContains.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };

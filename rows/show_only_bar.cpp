@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,14 +43,20 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     colour_ = conditionBox(tr("Colour"), "showColour", conditionsRow_);
     realItalic_ = conditionBox(tr("Real italic"), "showRealItalic", conditionsRow_);
     hasFeatures_ = conditionBox(tr("Has the features set"), "showHasFeatures", conditionsRow_);
-    auto *boxes = new QHBoxLayout(conditionsRow_);
+    shortlisted_ = conditionBox(tr("On the shortlist"), "showShortlisted", conditionsRow_);
+    // Seven captions in a row are wider than the list: they go four to a line.
+    auto *boxes = new QGridLayout(conditionsRow_);
     boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setVerticalSpacing(2);
+    constexpr int kBoxesInALine = 4;
+    int place = 0;
     for (QCheckBox *box :
-         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_}) {
-        boxes->addWidget(box);
+         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_}) {
+        boxes->addWidget(box, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
+        ++place;
         connect(box, &QCheckBox::toggled, this, &ShowOnlyBar::changed);
     }
-    boxes->addStretch(1);
+    boxes->setColumnStretch(kBoxesInALine, 1);
 
     scriptLabel_ = new QLabel(tr("Script:"), this);
     scriptLabel_->setObjectName(QStringLiteral("showScriptLabel"));
@@ -64,6 +71,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("showCount"));
     count_->setTextFormat(Qt::PlainText);
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     showAll_ = new QPushButton(tr("Show All"), this);
     showAll_->setObjectName(QStringLiteral("showAll"));
     connect(showAll_, &QPushButton::clicked, this, &ShowOnlyBar::showAll);
@@ -99,6 +107,7 @@ Conditions ShowOnlyBar::conditions() const
     c.colour = colour_->isChecked();
     c.realItalic = realItalic_->isChecked();
     c.hasFeatures = hasFeatures_->isChecked();
+    c.shortlisted = shortlisted_->isChecked();
     c.script = script_->currentData().toInt();
     return c;
 }
@@ -107,7 +116,7 @@ void ShowOnlyBar::clear()
 {
     const QSignalBlocker blocker(this);
     for (QCheckBox *box :
-         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_}) {
+         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_}) {
         const QSignalBlocker boxBlocker(box);
         box->setChecked(false);
     }
@@ -136,12 +145,23 @@ void ShowOnlyBar::setCount(int shown, int total, int checking)
     QString text = tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total));
     if (checking > 0)
         text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
+    // On a line of its own: the script box's line has no room for both.
+    if (shortlistInstalled_ < shortlistListed_)
+        text =
+            tr("%1\n%2 of %3 on the shortlist are installed")
+                .arg(text, locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));
     if (text == count_->text())
         return;
     count_->setText(text);
     // Said when it changes, wherever the focus is.
     QAccessibleEvent event(count_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void ShowOnlyBar::setShortlistCount(int installed, int listed)
+{
+    shortlistInstalled_ = installed;
+    shortlistListed_ = listed;
 }
 
 void ShowOnlyBar::setOpen(bool open)

@@ -30,6 +30,8 @@ public:
     void setScriptCounts(const std::vector<int> &counts);
     // "51 of 1,547 fonts", and "checking 12 more" while some are not known yet.
     void setCount(int shown, int total, int checking = 0);
+    // "5 of 7 on the shortlist are installed" under the count, while some are not.
+    void setShortlistCount(int installed, int listed);
     // Opened whole, or shrunk to the count.
     void setOpen(bool open);
     bool isOpen() const { return open_; }
@@ -55,9 +57,12 @@ private:
     QCheckBox *colour_;
     QCheckBox *realItalic_;
     QCheckBox *hasFeatures_;
+    QCheckBox *shortlisted_;
     QLabel *scriptLabel_;
     QComboBox *script_;
     QLabel *count_;
+    int shortlistInstalled_ = 0;
+    int shortlistListed_ = 0;
     QPushButton *showAll_;
     QToolButton *close_;
     bool open_ = false;

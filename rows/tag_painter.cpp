@@ -1,17 +1,62 @@
 #include "rows/tag_painter.h"
 
+#include "rows/shortlist.h"
 #include "rows/tag_text.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
 
 namespace rows {
+
+namespace {
+
+// A five-pointed star a little larger than the font's x-height, in the text's
+// colour; it returns the room it takes from the name's.
+int paintShortlistMark(QPainter &painter, const QRect &rect, const QFont &font)
+{
+    const qreal radius = std::max<qreal>(2.5, QFontMetricsF(font).xHeight() * 0.6);
+    const qreal gap = std::max<qreal>(2, radius * 0.5);
+    const QPointF centre(rect.left() + gap + radius, rect.top() + rect.height() / 2.0);
+    QPainterPath star;
+    for (int point = 0; point < 10; ++point) {
+        const qreal reach = point % 2 == 0 ? radius : radius * 0.45;
+        const qreal angle = -std::numbers::pi / 2 + point * std::numbers::pi / 5;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * reach;
+        if (point == 0)
+            star.moveTo(at);
+        else
+            star.lineTo(at);
+    }
+    star.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(star, painter.pen().color());
+    painter.restore();
+    return int(std::ceil(2 * (gap + radius)));
+}
+
+} // namespace
 
 void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::LabelText &text) const
 {
     painter.setFont(text.font);
     painter.setPen(text.color);
+    QRect nameRect = rect;
+    if (shortlist_ && shortlist_->contains(text.caption))
+        nameRect.setLeft(rect.left() + paintShortlistMark(painter, rect, text.font));
     // The whole name: shortening works on its words, not on what fits.
-    paintTagCaption(painter, rect, text.caption);
+    paintTagCaption(painter, nameRect, text.caption);
+}
+
+QString TagPainter::description(const QString &caption) const
+{
+    if (shortlist_ && shortlist_->contains(caption))
+        return QCoreApplication::translate("rows::TagPainter", "On the shortlist");
+    return {};
 }
 
 } // namespace rows

@@ -4,12 +4,21 @@
 
 namespace rows {
 
+class Shortlist;
+
 // Draws a font's name on its tag: shortened word by word to fit, on one line,
-// in the direction of its first strong letter.
+// in the direction of its first strong letter. A family on the shortlist has a
+// star at the tag's left end.
 class TagPainter : public platform::LabelPainter {
 public:
     void paint(QPainter &painter, const QRect &rect,
                const platform::LabelText &text) const override;
+    QString description(const QString &caption) const override;
+
+    void setShortlist(const Shortlist *shortlist) { shortlist_ = shortlist; }
+
+private:
+    const Shortlist *shortlist_ = nullptr;
 };
 
 } // namespace rows

@@ -411,8 +411,8 @@ void TstMainWindow::rowsTellTheirFullName()
     QStringList items;
     for (const QAction *action : menu->actions())
         items << action->text().remove(QLatin1Char('&'));
-    QCOMPARE(items, (QStringList{"Copy Font Name", "Copy As", "", "Font Details…", "Show Only…",
-                                 "Type Settings…"}));
+    QCOMPARE(items, (QStringList{"Copy Font Name", "Copy As", "", "Font Details…",
+                                 "Add to Shortlist", "", "Show Only…", "Type Settings…"}));
     QAction *copy = menu->actions().first();
     QCOMPARE(copy->text().remove(QLatin1Char('&')), QStringLiteral("Copy Font Name"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());

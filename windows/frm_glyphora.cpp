@@ -97,6 +97,11 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     // The current row moves from anywhere, and the list takes the focus.
     onKey(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { rows_->moveCurrentRow(-1); });
     onKey(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { rows_->moveCurrentRow(1); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+        const QString family = rows_->currentFont();
+        if (!family.isEmpty())
+            rows_->setShortlisted(family, !rows_->isShortlisted(family));
+    });
     rows_->openTypeSettings = [this] { showTypePanel(); };
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });

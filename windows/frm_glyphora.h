@@ -59,6 +59,8 @@ public:
     platform::Label *lblSTD;
 
     FrmGlyphoraSplash *splash() const { return splash_.get(); }
+    // The rows, whose shortlist the row menu and its key change.
+    rows::FontRows &fontRows() const { return *rows_; }
 
 protected:
     void formLoad() override;

@@ -1,0 +1,460 @@
+#include "platform/picture_box.h"
+#include "platform/text_box.h"
+#include "rows/font_rows.h"
+#include "rows/shortlist.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QtTest>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+using test::control;
+using test::shownCaptions;
+using test::startProgram;
+
+// The rows are the families of tests/fixtures/make_narrowing_fixtures.py, or a
+// catalogue of names given. Each test keeps its shortlist in a folder of its own.
+class TstShortlist : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void addingAndRemovingMarksTheTag_data();
+    void addingAndRemovingMarksTheTag();
+    void aLongNameKeepsClearOfTheMark();
+    void keptFromOneRunToTheNext_data();
+    void keptFromOneRunToTheNext();
+    void aDamagedFileIsReadLeniently_data();
+    void aDamagedFileIsReadLeniently();
+    void aFailedWriteIsSaidOnce_data();
+    void aFailedWriteIsSaidOnce();
+    void nothingIsWrittenWithoutAShortlist();
+    void onTheShortlistNarrows_data();
+    void onTheShortlistNarrows();
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
+};
+
+namespace {
+
+constexpr int kRows = 58;
+
+QString shortlistFile()
+{
+    return rows::Shortlist::defaultPath();
+}
+
+// Everything the program writes to standard error while `run` runs, by line.
+QStringList standardErrorOf(const std::function<void()> &run)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        qFatal("no file to capture standard error in");
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(capture.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    capture.seek(0);
+    QStringList lines = QString::fromUtf8(capture.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf(
+        [](const QString &line) { return !line.startsWith(QLatin1String("glyphora:")); });
+    return lines;
+}
+
+const platform::Label *tagOf(const windows::FrmGlyphora &window, const QString &family)
+{
+    const platform::Label *found = nullptr;
+    window.lblFontLabel->forEachRow([&](const platform::Label &tag) {
+        if (tag.caption() == family)
+            found = &tag;
+    });
+    if (!found)
+        qFatal("no row %s", qPrintable(family));
+    return found;
+}
+
+// The tag as it reached the screen, so a change that was not repainted shows.
+QImage tagOnScreen(const windows::FrmGlyphora &window, const QString &family)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const platform::Label *tag = tagOf(window, family);
+    const QRect rect = tag->pixelRect().translated(window.picHolder->contentOrigin());
+    const QPoint at = window.picHolder->surface()->mapTo(&window, rect.topLeft());
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The tag's text is white on black: its ink is the light pixels.
+int lightPixels(const QImage &image, int fromColumn, int toColumn)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromColumn; x < std::min(toColumn, image.width()); ++x)
+            n += qGray(image.pixel(x, y)) > 128;
+    return n;
+}
+
+// The left end of a tag, where the mark goes and a short name never reaches.
+constexpr int kMarkColumns = 8;
+
+QString accessibleDescription(const windows::FrmGlyphora &window, const QString &family)
+{
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window.picHolder);
+    for (int i = 0; rows && i < rows->childCount(); ++i) {
+        if (rows->child(i)->text(QAccessible::Name) == family)
+            return rows->child(i)->text(QAccessible::Description);
+    }
+    qFatal("no accessible row %s", qPrintable(family));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+void TstShortlist::init()
+{
+    config_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(config_->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+}
+
+void TstShortlist::addingAndRemovingMarksTheTag_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("marked");
+
+    QTest::newRow("added") << QStringList{"+Filler 00"} << QStringList{"Filler 00"};
+    QTest::newRow("two added") << QStringList{"+Filler 00", "+Filler 01"}
+                               << QStringList{"Filler 00", "Filler 01"};
+    QTest::newRow("added and removed")
+        << QStringList{"+Filler 00", "+Filler 01", "-Filler 00"} << QStringList{"Filler 01"};
+    QTest::newRow("added twice, removed once")
+        << QStringList{"+Filler 01", "+Filler 01", "-Filler 01"} << QStringList{};
+    QTest::newRow("removed without being added")
+        << QStringList{"-Filler 02", "+Filler 03"} << QStringList{"Filler 03"};
+}
+
+void TstShortlist::addingAndRemovingMarksTheTag()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, marked);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList families{"Filler 00", "Filler 01", "Filler 02", "Filler 03"};
+    QHash<QString, QImage> before;
+    for (const QString &family : families) {
+        before[family] = tagOnScreen(*window, family);
+        QCOMPARE(lightPixels(before[family], 0, kMarkColumns), 0);
+    }
+    for (const QString &step : steps)
+        window->fontRows().setShortlisted(step.mid(1), step.startsWith(u'+'));
+
+    for (const QString &family : families) {
+        const bool on = marked.contains(family);
+        QCOMPARE(window->fontRows().isShortlisted(family), on);
+        const QImage now = tagOnScreen(*window, family);
+        QCOMPARE(lightPixels(now, 0, kMarkColumns) > 6, on);
+        // The name still shows beside the mark.
+        QVERIFY(lightPixels(now, kMarkColumns, now.width()) > 50);
+        if (!on)
+            QCOMPARE(now, before[family]);
+        QCOMPARE(accessibleDescription(*window, family),
+                 on ? QStringLiteral("On the shortlist") : QString());
+    }
+}
+
+// A name as wide as the tag gives the mark its room: the mark's end of the tag
+// looks as it does beside a short name.
+void TstShortlist::aLongNameKeepsClearOfTheMark()
+{
+    const QString longName = QStringLiteral("Wide Wonderful Magnificent Grotesque SemiCondensed");
+    auto window = test::loadWindow({"Ab", longName});
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(lightPixels(tagOnScreen(*window, longName), 0, kMarkColumns) > 0);
+    window->fontRows().setShortlisted(QStringLiteral("Ab"), true);
+    window->fontRows().setShortlisted(longName, true);
+    const QImage shortTag = tagOnScreen(*window, QStringLiteral("Ab"));
+    const QImage longTag = tagOnScreen(*window, longName);
+    // The mark alone: from the tag's edge to the first column without ink.
+    int markEnd = 0;
+    while (markEnd < shortTag.width() && lightPixels(shortTag, markEnd, markEnd + 1) > 0)
+        ++markEnd;
+    while (markEnd < shortTag.width() && lightPixels(shortTag, markEnd, markEnd + 1) == 0)
+        ++markEnd;
+    markEnd = std::min(markEnd, shortTag.width() / 2);
+    QVERIFY(markEnd > 2);
+    QCOMPARE(longTag.copy(0, 0, markEnd, longTag.height()),
+             shortTag.copy(0, 0, markEnd, shortTag.height()));
+    QVERIFY(lightPixels(longTag, markEnd, longTag.width()) > 100);
+}
+
+void TstShortlist::keptFromOneRunToTheNext_data()
+{
+    QTest::addColumn<QStringList>("families");
+
+    QTest::newRow("installed") << QStringList{"Narrow Latin", "Filler 07"};
+    QTest::newRow("not installed") << QStringList{"Gone Sans", "Narrow Mono"};
+    QTest::newRow("odd characters") << QStringList{
+        QStringLiteral("Ünïcødé “Sans” 😀"), QStringLiteral("خط عربي"), QStringLiteral("  spaced  "),
+        QStringLiteral("tab\there"), QStringLiteral("#not a comment")};
+    QTest::newRow("line breaks and backslashes")
+        << QStringList{QStringLiteral("two\nlines"),        QStringLiteral("carriage\rreturn"),
+                       QStringLiteral("ends in CR\r"),      QStringLiteral("back\\slash"),
+                       QStringLiteral("looks escaped \\n"), QStringLiteral("\\")};
+}
+
+void TstShortlist::keptFromOneRunToTheNext()
+{
+    QFETCH(QStringList, families);
+    {
+        auto first = startProgram();
+        for (const QString &family : families)
+            first->fontRows().setShortlisted(family, true);
+        first->fontRows().setShortlisted(QStringLiteral("Narrow Dual"), true);
+        first->fontRows().setShortlisted(QStringLiteral("Narrow Dual"), false);
+    }
+    // One line a family, whatever it holds.
+    QCOMPARE(fileBytes(shortlistFile()).count('\n'), families.size());
+    rows::Shortlist read;
+    QCOMPARE(read.families(), families);
+    auto second = startProgram();
+    for (const QString &family : families)
+        QVERIFY2(second->fontRows().isShortlisted(family), qPrintable(family));
+    QVERIFY(!second->fontRows().isShortlisted(QStringLiteral("Narrow Dual")));
+}
+
+void TstShortlist::aDamagedFileIsReadLeniently_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QString>("said");
+
+    const QStringList ab{"A", "B"};
+    QTest::newRow("blank lines") << QByteArray("\n\nA\n \n\nB\n\n") << ab << QString();
+    QTest::newRow("duplicates") << QByteArray("A\nB\nA\nB\n") << ab << QString();
+    QTest::newRow("CRLF") << QByteArray("A\r\nB\r\n") << ab << QString();
+    QTest::newRow("no final newline") << QByteArray("A\nB") << ab << QString();
+    QTest::newRow("empty") << QByteArray() << QStringList{} << QString();
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("A\nbad \xff\xfe name\nB\n") << ab << "line 2 is not UTF-8";
+    QTest::newRow("binary junk") << QByteArray("A\n\x01\x02\x00\x7f\x1b[31m\nB\n", 17) << ab
+                                 << "line 2 holds control characters";
+    QTest::newRow("a huge line") << QByteArray("A\n") + QByteArray(100000, 'x') +
+                                        QByteArray("\nB\n")
+                                 << ab << "line 2 is too long for a name";
+    QTest::newRow("a longest name") << QByteArray("A\n") + QByteArray(1000, 'x') + "\nB\n"
+                                    << QStringList{"A", QString(1000, u'x'), "B"} << QString();
+    QTest::newRow("a huge file") << QByteArray("A\nB\n") + QByteArray(2 << 20, 'y') << ab
+                                 << "it is larger than";
+    QTest::newRow("several faults, said once")
+        << QByteArray("\xc0\xc1\nA\n\x01\nB\n\xff") << ab << "line 1 is not UTF-8";
+}
+
+// Every line that can be a name is read; a fault is said in one line, once.
+void TstShortlist::aDamagedFileIsReadLeniently()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, families);
+    QFETCH(QString, said);
+    writeFile(shortlistFile(), bytes);
+    std::unique_ptr<windows::FrmGlyphora> window;
+    const QStringList lines = standardErrorOf([&] { window = startProgram(); });
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (const QString &family : families)
+        QVERIFY(window->fontRows().isShortlisted(family));
+    QVERIFY(!window->fontRows().isShortlisted(QString()));
+    QCOMPARE(rows::Shortlist().families(), families);
+    if (said.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(
+                 QStringLiteral("glyphora: cannot read the shortlist %1: ").arg(shortlistFile())),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains(said), qPrintable(lines[0]));
+}
+
+void TstShortlist::aFailedWriteIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("obstacle");
+
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("a file where the folder goes") << "file";
+    QTest::newRow("a folder where the file goes") << "folder";
+}
+
+// The shortlist lasts as long as the program, and the fault is said once.
+void TstShortlist::aFailedWriteIsSaidOnce()
+{
+    QFETCH(QString, obstacle);
+    const QString folder = QFileInfo(shortlistFile()).absolutePath();
+    if (obstacle == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder + QLatin1String("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes into read-only folders");
+        }
+    } else if (obstacle == QLatin1String("file")) {
+        writeFile(config_->path() + QLatin1String("/parent"), "a file");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path() + QLatin1String("/parent")));
+    } else {
+        QVERIFY(QDir().mkpath(shortlistFile()));
+    }
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    rows::FontRows &rows = window->fontRows();
+    const QStringList lines = standardErrorOf([&] {
+        rows.setShortlisted(QStringLiteral("Filler 00"), true);
+        rows.setShortlisted(QStringLiteral("Filler 01"), true);
+        rows.setShortlisted(QStringLiteral("Filler 00"), false);
+    });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(
+                 QStringLiteral("glyphora: cannot write the shortlist %1: ").arg(shortlistFile())),
+             qPrintable(lines[0]));
+    QVERIFY(rows.isShortlisted(QStringLiteral("Filler 01")));
+    QVERIFY(!rows.isShortlisted(QStringLiteral("Filler 00")));
+    QVERIFY(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 01")), 0, kMarkColumns) > 6);
+}
+
+// Looking, narrowing by it, a blank name and closing write nothing; the first
+// family added makes the folder and the file, and the last one removed leaves
+// it empty.
+void TstShortlist::nothingIsWrittenWithoutAShortlist()
+{
+    const QString folder = QFileInfo(shortlistFile()).absolutePath();
+    {
+        auto window = startProgram();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_L));
+        QTest::mouseClick(control<QAbstractButton>(*window, "showShortlisted"), Qt::LeftButton);
+        QCOMPARE(shownCaptions(*window), QStringList());
+        window->fontRows().setShortlisted(QStringLiteral("Narrow Mono"), false);
+        window->fontRows().setShortlisted(QStringLiteral(" \t "), true);
+        QVERIFY(!window->fontRows().isShortlisted(QStringLiteral(" \t ")));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(QDir(config_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+
+    auto window = startProgram();
+    window->fontRows().setShortlisted(QStringLiteral("Narrow Mono"), true);
+    QCOMPARE(fileBytes(shortlistFile()), QByteArray("Narrow Mono\n"));
+    window->fontRows().setShortlisted(QStringLiteral("Narrow Mono"), false);
+    QCOMPARE(fileBytes(shortlistFile()), QByteArray());
+}
+
+void TstShortlist::onTheShortlistNarrows_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("count");
+
+    const QByteArray three("Narrow Mono\nFiller 03\nNarrow Latin\n");
+    QTest::newRow("all installed")
+        << three << QStringList{} << QStringList{"Filler 03", "Narrow Latin", "Narrow Mono"}
+        << "3 of 58 fonts";
+    QTest::newRow("two not installed")
+        << three + "Gone Sans\nGone Serif\n"
+        << QStringList{} << QStringList{"Filler 03", "Narrow Latin", "Narrow Mono"}
+        << "3 of 58 fonts\n3 of 5 on the shortlist are installed";
+    QTest::newRow("none installed") << QByteArray("Gone Sans\n") << QStringList{} << QStringList{}
+                                    << "0 of 58 fonts\n0 of 1 on the shortlist are installed";
+    QTest::newRow("an empty shortlist")
+        << QByteArray() << QStringList{} << QStringList{} << "0 of 58 fonts";
+    QTest::newRow("added while narrowed")
+        << three + "Gone Sans\n"
+        << QStringList{"+Narrow Dual"}
+        << QStringList{"Filler 03", "Narrow Dual", "Narrow Latin", "Narrow Mono"}
+        << "4 of 58 fonts\n4 of 5 on the shortlist are installed";
+    QTest::newRow("removed while narrowed")
+        << three + "Gone Sans\n"
+        << QStringList{"-Filler 03"} << QStringList{"Narrow Latin", "Narrow Mono"}
+        << "2 of 58 fonts\n2 of 3 on the shortlist are installed";
+    QTest::newRow("the missing one removed")
+        << three + "Gone Sans\n"
+        << QStringList{"-Gone Sans"} << QStringList{"Filler 03", "Narrow Latin", "Narrow Mono"}
+        << "3 of 58 fonts";
+    QTest::newRow("with monospace")
+        << three + "Gone Sans\n"
+        << QStringList{"Click showMonospace"} << QStringList{"Narrow Mono"}
+        << "1 of 58 fonts\n3 of 4 on the shortlist are installed";
+    QTest::newRow("turned off again")
+        << three + "Gone Sans\n"
+        << QStringList{"Click showShortlisted"} << QStringList{} << "58 of 58 fonts";
+}
+
+void TstShortlist::onTheShortlistNarrows()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, count);
+    writeFile(shortlistFile(), file);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(test::tagCaptions(*window).size(), kRows);
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_L));
+    auto *box = control<QAbstractButton>(*window, "showShortlisted");
+    QCOMPARE(box->text(), QStringLiteral("On the shortlist"));
+    QCOMPARE(box->accessibleName(), QStringLiteral("On the shortlist"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("Click ")))
+            QTest::mouseClick(control<QAbstractButton>(*window, step.mid(6)), Qt::LeftButton);
+        else
+            window->fontRows().setShortlisted(step.mid(1), step.startsWith(u'+'));
+    }
+    // Turned off, every row shows again.
+    if (!box->isChecked())
+        shown = test::tagCaptions(*window);
+    QCOMPARE(shownCaptions(*window), shown);
+    QCOMPARE(control<QLabel>(*window, "showCount")->text(), count);
+    QCOMPARE(control<QLabel>(*window, "noMatch")->isVisible(), shown.isEmpty());
+    // The check box and the count show whole in the bar, once it is laid out.
+    QCoreApplication::processEvents();
+    const auto *bar = control<QWidget>(*window, "showOnlyBar");
+    for (const QWidget *part :
+         {static_cast<const QWidget *>(box),
+          static_cast<const QWidget *>(control<QLabel>(*window, "showCount"))}) {
+        QVERIFY2(part->width() >= part->sizeHint().width(), qPrintable(part->objectName()));
+        QVERIFY2(bar->rect().contains(QRect(part->mapTo(bar, QPoint()), part->size())),
+                 qPrintable(part->objectName()));
+    }
+}
+
+QTEST_MAIN(TstShortlist)
+#include "tst_shortlist.moc"
