@@ -3,6 +3,7 @@
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/font_rows.h"
 #include "test_support.h"
 #include "typeset/face_choice.h"
 #include "typeset/face_names.h"
@@ -100,6 +101,7 @@ void press(QWidget *target, const QList<QKeyCombination> &keys)
 class TstCurrentRow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void nothingIsCurrentAtStartUp();
     void keysMoveTheCurrentRow_data();
     void keysMoveTheCurrentRow();
@@ -113,7 +115,18 @@ private slots:
     void oddNamesAreEscaped();
     void theCurrentRowIsTheAccessibleFocus();
     void narrowingMovesTheCurrentRowToOneShown();
+    void controlDPutsTheCurrentRowOnTheShortlist();
+
+private:
+    QTemporaryDir config_;
 };
+
+// The shortlist is kept away from the user's own.
+void TstCurrentRow::initTestCase()
+{
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+}
 
 void TstCurrentRow::nothingIsCurrentAtStartUp()
 {
@@ -363,6 +376,23 @@ void TstCurrentRow::narrowingMovesTheCurrentRowToOneShown()
     QCOMPARE(test::shownCaptions(*window).size(), 11);
     window->picHolder->setFocus();
     QCOMPARE(accessibleFocus(*window), QStringLiteral("Font 00019"));
+}
+
+void TstCurrentRow::controlDPutsTheCurrentRowOnTheShortlist()
+{
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif", "FreeMono"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    press(window.get(), keysOf("Alt+Down*2 Ctrl+D"));
+    QVERIFY(window->fontRows().isShortlisted(QStringLiteral("DejaVu Serif")));
+    QVERIFY(!window->fontRows().isShortlisted(QStringLiteral("DejaVu Sans")));
+    QTest::keyClick(window->picHolder, Qt::Key_Menu);
+    QMenu *menu = openRowMenu(*window);
+    QVERIFY(menu);
+    QAction *remove = actionOf(*menu, QStringLiteral("&Remove from Shortlist"));
+    QVERIFY(remove);
+    remove->trigger();
+    menu->close();
+    QVERIFY(!window->fontRows().isShortlisted(QStringLiteral("DejaVu Serif")));
 }
 
 QTEST_MAIN(TstCurrentRow)
