@@ -275,6 +275,14 @@ void readNames(FT_Face face, const NameTable &names, FaceDetails &details)
     }
 }
 
+// fontconfig says "unknown" for none, and passes on a vendor ID such as "????" as it is.
+bool meaningfulFoundry(const QString &foundry)
+{
+    return foundry != QLatin1String("unknown") &&
+           std::any_of(foundry.begin(), foundry.end(),
+                       [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 void readFile(FT_Library library, FaceDetails &details)
 {
     const QByteArray path = details.file.toLocal8Bit();
@@ -308,7 +316,7 @@ void readFile(FT_Library library, FaceDetails &details)
     details.format = format.join(QLatin1String(", "));
     const NameTable names(face.get());
     readNames(face.get(), names, details);
-    if (details.manufacturer.isEmpty())
+    if (details.manufacturer.isEmpty() && meaningfulFoundry(details.foundry))
         details.manufacturer = details.foundry;
     readDesign(face.get(), names, details);
     const HbFacePtr shaping(hb_ft_face_create_referenced(face.get()));

@@ -274,6 +274,7 @@ std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &f
         if (FcPatternGetString(p, FC_FOUNDRY, 0, &text) == FcResultMatch)
             face.foundry = QString::fromUtf8(reinterpret_cast<const char *>(text));
         face.colour = boolOf(p, FC_COLOR, false);
+        face.order = {intOf(p, FC_SLANT, FC_SLANT_ROMAN), weightOf(p), intOf(p, FC_WIDTH, 100)};
         FcLangSet *languages;
         if (FcPatternGetLangSet(p, FC_LANG, 0, &languages) == FcResultMatch) {
             const FcStrSetPtr codes(FcLangSetGetLangs(languages));
@@ -288,8 +289,10 @@ std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &f
         else
             listed.push_back(std::move(face));
     }
+    // Upright before italic, light before bold, narrow before wide, as a
+    // specimen lists them.
     std::sort(listed.begin(), listed.end(), [](const ListedFace &a, const ListedFace &b) {
-        return std::tie(a.file, a.index) < std::tie(b.file, b.index);
+        return std::tie(a.order, a.file, a.index) < std::tie(b.order, b.file, b.index);
     });
     return listed;
 }

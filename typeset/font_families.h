@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 struct _FcConfig;
@@ -46,6 +47,8 @@ public:
         // Sorted language codes.
         QStringList languages;
         bool colour = false;
+        // Slant, weight and width, by which faces are listed.
+        std::tuple<int, double, int> order;
     };
     // The family's faces, each face of a file once however many named instances
     // it has, in a stable order; none when no such family is listed.

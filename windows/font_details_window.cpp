@@ -141,6 +141,8 @@ FontDetailsWaterfall::FontDetailsWaterfall(typeset::SamplePainter &engine, const
     setObjectName(QStringLiteral("waterfall"));
     setAccessibleName(QStringLiteral("Sample at %1 sizes").arg(kLines));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The largest size scrolls sideways rather than being cut off.
+    setMinimumSize(sizeHint());
 }
 
 int FontDetailsWaterfall::lineHeight(int line) const
@@ -180,9 +182,12 @@ void FontDetailsWaterfall::paintEvent(QPaintEvent *event)
         const QRect sample = sampleRect(line);
         if (!sample.adjusted(-sample.left(), 0, 0, 0).intersects(event->rect()))
             continue;
+        // The caption sits on about the sample's baseline, which the sample's
+        // own face puts near nine tenths of its size below the top.
+        const double pixels = kSizes[line] * logicalDpiY() / 72.0;
+        const int baseline = sample.top() + int(std::lround(0.9 * pixels));
         painter.setPen(ink);
-        painter.drawText(QRect(0, sample.top(), sample.left(), sample.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QPoint(fontMetrics().averageCharWidth() / 2, baseline),
                          QStringLiteral("%1 pt").arg(kSizes[line]));
         if (!engine_.paint(painter, sample, family_, kSizes[line], {}, text_, ink))
             painter.drawText(sample, Qt::AlignLeft | Qt::AlignVCenter,
