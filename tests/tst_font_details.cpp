@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@ private slots:
     void readsWhatTheFileSays();
     void aDamagedFileSaysWhatWentWrong_data();
     void aDamagedFileSaysWhatWentWrong();
+    void everyFieldCanBeSelectedAndCopied_data();
     void everyFieldCanBeSelectedAndCopied();
     void theWaterfallDrawsEverySize();
     void escapeClosesTheOnlyWindow();
@@ -280,8 +282,27 @@ void TstFontDetails::aDamagedFileSaysWhatWentWrong()
     QCOMPARE(face.glyphCount > 0, glyphsRead);
 }
 
+void TstFontDetails::everyFieldCanBeSelectedAndCopied_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("someField");
+    QTest::addColumn<QString>("itSays");
+    QTest::newRow("variable") << "Glyphora Axes"
+                              << "axes"
+                              << "Weight (wght): 100 to 900, default 400";
+    // A licence as long as DejaVu's goes in a box of its own.
+    QTest::newRow("long licence") << "DejaVu Sans"
+                                  << "licence"
+                                  << "Bitstream Vera Fonts Copyright";
+}
+
+// Fields are labels or, for long texts, read-only boxes: either way a person can
+// reach each with the keyboard, select it all and copy it.
 void TstFontDetails::everyFieldCanBeSelectedAndCopied()
 {
+    QFETCH(QString, family);
+    QFETCH(QString, someField);
+    QFETCH(QString, itSays);
     const QString path = fixtures("faces/fonts.conf");
     if (path.isEmpty())
         QSKIP("the font fixtures are not made");
@@ -290,27 +311,35 @@ void TstFontDetails::everyFieldCanBeSelectedAndCopied()
     QFont interface = QApplication::font();
     interface.setPointSizeF(interface.pointSizeF() + 3);
     QApplication::setFont(interface);
-    auto *window = windows::showFontDetails(&main, engine, "Glyphora Axes", "Hamburgefonstiv");
+    auto *window = windows::showFontDetails(&main, engine, family, "Hamburgefonstiv");
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Font Details: Glyphora Axes"));
+    QCOMPARE(window->windowTitle(), "Font Details: " + family);
 
-    const QList<QLabel *> fields = window->findChildren<QLabel *>(
-        QRegularExpression("^(family|style|file|format|glyphs|axes|instances|languages)$"));
+    const QRegularExpression names("^(family|style|file|format|version|manufacturer|designer|"
+                                   "licence|glyphs|languages|scripts|features|axes|instances)$");
+    const QList<QWidget *> fields = window->findChildren<QWidget *>(names);
     QVERIFY(fields.size() >= 7);
-    for (QLabel *field : fields) {
-        QCOMPARE(field->textFormat(), Qt::PlainText);
+    bool found = false;
+    for (QWidget *field : fields) {
+        const auto *label = qobject_cast<QLabel *>(field);
+        const auto *box = qobject_cast<QPlainTextEdit *>(field);
+        QVERIFY2(label || box, qPrintable(field->objectName()));
+        const QString text = label ? label->text() : box->toPlainText();
+        if (label)
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        else
+            QVERIFY(box->isReadOnly());
         QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
         QCOMPARE(field->font(), interface);
         QVERIFY(field->focusPolicy() & Qt::TabFocus);
+        QApplication::clipboard()->clear();
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(field->selectedText().replace(QChar::ParagraphSeparator, '\n'), field->text());
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), field->text());
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        found = found || (field->objectName() == someField && text.contains(itSays));
     }
-    const QLabel *axes = test::control<QLabel>(*window, "axes");
-    QVERIFY2(axes->text().contains("Weight (wght): 100 to 900, default 400"),
-             qPrintable(axes->text()));
+    QVERIFY2(found, qPrintable(someField));
     QApplication::setFont(QFont());
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -87,6 +88,25 @@ QLabel *field(const QString &text, const QString &name, const QString &accessibl
     return label;
 }
 
+// A licence runs to pages. Wrapped in a label it was laid out again at every turn
+// of the form's layout: half a second to open the nine faces of DejaVu Sans.
+// A text box lays out only the lines it shows.
+constexpr int kLabelLengthMost = 400;
+constexpr int kLongFieldLines = 6;
+
+QWidget *longField(const QString &text, const QString &name, const QString &accessibleName)
+{
+    auto *box = new QPlainTextEdit(text);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * kLongFieldLines +
+                        2 * (box->frameWidth() + int(box->document()->documentMargin())));
+    return box;
+}
+
 QWidget *faceSection(const FaceDetails &face, int number)
 {
     const QString title =
@@ -99,8 +119,10 @@ QWidget *faceSection(const FaceDetails &face, int number)
         if (text.isEmpty())
             continue;
         const QString caption = QString::fromLatin1(row.caption);
-        form->addRow(caption, field(text, QString::fromLatin1(row.name),
-                                    QStringLiteral("%1 of %2").arg(caption, title)));
+        const QString name = QString::fromLatin1(row.name);
+        const QString accessibleName = QStringLiteral("%1 of %2").arg(caption, title);
+        form->addRow(caption, text.size() > kLabelLengthMost ? longField(text, name, accessibleName)
+                                                             : field(text, name, accessibleName));
     }
     return box;
 }
