@@ -93,6 +93,8 @@ void TstFontDetails::readsWhatTheFileSays_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("index");
+    // How many faces the family shows; -1 where that is the system's business.
+    QTest::addColumn<int>("faces");
     QTest::addColumn<QString>("format");
     // Checked against fontTools where it reads the format.
     QTest::addColumn<bool>("sfnt");
@@ -103,45 +105,71 @@ void TstFontDetails::readsWhatTheFileSays_data()
 
     QTest::newRow("DejaVu Sans") << "faces/fonts.conf"
                                  << "DejaVu Sans"
-                                 << "/DejaVuSans.ttf" << 0 << "TrueType" << true << ""
+                                 << "/DejaVuSans.ttf" << 0 << -1 << "TrueType" << true << ""
                                  << QStringList{"kern", "liga", "mark"} << "ru"
                                  << "";
     QTest::newRow("variable") << "faces/fonts.conf"
                               << "Glyphora Axes"
-                              << "/GlyphoraAxes.ttf" << 0 << "TrueType, variable" << true
+                              << "/GlyphoraAxes.ttf" << 0 << 1 << "TrueType, variable" << true
                               << "wght Weight 100 400 900; wdth Width 75 100 125" << QStringList{}
                               << ""
                               << "";
+    QTest::newRow("variable, two instances")
+        << "faces/fonts.conf"
+        << "Glyphora Variable"
+        << "/GlyphoraVariable.ttf" << 0 << 1 << "TrueType, variable" << true
+        << "wght Weight 100 400 900" << QStringList{} << ""
+        << "";
     QTest::newRow("features") << "faces/fonts.conf"
                               << "Glyphora Features"
-                              << "/GlyphoraFeatures.ttf" << 0 << "TrueType" << true << ""
+                              << "/GlyphoraFeatures.ttf" << 0 << 1 << "TrueType" << true << ""
                               << QStringList{"c2sc", "onum", "smcp", "ss01"} << ""
                               << "";
-    QTest::newRow("second face of a collection")
+    QTest::newRow("collection, first face")
+        << "details/fonts.conf"
+        << "Glyphora Pair"
+        << "/GlyphoraPair.ttc" << 0 << 2 << "TrueType" << true << "" << QStringList{} << ""
+        << "";
+    QTest::newRow("collection, second face")
+        << "details/fonts.conf"
+        << "Glyphora Pair"
+        << "/GlyphoraPair.ttc" << 1 << 2 << "TrueType" << true << "" << QStringList{} << ""
+        << "";
+    QTest::newRow("installed collection")
         << "faces/fonts.conf"
         << "WenQuanYi Micro Hei Mono"
-        << "/wqy-microhei.ttc" << 1 << "TrueType" << true << "" << QStringList{} << "zh-cn"
+        << "/wqy-microhei.ttc" << 1 << 1 << "TrueType" << true << "" << QStringList{} << "zh-cn"
         << "";
+    QTest::newRow("Mac Roman names")
+        << "details/fonts.conf"
+        << "Glyphora Mac Names"
+        << "/MacNames.ttf" << 0 << 1 << "TrueType" << true << "" << QStringList{} << ""
+        << "";
+    QTest::newRow("UTF-16 names") << "details/fonts.conf"
+                                  << "Glyphora Accents"
+                                  << "/Accents.ttf" << 0 << 1 << "TrueType" << true << ""
+                                  << QStringList{} << ""
+                                  << "";
     QTest::newRow("Type 1") << "faces/fonts.conf"
                             << "C059"
-                            << "/C059-Roman.t1" << 0 << "Type 1" << false << "" << QStringList{}
-                            << ""
+                            << "/C059-Roman.t1" << 0 << 4 << "Type 1" << false << ""
+                            << QStringList{} << ""
                             << "";
     QTest::newRow("bitmap") << "faces/fonts.conf"
                             << "Glyphora Bitmap"
-                            << "/GlyphoraBitmap.pcf" << 0 << "Bitmap (PCF)" << false << ""
+                            << "/GlyphoraBitmap.pcf" << 0 << 1 << "Bitmap (PCF)" << false << ""
                             << QStringList{} << ""
                             << "";
     // fontconfig names it after its file: its name table lies past the cut,
     // which FreeType reads only when asked.
     QTest::newRow("truncated") << "truncated/fonts.conf"
                                << "GlyphoraTruncated"
-                               << "/GlyphoraTruncated.ttf" << 0 << "TrueType" << false << ""
+                               << "/GlyphoraTruncated.ttf" << 0 << 1 << "TrueType" << false << ""
                                << QStringList{} << ""
                                << "cut short: .*name";
     QTest::newRow("cut glyphs") << "cut-glyphs/fonts.conf"
                                 << "Glyphora Cut Glyphs"
-                                << "/GlyphoraCutGlyphs.ttf" << 0 << "TrueType" << false << ""
+                                << "/GlyphoraCutGlyphs.ttf" << 0 << 1 << "TrueType" << false << ""
                                 << QStringList{} << ""
                                 << "cut short: .*glyf";
 }
@@ -152,6 +180,7 @@ void TstFontDetails::readsWhatTheFileSays()
     QFETCH(QString, family);
     QFETCH(QString, file);
     QFETCH(int, index);
+    QFETCH(int, faces);
     QFETCH(QString, format);
     QFETCH(bool, sfnt);
     QFETCH(QString, axes);
@@ -166,6 +195,8 @@ void TstFontDetails::readsWhatTheFileSays()
         QSKIP(qPrintable(family + " is not installed here"));
     const FamilyDetails details = typeset::readFamilyDetails(families, family);
     QCOMPARE(details.family, family);
+    if (faces >= 0)
+        QCOMPARE(int(details.faces.size()), faces);
     const FaceDetails *face = faceOf(details, file, index);
     QVERIFY2(face, qPrintable(file + " is not among the faces read"));
     QVERIFY(!face->style.isEmpty());
