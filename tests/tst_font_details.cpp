@@ -365,7 +365,9 @@ void TstFontDetails::everyFieldCanBeSelectedAndCopied()
         QVERIFY(field->focusPolicy() & Qt::TabFocus);
         QApplication::clipboard()->clear();
         field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        // From the start to the end with the keyboard alone, as a person would.
+        QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), text);
         found = found || (field->objectName() == someField && text.contains(itSays));
