@@ -392,8 +392,8 @@ void TstFontDetails::theWaterfallDrawsEverySize()
     int previous = 0;
     for (int line = 0; line < windows::FontDetailsWaterfall::kLines; ++line) {
         const QRect sample = waterfall->sampleRect(line);
-        const QImage part = drawn.copy(QRect(sample.topLeft() * ratio, sample.size() * ratio));
-        const int ink = test::inkedPixels(part);
+        const QImage drawnLine = drawn.copy(QRect(sample.topLeft() * ratio, sample.size() * ratio));
+        const int ink = test::inkedPixels(drawnLine);
         // Each size larger than the last draws more ink.
         QVERIFY2(ink > previous, qPrintable(QStringLiteral("%1 pt: %2 pixels after %3")
                                                 .arg(windows::FontDetailsWaterfall::kSizes[line])

@@ -290,7 +290,7 @@ std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &f
             listed.push_back(std::move(face));
     }
     // Upright before italic, light before bold, narrow before wide, as a
-    // specimen lists them.
+    // type sample lists them.
     std::sort(listed.begin(), listed.end(), [](const ListedFace &a, const ListedFace &b) {
         return std::tie(a.order, a.file, a.index) < std::tie(b.order, b.file, b.index);
     });
