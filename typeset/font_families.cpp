@@ -3,7 +3,9 @@
 #include "typeset/fontconfig_pattern.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace typeset {
 
@@ -247,6 +249,54 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
     choice.syntheticItalic = italic && !choice.rendering.transformed() &&
                              intOf(match.get(), FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
     return choice;
+}
+
+std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &family) const
+{
+    std::vector<ListedFace> listed;
+    const FcFontSet *set = faces_.value(family);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        const FcPattern *p = set->fonts[i];
+        FcChar8 *text;
+        if (FcPatternGetString(p, FC_FILE, 0, &text) != FcResultMatch)
+            continue;
+        ListedFace face;
+        face.file = reinterpret_cast<const char *>(text);
+        const int index = intOf(p, FC_INDEX, 0);
+        // Named instances share the face in the low 16 bits; the whole variable
+        // face, without an instance, speaks for them.
+        face.index = index & 0xffff;
+        const auto same = std::find_if(listed.begin(), listed.end(), [&](const ListedFace &f) {
+            return f.file == face.file && f.index == face.index;
+        });
+        if (same != listed.end() && (index >> 16) != 0)
+            continue;
+        if (FcPatternGetString(p, FC_STYLE, 0, &text) == FcResultMatch)
+            face.style = QString::fromUtf8(reinterpret_cast<const char *>(text));
+        if (FcPatternGetString(p, FC_FOUNDRY, 0, &text) == FcResultMatch)
+            face.foundry = QString::fromUtf8(reinterpret_cast<const char *>(text));
+        face.colour = boolOf(p, FC_COLOR, false);
+        face.order = {intOf(p, FC_SLANT, FC_SLANT_ROMAN), weightOf(p), intOf(p, FC_WIDTH, 100)};
+        FcLangSet *languages;
+        if (FcPatternGetLangSet(p, FC_LANG, 0, &languages) == FcResultMatch) {
+            const FcStrSetPtr codes(FcLangSetGetLangs(languages));
+            FcStrList *list = FcStrListCreate(codes.get());
+            while (const FcChar8 *code = FcStrListNext(list))
+                face.languages << QString::fromUtf8(reinterpret_cast<const char *>(code));
+            FcStrListDone(list);
+            face.languages.sort();
+        }
+        if (same != listed.end())
+            *same = std::move(face);
+        else
+            listed.push_back(std::move(face));
+    }
+    // Upright before italic, light before bold, narrow before wide, as a
+    // type sample lists them.
+    std::sort(listed.begin(), listed.end(), [](const ListedFace &a, const ListedFace &b) {
+        return std::tie(a.order, a.file, a.index) < std::tie(b.order, b.file, b.index);
+    });
+    return listed;
 }
 
 } // namespace typeset

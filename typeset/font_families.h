@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 struct _FcConfig;
@@ -36,6 +37,22 @@ public:
     // settings at `pixelSize`; nothing when no such family is listed.
     std::optional<FaceChoice> choose(const QString &family, bool bold, bool italic,
                                      double pixelSize) const;
+
+    // A face as fontconfig lists it, with what fontconfig read of it at scan time.
+    struct ListedFace {
+        QByteArray file;
+        int index = 0;
+        QString style;
+        QString foundry;
+        // Sorted language codes.
+        QStringList languages;
+        bool colour = false;
+        // Slant, weight and width, by which faces are listed.
+        std::tuple<int, double, int> order;
+    };
+    // The family's faces, each face of a file once however many named instances
+    // it has, in a stable order; none when no such family is listed.
+    std::vector<ListedFace> listedFaces(const QString &family) const;
 
 private:
     friend class FamilyFacts;

@@ -1,0 +1,431 @@
+#include "test_support.h"
+
+#include "typeset/font_details.h"
+#include "typeset/font_families.h"
+#include "typeset/sample_painter.h"
+#include "windows/font_details_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using typeset::FaceDetails;
+using typeset::FamilyDetails;
+using typeset::FontFamilies;
+
+class TstFontDetails : public QObject {
+    Q_OBJECT
+private slots:
+    void readsWhatTheFileSays_data();
+    void readsWhatTheFileSays();
+    void aDamagedFileSaysWhatWentWrong_data();
+    void aDamagedFileSaysWhatWentWrong();
+    void everyFieldCanBeSelectedAndCopied_data();
+    void everyFieldCanBeSelectedAndCopied();
+    void theWaterfallDrawsEverySize();
+    void escapeClosesTheOnlyWindow();
+
+private:
+    static QString fixtures(const QString &config);
+    static QJsonObject fontToolsFacts(const FaceDetails &face);
+    static const FaceDetails *faceOf(const FamilyDetails &details, const QString &file, int index);
+};
+
+QString TstFontDetails::fixtures(const QString &config)
+{
+    const QString path = qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QLatin1Char('/') + config;
+    return QFile::exists(path) ? path : QString();
+}
+
+// What fontTools reads of the same face, to hold ours against.
+QJsonObject TstFontDetails::fontToolsFacts(const FaceDetails &face)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(GLYPHORA_SOURCE_DIR "/tests/fixtures/read_face_facts.py"),
+                  face.file, QString::number(face.index)});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        qFatal("fontTools could not read %s: %s", qPrintable(face.file),
+               python.readAllStandardError().constData());
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+const FaceDetails *TstFontDetails::faceOf(const FamilyDetails &details, const QString &file,
+                                          int index)
+{
+    for (const FaceDetails &face : details.faces) {
+        if (face.file.endsWith(file) && face.index == index)
+            return &face;
+    }
+    return nullptr;
+}
+
+QStringList tagTexts(const std::vector<typeset::Tag> &tags)
+{
+    QStringList texts;
+    for (const typeset::Tag tag : tags)
+        texts << typeset::tagText(tag);
+    return texts;
+}
+
+QStringList strings(const QJsonValue &list)
+{
+    QStringList texts;
+    for (const QJsonValue &value : list.toArray())
+        texts << value.toString();
+    return texts;
+}
+
+void TstFontDetails::readsWhatTheFileSays_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("index");
+    // How many faces the family shows; -1 where that is the system's business.
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<QString>("format");
+    // Checked against fontTools where it reads the format.
+    QTest::addColumn<bool>("sfnt");
+    QTest::addColumn<QString>("axes");
+    QTest::addColumn<QStringList>("someFeatures");
+    QTest::addColumn<QString>("someLanguage");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("DejaVu Sans") << "faces/fonts.conf"
+                                 << "DejaVu Sans"
+                                 << "/DejaVuSans.ttf" << 0 << -1 << "TrueType" << true << ""
+                                 << QStringList{"kern", "liga", "mark"} << "ru"
+                                 << "";
+    QTest::newRow("variable") << "faces/fonts.conf"
+                              << "Glyphora Axes"
+                              << "/GlyphoraAxes.ttf" << 0 << 1 << "TrueType, variable" << true
+                              << "wght Weight 100 400 900; wdth Width 75 100 125" << QStringList{}
+                              << ""
+                              << "";
+    QTest::newRow("variable, two instances")
+        << "faces/fonts.conf"
+        << "Glyphora Variable"
+        << "/GlyphoraVariable.ttf" << 0 << 1 << "TrueType, variable" << true
+        << "wght Weight 100 400 900" << QStringList{} << ""
+        << "";
+    QTest::newRow("features") << "faces/fonts.conf"
+                              << "Glyphora Features"
+                              << "/GlyphoraFeatures.ttf" << 0 << 1 << "TrueType" << true << ""
+                              << QStringList{"c2sc", "onum", "smcp", "ss01"} << ""
+                              << "";
+    QTest::newRow("collection, first face")
+        << "details/fonts.conf"
+        << "Glyphora Pair"
+        << "/GlyphoraPair.ttc" << 0 << 2 << "TrueType" << true << "" << QStringList{} << ""
+        << "";
+    QTest::newRow("collection, second face")
+        << "details/fonts.conf"
+        << "Glyphora Pair"
+        << "/GlyphoraPair.ttc" << 1 << 2 << "TrueType" << true << "" << QStringList{} << ""
+        << "";
+    QTest::newRow("installed collection")
+        << "faces/fonts.conf"
+        << "WenQuanYi Micro Hei Mono"
+        << "/wqy-microhei.ttc" << 1 << 1 << "TrueType" << true << "" << QStringList{} << "zh-cn"
+        << "";
+    QTest::newRow("Mac Roman names")
+        << "details/fonts.conf"
+        << "Glyphora Mac Names"
+        << "/MacNames.ttf" << 0 << 1 << "TrueType" << true << "" << QStringList{} << ""
+        << "";
+    QTest::newRow("UTF-16 names") << "details/fonts.conf"
+                                  << "Glyphora Accents"
+                                  << "/Accents.ttf" << 0 << 1 << "TrueType" << true << ""
+                                  << QStringList{} << ""
+                                  << "";
+    QTest::newRow("Type 1") << "faces/fonts.conf"
+                            << "C059"
+                            << "/C059-Roman.t1" << 0 << 4 << "Type 1" << false << ""
+                            << QStringList{} << ""
+                            << "";
+    QTest::newRow("bitmap") << "faces/fonts.conf"
+                            << "Glyphora Bitmap"
+                            << "/GlyphoraBitmap.pcf" << 0 << 1 << "Bitmap (PCF)" << false << ""
+                            << QStringList{} << ""
+                            << "";
+    // fontconfig names it after its file: its name table lies past the cut,
+    // which FreeType reads only when asked.
+    QTest::newRow("truncated") << "truncated/fonts.conf"
+                               << "GlyphoraTruncated"
+                               << "/GlyphoraTruncated.ttf" << 0 << 1 << "TrueType" << false << ""
+                               << QStringList{} << ""
+                               << "cut short: .*name";
+    QTest::newRow("cut glyphs") << "cut-glyphs/fonts.conf"
+                                << "Glyphora Cut Glyphs"
+                                << "/GlyphoraCutGlyphs.ttf" << 0 << 1 << "TrueType" << false << ""
+                                << QStringList{} << ""
+                                << "cut short: .*glyf";
+}
+
+void TstFontDetails::readsWhatTheFileSays()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, family);
+    QFETCH(QString, file);
+    QFETCH(int, index);
+    QFETCH(int, faces);
+    QFETCH(QString, format);
+    QFETCH(bool, sfnt);
+    QFETCH(QString, axes);
+    QFETCH(QStringList, someFeatures);
+    QFETCH(QString, someLanguage);
+    QFETCH(QString, problem);
+    const QString path = fixtures(config);
+    if (path.isEmpty())
+        QSKIP("the font fixtures are not made");
+    const FontFamilies families(path);
+    if (!families.contains(family))
+        QSKIP(qPrintable(family + " is not installed here"));
+    const FamilyDetails details = typeset::readFamilyDetails(families, family);
+    QCOMPARE(details.family, family);
+    if (faces >= 0)
+        QCOMPARE(int(details.faces.size()), faces);
+    const FaceDetails *face = faceOf(details, file, index);
+    QVERIFY2(face, qPrintable(file + " is not among the faces read"));
+    QVERIFY(!face->style.isEmpty());
+    QCOMPARE(face->format, format);
+    // Nothing is counted in a file that does not open.
+    QCOMPARE(face->glyphCount > 0, !format.isEmpty());
+    if (problem.isEmpty())
+        QVERIFY2(face->problems.isEmpty(), qPrintable(face->problems.join('\n')));
+    else
+        QVERIFY2(face->problems.join('\n').contains(QRegularExpression(problem)),
+                 qPrintable(face->problems.join('\n')));
+
+    QStringList axesRead;
+    for (const FaceDetails::Axis &axis : face->axes)
+        axesRead << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(typeset::tagText(axis.tag), axis.name)
+                        .arg(axis.minimum)
+                        .arg(axis.defaultValue)
+                        .arg(axis.maximum);
+    QCOMPARE(axesRead.join("; "), axes);
+    for (const QString &feature : someFeatures)
+        QVERIFY2(tagTexts(face->features).contains(feature), qPrintable(feature));
+    if (!someLanguage.isEmpty())
+        QVERIFY2(face->languages.contains(someLanguage), qPrintable(face->languages.join(' ')));
+    QVERIFY(std::is_sorted(face->languages.begin(), face->languages.end()));
+
+    if (!sfnt)
+        return;
+    const QJsonObject reference = fontToolsFacts(*face);
+    QCOMPARE(face->glyphCount, reference["glyphs"].toInt());
+    QCOMPARE(tagTexts(face->scripts), strings(reference["scripts"]));
+    QCOMPARE(tagTexts(face->features), strings(reference["features"]));
+    QCOMPARE(face->instances, strings(reference["instances"]));
+    QCOMPARE(face->version, reference["version"].toString());
+    if (!reference["manufacturer"].toString().isEmpty())
+        QCOMPARE(face->manufacturer, reference["manufacturer"].toString());
+    QCOMPARE(face->designer, reference["designer"].toString());
+    QCOMPARE(face->licence, reference["licence"].toString());
+    const QJsonArray referenceAxes = reference["axes"].toArray();
+    QCOMPARE(qsizetype(face->axes.size()), referenceAxes.size());
+    for (qsizetype i = 0; i < referenceAxes.size(); ++i) {
+        const QJsonArray axis = referenceAxes[i].toArray();
+        QCOMPARE(typeset::tagText(face->axes[std::size_t(i)].tag), axis[0].toString());
+        QCOMPARE(face->axes[std::size_t(i)].minimum, axis[1].toDouble());
+        QCOMPARE(face->axes[std::size_t(i)].defaultValue, axis[2].toDouble());
+        QCOMPARE(face->axes[std::size_t(i)].maximum, axis[3].toDouble());
+    }
+}
+
+void TstFontDetails::aDamagedFileSaysWhatWentWrong_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("glyphsRead");
+    QTest::newRow("removed") << "removed"
+                             << "could not be read: No such file" << false;
+    QTest::newRow("emptied") << "emptied"
+                             << "could not be read" << false;
+    QTest::newRow("not a font") << "text"
+                                << "could not be opened as a font" << false;
+    QTest::newRow("cut in half") << "half"
+                                 << "could not be opened as a font" << false;
+    QTest::newRow("last table cut") << "end"
+                                    << "cut short: .*prep" << true;
+}
+
+// The file changed after fontconfig listed it, as when a package is removed
+// while the program runs.
+void TstFontDetails::aDamagedFileSaysWhatWentWrong()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, problem);
+    QFETCH(bool, glyphsRead);
+    const QString source = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    if (!QFile::exists(source))
+        QSKIP("DejaVu Serif is not installed");
+    QTemporaryDir dir;
+    const QString font = dir.filePath("Serif.ttf");
+    QVERIFY(QFile::copy(source, font));
+    QFile config(dir.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1</dir>"
+                                "<cachedir>%1/cache</cachedir></fontconfig>")
+                     .arg(dir.path())
+                     .toUtf8());
+    config.close();
+    const FontFamilies families(config.fileName());
+    QVERIFY(families.contains("DejaVu Serif"));
+
+    QFile file(font);
+    if (damage == "removed") {
+        QVERIFY(file.remove());
+    } else {
+        const QByteArray whole = [&] {
+            QFile read(font);
+            return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+        }();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (damage == "half")
+            file.write(whole.left(whole.size() / 2));
+        else if (damage == "end")
+            file.write(whole.left(whole.size() - 1000));
+        else if (damage == "text")
+            file.write(QByteArray("This is not a font, only some text.\n").repeated(40));
+        file.close();
+    }
+    const FamilyDetails details = typeset::readFamilyDetails(families, "DejaVu Serif");
+    QCOMPARE(details.faces.size(), std::size_t(1));
+    const FaceDetails &face = details.faces[0];
+    QCOMPARE(face.file, font);
+    QCOMPARE(face.style, QStringLiteral("Book"));
+    QVERIFY2(face.problems.join('\n').contains(QRegularExpression(problem)),
+             qPrintable(face.problems.join('\n')));
+    QCOMPARE(face.glyphCount > 0, glyphsRead);
+}
+
+void TstFontDetails::everyFieldCanBeSelectedAndCopied_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("someField");
+    QTest::addColumn<QString>("itSays");
+    QTest::newRow("variable") << "Glyphora Axes"
+                              << "axes"
+                              << "Weight (wght): 100 to 900, default 400";
+    // A licence as long as DejaVu's goes in a box of its own.
+    QTest::newRow("long licence") << "DejaVu Sans"
+                                  << "licence"
+                                  << "Bitstream Vera Fonts Copyright";
+}
+
+// Fields are labels or, for long texts, read-only boxes: either way a person can
+// reach each with the keyboard, select it all and copy it.
+void TstFontDetails::everyFieldCanBeSelectedAndCopied()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, someField);
+    QFETCH(QString, itSays);
+    const QString path = fixtures("faces/fonts.conf");
+    if (path.isEmpty())
+        QSKIP("the font fixtures are not made");
+    typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
+    QWidget main;
+    QFont interface = QApplication::font();
+    interface.setPointSizeF(interface.pointSizeF() + 3);
+    QApplication::setFont(interface);
+    auto *window = windows::showFontDetails(&main, engine, family, "Hamburgefonstiv");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), "Font Details: " + family);
+
+    const QRegularExpression names("^(family|style|file|format|version|manufacturer|designer|"
+                                   "licence|glyphs|languages|scripts|features|axes|instances)$");
+    const QList<QWidget *> fields = window->findChildren<QWidget *>(names);
+    QVERIFY(fields.size() >= 7);
+    bool found = false;
+    for (QWidget *field : fields) {
+        const auto *label = qobject_cast<QLabel *>(field);
+        const auto *box = qobject_cast<QPlainTextEdit *>(field);
+        QVERIFY2(label || box, qPrintable(field->objectName()));
+        const QString text = label ? label->text() : box->toPlainText();
+        if (label)
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        else
+            QVERIFY(box->isReadOnly());
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+        QCOMPARE(field->font(), interface);
+        QVERIFY(field->focusPolicy() & Qt::TabFocus);
+        QApplication::clipboard()->clear();
+        field->setFocus();
+        // From the start to the end with the keyboard alone, as a person would.
+        QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        found = found || (field->objectName() == someField && text.contains(itSays));
+    }
+    QVERIFY2(found, qPrintable(someField));
+    QApplication::setFont(QFont());
+}
+
+void TstFontDetails::theWaterfallDrawsEverySize()
+{
+    const QString path = fixtures("faces/fonts.conf");
+    if (path.isEmpty())
+        QSKIP("the font fixtures are not made");
+    typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
+    QWidget main;
+    auto *window = windows::showFontDetails(&main, engine, "DejaVu Sans", "Hamburgefonstiv");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *waterfall = test::control<windows::FontDetailsWaterfall>(*window, "waterfall");
+    waterfall->resize(waterfall->sizeHint());
+    const QImage drawn = waterfall->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    int previous = 0;
+    for (int line = 0; line < windows::FontDetailsWaterfall::kLines; ++line) {
+        const QRect sample = waterfall->sampleRect(line);
+        const QImage drawnLine = drawn.copy(QRect(sample.topLeft() * ratio, sample.size() * ratio));
+        const int ink = test::inkedPixels(drawnLine);
+        // Each size larger than the last draws more ink.
+        QVERIFY2(ink > previous, qPrintable(QStringLiteral("%1 pt: %2 pixels after %3")
+                                                .arg(windows::FontDetailsWaterfall::kSizes[line])
+                                                .arg(ink)
+                                                .arg(previous)));
+        previous = ink;
+    }
+}
+
+void TstFontDetails::escapeClosesTheOnlyWindow()
+{
+    const QString path = fixtures("faces/fonts.conf");
+    if (path.isEmpty())
+        QSKIP("the font fixtures are not made");
+    typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
+    QWidget main;
+    QPointer<QWidget> first = windows::showFontDetails(&main, engine, "DejaVu Sans", "Sample");
+    QPointer<QWidget> second =
+        windows::showFontDetails(&main, engine, "Glyphora Features", "Sample");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QCOMPARE(main.findChildren<windows::FontDetailsWindow *>().size(), 1);
+    QCOMPARE(main.findChild<QWidget *>("fontDetails"), second.data());
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+
+    QLabel *style = test::control<QLabel>(*second, "style");
+    style->setFocus();
+    QTest::keyClick(style, Qt::Key_Escape);
+    QVERIFY(!second->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+}
+
+QTEST_MAIN(TstFontDetails)
+#include "tst_font_details.moc"

@@ -1,0 +1,262 @@
+#include "windows/font_details_window.h"
+
+#include "typeset/sample_painter.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace windows {
+
+namespace {
+
+using typeset::FaceDetails;
+
+QString tagList(const std::vector<typeset::Tag> &tags, QString (*text)(typeset::Tag))
+{
+    QStringList words;
+    for (const typeset::Tag tag : tags)
+        words << text(tag);
+    return words.join(QLatin1String(", "));
+}
+
+QString axesText(const FaceDetails &face)
+{
+    QStringList lines;
+    for (const FaceDetails::Axis &axis : face.axes) {
+        const QString tag = typeset::tagText(axis.tag);
+        lines << QStringLiteral("%1: %2 to %3, default %4")
+                     .arg(axis.name.isEmpty() ? tag : QStringLiteral("%1 (%2)").arg(axis.name, tag))
+                     .arg(axis.minimum)
+                     .arg(axis.maximum)
+                     .arg(axis.defaultValue);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The rows of a face's section, in order; a row with nothing to say is left out.
+struct FaceField {
+    const char *caption;
+    const char *name;
+    QString (*text)(const FaceDetails &);
+};
+const FaceField kFaceFields[] = {
+    {"Style", "style", [](const FaceDetails &f) { return f.style; }},
+    {"File", "file", [](const FaceDetails &f) { return f.file; }},
+    {"Face in file", "index", [](const FaceDetails &f) { return QString::number(f.index); }},
+    {"Format", "format", [](const FaceDetails &f) { return f.format; }},
+    {"Version", "version", [](const FaceDetails &f) { return f.version; }},
+    {"Manufacturer", "manufacturer", [](const FaceDetails &f) { return f.manufacturer; }},
+    {"Designer", "designer", [](const FaceDetails &f) { return f.designer; }},
+    {"Licence", "licence", [](const FaceDetails &f) { return f.licence; }},
+    {"Glyphs", "glyphs",
+     [](const FaceDetails &f) {
+         return f.glyphCount < 0 ? QString() : QString::number(f.glyphCount);
+     }},
+    {"Languages", "languages",
+     [](const FaceDetails &f) { return f.languages.join(QLatin1String(", ")); }},
+    {"Scripts", "scripts",
+     [](const FaceDetails &f) { return tagList(f.scripts, typeset::tagText); }},
+    {"Features", "features",
+     [](const FaceDetails &f) { return tagList(f.features, typeset::describe); }},
+    {"Axes", "axes", axesText},
+    {"Named instances", "instances",
+     [](const FaceDetails &f) { return f.instances.join(QLatin1String(", ")); }},
+    {"Not read", "problems",
+     [](const FaceDetails &f) { return f.problems.join(QLatin1Char('\n')); }},
+};
+
+// Plain text a person can select and copy with the mouse or the keyboard.
+QLabel *field(const QString &text, const QString &name, const QString &accessibleName)
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
+// A licence runs to pages. Wrapped in a label it was laid out again at every turn
+// of the form's layout: half a second to open the nine faces of DejaVu Sans.
+// A text box lays out only the lines it shows.
+constexpr int kLabelLengthMost = 400;
+constexpr int kLongFieldLines = 6;
+
+QWidget *longField(const QString &text, const QString &name, const QString &accessibleName)
+{
+    auto *box = new QPlainTextEdit(text);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * kLongFieldLines +
+                        2 * (box->frameWidth() + int(box->document()->documentMargin())));
+    return box;
+}
+
+QWidget *faceSection(const FaceDetails &face, int number)
+{
+    const QString title =
+        face.style.isEmpty() ? QStringLiteral("Face %1").arg(number + 1) : face.style;
+    auto *box = new QGroupBox(title);
+    box->setObjectName(QStringLiteral("face%1").arg(number));
+    auto *form = new QFormLayout(box);
+    for (const FaceField &row : kFaceFields) {
+        const QString text = row.text(face);
+        if (text.isEmpty())
+            continue;
+        const QString caption = QString::fromLatin1(row.caption);
+        const QString name = QString::fromLatin1(row.name);
+        const QString accessibleName = QStringLiteral("%1 of %2").arg(caption, title);
+        form->addRow(caption, text.size() > kLabelLengthMost ? longField(text, name, accessibleName)
+                                                             : field(text, name, accessibleName));
+    }
+    return box;
+}
+
+QWidget *detailsForm(const typeset::FamilyDetails &details)
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    auto *family = new QFormLayout;
+    family->addRow(QStringLiteral("Family"),
+                   field(details.family, QStringLiteral("family"), QStringLiteral("Family")));
+    if (details.faces.empty())
+        family->addRow(QStringLiteral("Faces"),
+                       field(QStringLiteral("No face of this family is listed."),
+                             QStringLiteral("noFaces"), QStringLiteral("Faces")));
+    column->addLayout(family);
+    for (std::size_t i = 0; i < details.faces.size(); ++i)
+        column->addWidget(faceSection(details.faces[i], int(i)));
+    column->addStretch();
+    return page;
+}
+
+QScrollArea *scrolling(QWidget *inside, const QString &name)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(name);
+    area->setWidget(inside);
+    area->setWidgetResizable(true);
+    return area;
+}
+
+} // namespace
+
+FontDetailsWaterfall::FontDetailsWaterfall(typeset::SamplePainter &engine, const QString &family,
+                                           const QString &text)
+    : engine_(engine), family_(family), text_(text)
+{
+    setObjectName(QStringLiteral("waterfall"));
+    setAccessibleName(QStringLiteral("Sample at %1 sizes").arg(kLines));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The largest size scrolls sideways rather than being cut off.
+    setMinimumSize(sizeHint());
+}
+
+int FontDetailsWaterfall::lineHeight(int line) const
+{
+    return int(std::ceil(kSizes[line] * logicalDpiY() / 72.0 * 1.5)) + 4;
+}
+
+int FontDetailsWaterfall::captionWidth() const
+{
+    return fontMetrics().horizontalAdvance(QStringLiteral("72 pt")) +
+           2 * fontMetrics().averageCharWidth();
+}
+
+QRect FontDetailsWaterfall::sampleRect(int line) const
+{
+    int top = 0;
+    for (int i = 0; i < line; ++i)
+        top += lineHeight(i);
+    const int left = captionWidth();
+    return QRect(left, top, std::max(1, width() - left), lineHeight(line));
+}
+
+QSize FontDetailsWaterfall::sizeHint() const
+{
+    const double pixels = kSizes[kLines - 1] * logicalDpiY() / 72.0;
+    const double widest = engine_.advance(family_, pixels, {}, text_).value_or(0);
+    const QRect last = sampleRect(kLines - 1);
+    return QSize(captionWidth() + int(std::ceil(widest)) + 8, last.bottom() + 1);
+}
+
+void FontDetailsWaterfall::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().base());
+    const QColor ink = palette().text().color();
+    for (int line = 0; line < kLines; ++line) {
+        const QRect sample = sampleRect(line);
+        if (!sample.adjusted(-sample.left(), 0, 0, 0).intersects(event->rect()))
+            continue;
+        // The caption sits on about the sample's baseline, which the sample's
+        // own face puts near nine tenths of its size below the top.
+        const double pixels = kSizes[line] * logicalDpiY() / 72.0;
+        const int baseline = sample.top() + int(std::lround(0.9 * pixels));
+        painter.setPen(ink);
+        painter.drawText(QPoint(fontMetrics().averageCharWidth() / 2, baseline),
+                         QStringLiteral("%1 pt").arg(kSizes[line]));
+        if (!engine_.paint(painter, sample, family_, kSizes[line], {}, text_, ink))
+            painter.drawText(sample, Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("This face could not be drawn."));
+    }
+}
+
+FontDetailsWindow::FontDetailsWindow(QWidget *parent, typeset::SamplePainter &engine,
+                                     const typeset::FamilyDetails &details,
+                                     const QString &sampleText)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("fontDetails"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Font Details: %1").arg(details.family));
+    auto *split = new QSplitter(Qt::Vertical);
+    split->addWidget(scrolling(detailsForm(details), QStringLiteral("detailsArea")));
+    const QString text = sampleText.isEmpty() ? details.family : sampleText;
+    split->addWidget(scrolling(new FontDetailsWaterfall(engine, details.family, text),
+                               QStringLiteral("waterfallArea")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+    resize(640, 720);
+}
+
+void FontDetailsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+FontDetailsWindow *showFontDetails(QWidget *mainWindow, typeset::SamplePainter &engine,
+                                   const QString &family, const QString &sampleText)
+{
+    if (auto *open = mainWindow->findChild<FontDetailsWindow *>(QStringLiteral("fontDetails"),
+                                                                Qt::FindDirectChildrenOnly)) {
+        open->hide();
+        open->deleteLater();
+        open->setObjectName(QString());
+    }
+    auto *window = new FontDetailsWindow(
+        mainWindow, engine, typeset::readFamilyDetails(engine.families(), family), sampleText);
+    window->show();
+    return window;
+}
+
+} // namespace windows

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "typeset/font_details.h"
+
+#include <QWidget>
+#include <iterator>
+
+namespace typeset {
+class SamplePainter;
+}
+
+namespace windows {
+
+// The sample at each size of the waterfall, one line each, drawn by the engine.
+class FontDetailsWaterfall : public QWidget {
+    Q_OBJECT
+public:
+    FontDetailsWaterfall(typeset::SamplePainter &engine, const QString &family,
+                         const QString &text);
+    // The sizes drawn, in points.
+    static constexpr double kSizes[] = {8, 10, 12, 14, 18, 24, 36, 48, 72};
+    static constexpr int kLines = int(std::size(kSizes));
+    // Where the line at kSizes[line] draws its sample.
+    QRect sampleRect(int line) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int lineHeight(int line) const;
+    int captionWidth() const;
+
+    typeset::SamplePainter &engine_;
+    QString family_;
+    QString text_;
+};
+
+// What Glyphora can tell of one family, every field selectable, with a
+// waterfall of the sample drawn by the program's own engine.
+class FontDetailsWindow : public QWidget {
+    Q_OBJECT
+public:
+    FontDetailsWindow(QWidget *parent, typeset::SamplePainter &engine,
+                      const typeset::FamilyDetails &details, const QString &sampleText);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Opens the details of `family` beside the main window, replacing any open
+// before: there is one at most, a child of `mainWindow` named "fontDetails".
+FontDetailsWindow *showFontDetails(QWidget *mainWindow, typeset::SamplePainter &engine,
+                                   const QString &family, const QString &sampleText);
+
+} // namespace windows
