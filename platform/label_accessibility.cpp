@@ -54,6 +54,10 @@ public:
             return {};
         if (t == QAccessible::Name)
             return l->caption();
+        if (t == QAccessible::Description) {
+            if (const QString said = parent_->host()->describe(*l); !said.isEmpty())
+                return said;
+        }
         // A label with a font of its own shows that face, and a listener cannot see it.
         if (t == QAccessible::Description && l->hasOwnFont())
             return l->fontName();

@@ -60,6 +60,8 @@ public:
     FontRows &operator=(const FontRows &) = delete;
 
     void listFonts();
+    // Rows for families read from font files after the rows were built.
+    void addFamilies(const QStringList &families);
     void adjustScrolls();
     // A page of the bar: as many steps as the viewport holds.
     void fitScrollPage();
@@ -98,6 +100,8 @@ public:
     void showRowMenu(const QContextMenuEvent &event);
 
 private:
+    // For a row read from a file, says so and where the file is; empty otherwise.
+    QString notInstalledNote(const platform::Label &label) const;
     // The described pitch, or the sample's line when that is taller.
     float pitchTwips() const;
     // The settings the face lacks, said for the mark at the sample's end; empty
