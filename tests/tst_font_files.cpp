@@ -339,17 +339,20 @@ void TstFontFiles::aDropKeepsTheNarrowing()
     windows::FrmGlyphora &window = *program.window;
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
     auto *field = control<QLineEdit>(window, QStringLiteral("findText"));
-    QTest::keyClicks(field, QStringLiteral("Glyphora"));
+    QTest::keyClicks(field, QStringLiteral("Glyphora "));
     QTest::mouseClick(control<QCheckBox>(window, QStringLiteral("findNarrows")), Qt::LeftButton);
     QCOMPARE(captionsDownward(window), (QStringList{"Glyphora B", "Glyphora D"}));
-    QTest::keyClicks(field, QStringLiteral(" D"));
-    QCOMPARE(captionsDownward(window), (QStringList{"Glyphora D"}));
     drop(window, localUrls({"loose/pair.ttc"}), true);
-    QCOMPARE(captionsDownward(window), (QStringList{"Glyphora D"}));
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(captionsDownward(window),
              (QStringList{"Glyphora A", "Glyphora B", "Glyphora D", "Glyphora E"}));
+    checkEvenlySpaced(window);
+    QTest::keyClick(field, Qt::Key_E);
+    QCOMPARE(captionsDownward(window), (QStringList{"Glyphora E"}));
+    drop(window, localUrls({"loose/GlyphoraC.ttf"}), true);
+    QCOMPARE(captionsDownward(window), (QStringList{"Glyphora E"}));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(captionsDownward(window),
+             (QStringList{"Glyphora A", "Glyphora B", "Glyphora C", "Glyphora D", "Glyphora E"}));
     checkEvenlySpaced(window);
 }
 
