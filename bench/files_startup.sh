@@ -11,10 +11,14 @@ runs=${2:-5}
 bench=$PWD/build/bench
 many=$PWD/build/bench/many-fonts/$count
 [ -f "$many/fonts.conf" ] || /usr/bin/python3 bench/make_many_fonts.py "$many" "$count"
+many=$(realpath "$many")
 FONTCONFIG_FILE=$many/fonts.conf fc-cache
 # The same fonts as the installed case gives, less the generated ones.
 grep -v "<dir>$many/fonts</dir>" "$many/fonts.conf" >"$many/without.conf"
 FONTCONFIG_FILE=$many/without.conf fc-cache
+# The same again with a cache folder emptied before each run: the first time a
+# folder is opened, when fontconfig scans it and writes its cache.
+sed "s|<cachedir>.*</cachedir>|<cachedir>$many/first-cache</cachedir>|" "$many/without.conf" >"$many/first.conf"
 ls "$many"/fonts/*.ttf >"$many/files.txt"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
@@ -22,6 +26,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
     for i in \$(seq $runs); do
         echo installed \$(FONTCONFIG_FILE=$many/fonts.conf $bench/startup_probe rows build/glyphora)
         echo folder \$(FONTCONFIG_FILE=$many/without.conf $bench/startup_probe rows build/glyphora $many/fonts)
+        rm -rf $many/first-cache; FONTCONFIG_FILE=$many/first.conf fc-cache
+        echo first \$(FONTCONFIG_FILE=$many/first.conf $bench/startup_probe rows build/glyphora $many/fonts)
         echo files \$(FONTCONFIG_FILE=$many/without.conf $bench/startup_probe rows build/glyphora \$(cat $many/files.txt))
     done" 2>/dev/null | awk '
     { ms[$1] = ms[$1] " " $2 }
@@ -31,6 +37,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
         return v[int((n + 1) / 2)]
     }
     END {
-        i = median(ms["installed"]); d = median(ms["folder"]); f = median(ms["files"])
-        printf "installed %d ms, a folder %d ms (%.2f x), %s files named %d ms (%.2f x)\n", i, d, d / i, "'"$count"'", f, f / i
+        i = median(ms["installed"]); d = median(ms["folder"]); f = median(ms["files"]); c = median(ms["first"])
+        printf "installed %d ms, a folder %d ms (%.2f x), %s files named %d ms (%.2f x), a folder the first time %d ms (%.2f x)\n", i, d, d / i, "'"$count"'", f, f / i, c, c / i
     }'

@@ -173,6 +173,16 @@ void TstFontFiles::filesGiveRowsInOrder_data()
                                   << "";
     QTest::newRow("a folder") << QStringList{"folder"}
                               << QStringList{"Glyphora B", "Glyphora D", "Glyphora F"} << "";
+    QStringList crowded = installed;
+    QStringList crowdedFiles;
+    for (int n = 1; n <= 20; ++n) {
+        crowded << QStringLiteral("Glyphora M%1").arg(n, 2, 10, QLatin1Char('0'));
+        crowdedFiles << QStringLiteral("crowded/M%1.ttf").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("a crowded folder") << QStringList{"crowded"} << crowded << "";
+    QTest::newRow("a crowded folder's files, and a stray one")
+        << (crowdedFiles << "crowded/not-a-font.ttf") << crowded
+        << "glyphora: \\S*/crowded/not-a-font\\.ttf: not a font file\n";
     QTest::newRow("the same file twice")
         << QStringList{"loose/GlyphoraC.ttf", "loose/GlyphoraC.ttf"}
         << QStringList{"Glyphora B", "Glyphora C", "Glyphora D"} << "";

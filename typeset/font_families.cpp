@@ -225,7 +225,7 @@ std::vector<FontFamilies::FileFamilies> FontFamilies::addFiles(const QStringList
         results.push_back({QFileInfo(path).absoluteFilePath(), false, {}, {}});
         toRead << results.back().path;
     }
-    const std::vector<FcFontSetPtr> sets = queryFontFiles(toRead);
+    const std::vector<FcFontSetPtr> sets = queryFontFiles(config_, toRead);
     FamilyNames familyNames;
     for (std::size_t i = 0; i < results.size(); ++i) {
         FileFamilies &result = results[i];

@@ -15,6 +15,6 @@ using FcFontSetPtr = std::unique_ptr<FcFontSet, FcFontSetDeleter>;
 // Every face in each file, as fontconfig's own query reads it: each face of a
 // collection and each named instance of a variable font. A file that is not a
 // font, or cannot be read, gives no set.
-std::vector<FcFontSetPtr> queryFontFiles(const QStringList &paths);
+std::vector<FcFontSetPtr> queryFontFiles(FcConfig *config, const QStringList &paths);
 
 } // namespace typeset
