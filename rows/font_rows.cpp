@@ -74,7 +74,7 @@ QString FontRows::notInstalledNote(const platform::Label &label) const
     if (file.isEmpty())
         return {};
     const QString note = QStringLiteral("Not installed: %1").arg(file);
-    // A sample's description has always named its face.
+    // A screen reader is told a sample's face as well.
     return label.hasOwnFont() ? QStringLiteral("%1. %2").arg(family, note) : note;
 }
 

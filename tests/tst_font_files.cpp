@@ -276,13 +276,13 @@ void TstFontFiles::aFileRowIsMarked()
     QCOMPARE(QToolTip::text(), path.isEmpty() ? family : family + "\n" + path);
 
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window.picHolder);
-    QStringList descriptions;
+    QStringList heard;
     for (int i = 0; i < panel->childCount(); ++i) {
         QAccessibleInterface *child = panel->child(i);
         if (child->text(QAccessible::Name) == family)
-            descriptions << child->text(QAccessible::Description);
+            heard << child->text(QAccessible::Description);
     }
-    QCOMPARE(descriptions,
+    QCOMPARE(heard,
              path.isEmpty() ? QStringList{QString()} : QStringList{"Not installed: " + path});
 }
 
