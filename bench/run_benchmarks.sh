@@ -84,3 +84,6 @@ startup 11
 
 echo "== The same at 20,000 generated families (median of 5 runs each)"
 FONTCONFIG_FILE=$many/20000/fonts.conf startup 5
+
+echo "== Start-up with 10,000 fonts opened from files, against the same fonts installed (medians of 5)"
+bench/files_startup.sh 10000 5

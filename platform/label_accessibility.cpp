@@ -55,25 +55,27 @@ public:
         const Label *l = label();
         if (!l)
             return {};
-        if (!l->hasOwnFont()) {
-            if (t == QAccessible::Name)
-                return l->caption();
-            // Such as a mark the painter draws beside the name.
-            if (t == QAccessible::Description && l->painter())
-                return l->painter()->description(l->caption());
-            return {};
-        }
+        const LabelHost *host = parent_->host();
         if (t == QAccessible::Name)
-            return l->fontName();
+            return l->hasOwnFont() ? l->fontName() : l->caption();
         if (t != QAccessible::Description)
             return {};
-        QStringList said{l->caption()};
-        if (l->fontBold())
-            said << QStringLiteral("Bold");
-        if (l->fontItalic())
-            said << QStringLiteral("Italic");
-        if (l->fontUnderline())
-            said << QStringLiteral("Underline");
+        QStringList said;
+        if (l->hasOwnFont()) {
+            said << l->caption();
+            if (l->fontBold())
+                said << QStringLiteral("Bold");
+            if (l->fontItalic())
+                said << QStringLiteral("Italic");
+            if (l->fontUnderline())
+                said << QStringLiteral("Underline");
+        } else if (l->painter()) {
+            // Such as a mark the painter draws beside the name.
+            said << l->painter()->description(l->caption());
+        }
+        if (host)
+            said << host->describe(*l);
+        said.removeAll(QString());
         return said.join(QStringLiteral(", "));
     }
     void setText(QAccessible::Text, const QString &) override {}

@@ -86,6 +86,19 @@ void LabelHost::paintLabels(QPainter &painter, const QRect &exposedSurfaceRect) 
     }
 }
 
+void LabelHost::sortLabelsByTop()
+{
+    if (disorder_ == 0)
+        return;
+    std::stable_sort(labels_.begin(), labels_.end(),
+                     [](const Label *a, const Label *b) { return a->topTwips() < b->topTwips(); });
+    for (int i = 0; i < int(labels_.size()); ++i)
+        labels_[std::size_t(i)]->setPlace(PlaceKey(), this, i);
+    disorder_ = 0;
+    shownPlacesValid_ = false;
+    surface_->update();
+}
+
 namespace {
 
 // QRect's own operators are out of line, and a handler asks this of every row.

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,6 +46,20 @@ public:
     // painting order.
     std::vector<const Label *> labelsIn(const QRect &area) const;
     void paintLabels(QPainter &painter, const QRect &exposedSurfaceRect) const;
+    // Puts labels() back in the order of their tops, after labels were loaded
+    // among the others, so the search above stays a binary one.
+    void sortLabelsByTop();
+
+    // What assistive technology is told about a label beyond its caption; empty
+    // leaves it to the label.
+    void setDescriber(std::function<QString(const Label &)> describer)
+    {
+        describer_ = std::move(describer);
+    }
+    QString describe(const Label &label) const
+    {
+        return describer_ ? describer_(label) : QString();
+    }
 
     // Repaints the label's old and new rectangles where they are on screen.
     void labelChanged(const Label &label, const QRect &oldRect, bool wasVisible);
@@ -152,6 +168,7 @@ private:
     const Label *focusLabels_[2] = {nullptr, nullptr};
     mutable std::vector<int> shownPlaces_;
     mutable bool shownPlacesValid_ = false;
+    std::function<QString(const Label &)> describer_;
 };
 
 } // namespace platform

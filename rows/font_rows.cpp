@@ -1,9 +1,12 @@
 #include "rows/font_rows.h"
 
+#include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "rows/find_field.h"
 #include "rows/show_only_bar.h"
 #include "typeset/family_facts.h"
+#include "typeset/font_families.h"
+#include "typeset/sample_painter.h"
 #include "typeset/type_settings.h"
 
 #include <QLabel>
@@ -19,6 +22,11 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
     tagPainter_.setShortlist(&shortlist_);
     (*lblFontLabel)[0].setPainter(&tagPainter_);
     (*lblFontItem)[0].setPainter(&samplePainter_);
+    tagPainter_.isNotInstalled = [this](const QString &family) {
+        return !engine_.families().fileOf(family).isEmpty();
+    };
+    picHolder->setDescriber(
+        [this](const platform::Label &label) { return notInstalledNote(label); });
     QObject::connect(findField_, &FindField::searched, findField_, [this] { findFont(); });
     QObject::connect(findField_, &FindField::next, findField_, [this] { findAgain(1); });
     QObject::connect(findField_, &FindField::previous, findField_, [this] { findAgain(-1); });
@@ -59,5 +67,14 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
 }
 
 FontRows::~FontRows() = default;
+
+QString FontRows::notInstalledNote(const platform::Label &label) const
+{
+    const QString family = label.hasOwnFont() ? label.fontName() : label.caption();
+    const QString file = engine_.families().fileOf(family);
+    if (file.isEmpty())
+        return {};
+    return QStringLiteral("Not installed: %1").arg(file);
+}
 
 } // namespace rows

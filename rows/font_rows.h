@@ -61,6 +61,8 @@ public:
     FontRows &operator=(const FontRows &) = delete;
 
     void listFonts();
+    // Rows for families read from font files after the rows were built.
+    void addFamilies(const QStringList &families);
     void adjustScrolls();
     // A page of the bar: as many steps as the viewport holds.
     void fitScrollPage();
@@ -135,6 +137,8 @@ private:
     int shownRowFrom(int from, int steps) const;
     int rowAt(const QPoint &point);
     void popUpRowMenu(const QString &name, const QPoint &globalPos);
+    // For a row read from a file, says so and where the file is; empty otherwise.
+    QString notInstalledNote(const platform::Label &label) const;
     // The described pitch, or the sample's line when that is taller.
     float pitchTwips() const;
     // The settings the face lacks, said for the mark at the sample's end; empty

@@ -2,6 +2,8 @@
 
 #include "platform/label.h"
 #include "platform/picture_box.h"
+#include "typeset/font_families.h"
+#include "typeset/sample_painter.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -54,10 +56,13 @@ void FontRows::showRowToolTip(const QHelpEvent &event)
         return;
     }
     const QString name = fontNameAt(event.pos());
+    // A family read from a file is shown with the file, on a line of its own.
+    const QString file = engine_.families().fileOf(name);
+    const QString tip = file.isEmpty() ? name : name + QLatin1Char('\n') + file;
     if (name.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event.globalPos(), plainToolTip(name), picHolder);
+        QToolTip::showText(event.globalPos(), plainToolTip(tip), picHolder);
 }
 
 void FontRows::showRowMenu(const QContextMenuEvent &event)

@@ -50,6 +50,14 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
         nameRect.setLeft(rect.left() + paintShortlistMark(painter, rect, text.font));
     // The whole name: shortening works on its words, not on what fits.
     paintTagCaption(painter, nameRect, text.caption);
+    if (isNotInstalled && isNotInstalled(text.caption)) {
+        const qreal side = std::max(4, rect.height() / 3);
+        const QPointF corner = QRectF(rect).topRight();
+        const QPointF fold[] = {corner - QPointF(side, 0), corner, corner + QPointF(0, side)};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(text.color);
+        painter.drawPolygon(fold, 3);
+    }
 }
 
 QString TagPainter::description(const QString &caption) const

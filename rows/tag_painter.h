@@ -2,6 +2,8 @@
 
 #include "platform/label_painter.h"
 
+#include <functional>
+
 namespace rows {
 
 class Shortlist;
@@ -16,6 +18,9 @@ public:
     QString description(const QString &caption) const override;
 
     void setShortlist(const Shortlist *shortlist) { shortlist_ = shortlist; }
+    // Whether the family a tag names was read from a file rather than installed:
+    // its tag has a folded corner at its far end.
+    std::function<bool(const QString &family)> isNotInstalled;
 
 private:
     const Shortlist *shortlist_ = nullptr;

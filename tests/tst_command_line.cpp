@@ -1,3 +1,5 @@
+#include "windows/application_identity.h"
+
 #include <QtTest>
 
 class TstCommandLine : public QObject {
@@ -5,6 +7,8 @@ class TstCommandLine : public QObject {
 private slots:
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
+    void namesTheFontFiles_data();
+    void namesTheFontFiles();
 };
 
 void TstCommandLine::answersWithoutAWindow_data()
@@ -25,10 +29,16 @@ void TstCommandLine::answersWithoutAWindow_data()
                                     << "glyphora: [^\n]*'--list'[^\n]*\n";
     QTest::newRow("a misspelt Qt option") << QStringList{"-stlye", "Fusion"} << 2 << ""
                                           << "glyphora: [^\n]*'-stlye'[^\n]*\n";
-    QTest::newRow("a file name") << QStringList{"fonts.ttf"} << 2 << ""
-                                 << "glyphora: [^\n]*'fonts\\.ttf'[^\n]*\n";
-    QTest::newRow("version and more") << QStringList{"--version", "now"} << 2 << ""
-                                      << "glyphora: [^\n]*'now'[^\n]*\n";
+    // Files are opened only once a window is to show them.
+    QTest::newRow("a file name and version")
+        << QStringList{"fonts.ttf", "--version"} << 0 << "Zarnitz Glyphora 1\\.00\n"
+        << "";
+    QTest::newRow("help names the files")
+        << QStringList{"--help"} << 0
+        << "[^\n]*\nUsage: glyphora \\[option\\.\\.\\.\\] \\[FILE\\.\\.\\.\\]\n(.*\n)*"
+        << "";
+    QTest::newRow("a file and an unknown option") << QStringList{"fonts.ttf", "-now"} << 2 << ""
+                                                  << "glyphora: [^\n]*'-now'[^\n]*\n";
     QTest::newRow("a value for version") << QStringList{"--version=2"} << 2 << ""
                                          << "glyphora: [^\n]*\n";
     QTest::newRow("Qt's -style") << QStringList{"-style", "Fusion", "--version"} << 0
@@ -67,6 +77,33 @@ void TstCommandLine::answersWithoutAWindow()
              qPrintable(out));
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(error)).match(err).hasMatch(),
              qPrintable(err));
+}
+
+void TstCommandLine::namesTheFontFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("none") << QStringList{"glyphora"} << QStringList();
+    QTest::newRow("a file and a folder")
+        << QStringList{"glyphora", "a.ttf", "fonts/"} << QStringList{"a.ttf", "fonts/"};
+    // A Qt option's value is not a file.
+    QTest::newRow("after Qt's options")
+        << QStringList{"glyphora",  "-style",   "Fusion", "-platform",
+                       "offscreen", "-reverse", "b.otf"}
+        << QStringList{"b.otf"};
+    QTest::newRow("after a double dash")
+        << QStringList{"glyphora", "--", "-odd.ttf"} << QStringList{"-odd.ttf"};
+}
+
+void TstCommandLine::namesTheFontFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+
+    QStringList named{"left over"};
+    QCOMPARE(windows::answerCommandLine(arguments, &named), std::nullopt);
+    QCOMPARE(named, files);
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

@@ -1,6 +1,9 @@
 #include "typeset/font_families.h"
 
+#include "typeset/font_file_query.h"
 #include "typeset/fontconfig_pattern.h"
+
+#include <QFileInfo>
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -188,27 +191,74 @@ void FontFamilies::load()
                 byFamily[name].push_back(face);
         }
     }
-    for (auto it = byFamily.cbegin(); it != byFamily.cend(); ++it) {
-        // A variable font is listed whole and as its named instances; the instances
-        // are what a user picks from, the whole font only stands in when alone.
-        bool hasFixed = false;
-        bool hasVariable = false;
-        for (FcPattern *face : it.value()) {
-            const bool variable = boolOf(face, FC_VARIABLE, false);
-            hasFixed = hasFixed || !variable;
-            hasVariable = hasVariable || variable;
-        }
-        if (hasVariable)
-            withVariableFace_.insert(it.key());
-        FcFontSet *set = FcFontSetCreate();
-        for (FcPattern *face : it.value()) {
-            if (hasFixed && boolOf(face, FC_VARIABLE, false))
-                continue;
-            FcPatternReference(face);
-            FcFontSetAdd(set, face);
-        }
-        faces_.insert(it.key(), set);
+    for (auto it = byFamily.cbegin(); it != byFamily.cend(); ++it)
+        addFamily(it.key(), it.value());
+}
+
+void FontFamilies::addFamily(const QString &family, const std::vector<FcPattern *> &faces)
+{
+    // A variable font is listed whole and as its named instances; the instances
+    // are what a user picks from, the whole font only stands in when alone.
+    bool hasFixed = false;
+    bool hasVariable = false;
+    for (FcPattern *face : faces) {
+        const bool variable = boolOf(face, FC_VARIABLE, false);
+        hasFixed = hasFixed || !variable;
+        hasVariable = hasVariable || variable;
     }
+    if (hasVariable)
+        withVariableFace_.insert(family);
+    FcFontSet *&set = faces_[family];
+    if (!set)
+        set = FcFontSetCreate();
+    for (FcPattern *face : faces) {
+        if (hasFixed && boolOf(face, FC_VARIABLE, false))
+            continue;
+        FcPatternReference(face);
+        FcFontSetAdd(set, face);
+    }
+}
+
+std::vector<FontFamilies::FileFamilies> FontFamilies::addFiles(const QStringList &paths)
+{
+    std::vector<FileFamilies> results;
+    QStringList toRead;
+    for (const QString &path : paths) {
+        results.push_back({QFileInfo(path).absoluteFilePath(), false, {}, {}});
+        toRead << results.back().path;
+    }
+    const std::vector<FcFontSetPtr> sets = queryFontFiles(config_, toRead);
+    FamilyNames familyNames;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        FileFamilies &result = results[i];
+        const FcFontSet *set = sets[i].get();
+        result.isFont = set != nullptr;
+        if (!set || filesRead_.contains(result.path))
+            continue;
+        filesRead_.insert(result.path);
+        QHash<QString, std::vector<FcPattern *>> byFamily;
+        QStringList order;
+        for (int f = 0; f < set->nfont; ++f) {
+            for (const QString &name : familyNames.of(set->fonts[f])) {
+                if (!byFamily.contains(name))
+                    order << name;
+                byFamily[name].push_back(set->fonts[f]);
+            }
+        }
+        for (const QString &name : std::as_const(order)) {
+            if (faces_.contains(name) && !fileOf_.contains(name)) {
+                result.alreadyInstalled << name;
+                continue;
+            }
+            // A second file of a family read before, such as its bold, joins its row.
+            if (!fileOf_.contains(name)) {
+                fileOf_.insert(name, result.path);
+                result.added << name;
+            }
+            addFamily(name, byFamily.value(name));
+        }
+    }
+    return results;
 }
 
 QStringList FontFamilies::names() const

@@ -53,16 +53,33 @@ public:
     // The family's faces, each face of a file once however many named instances
     // it has, in a stable order; none when no such family is listed.
     std::vector<ListedFace> listedFaces(const QString &family) const;
+    // What reading one font file gave. A family that is installed already keeps
+    // its installed faces: the file's faces of it are left out and named here.
+    struct FileFamilies {
+        QString path;
+        bool isFont = false;
+        // Families new to the list; a file read before adds none.
+        QStringList added;
+        QStringList alreadyInstalled;
+    };
+    // Lists the faces of these files, every face of a collection, beside the
+    // installed ones; the files are read two at a time.
+    std::vector<FileFamilies> addFiles(const QStringList &paths);
+    // The file a family was read from, or empty for an installed family.
+    QString fileOf(const QString &family) const { return fileOf_.value(family); }
 
 private:
     friend class FamilyFacts;
     void load();
+    void addFamily(const QString &family, const std::vector<_FcPattern *> &faces);
 
     _FcConfig *config_ = nullptr;
     // Each family's faces, in fontconfig's own set so it can match over them.
     QHash<QString, _FcFontSet *> faces_;
     // The families with a variable face, which the sets above may leave out.
     QSet<QString> withVariableFace_;
+    QHash<QString, QString> fileOf_;
+    QSet<QString> filesRead_;
 };
 
 } // namespace typeset

@@ -47,8 +47,7 @@ QString shapedPart(const QString &text)
 
 } // namespace
 
-SamplePainter::SamplePainter(std::shared_ptr<const FontFamilies> families,
-                             std::size_t openFaceLimit)
+SamplePainter::SamplePainter(std::shared_ptr<FontFamilies> families, std::size_t openFaceLimit)
     : families_(std::move(families)), cache_(std::make_unique<FaceCache>(openFaceLimit))
 {
 }

@@ -33,7 +33,7 @@ public:
     // Faces kept open: the eleven rows on screen, in two styles, and a margin.
     static constexpr std::size_t defaultOpenFaces = 24;
 
-    explicit SamplePainter(std::shared_ptr<const FontFamilies> families,
+    explicit SamplePainter(std::shared_ptr<FontFamilies> families,
                            std::size_t openFaceLimit = defaultOpenFaces);
     ~SamplePainter();
     SamplePainter(const SamplePainter &) = delete;
@@ -65,7 +65,8 @@ public:
     QString servingFamily(const QString &requested);
 
     const FontFamilies &families() const { return *families_; }
-    std::shared_ptr<const FontFamilies> sharedFamilies() const { return families_; }
+    // Font files read later add their families here.
+    std::shared_ptr<FontFamilies> sharedFamilies() const { return families_; }
     std::size_t openFaces() const;
     std::size_t openFaceLimit() const;
 
@@ -106,7 +107,7 @@ private:
         }
     };
 
-    std::shared_ptr<const FontFamilies> families_;
+    std::shared_ptr<FontFamilies> families_;
     TypeSettings settings_;
     // What each face drawn offers, read as it is first drawn and kept with the
     // family, a few hundred bytes each; and the face each family was drawn in.

@@ -66,7 +66,10 @@ QString helpText(const QString &program)
 {
     QStringList lines{
         QStringLiteral("%1.").arg(QString::fromLatin1(glyphora::kDescription)),
-        QStringLiteral("Usage: %1 [option...]").arg(program),
+        QStringLiteral("Usage: %1 [option...] [FILE...]").arg(program),
+        QString(),
+        QStringLiteral("Each FILE is a font file, or a folder of them, to show beside the"),
+        QStringLiteral("installed fonts without installing it."),
         QString(),
         QStringLiteral("  -h, --help                  shows this help"),
         QStringLiteral("  -v, --version               shows the version"),
@@ -100,7 +103,7 @@ QIcon programIcon()
     return icon;
 }
 
-std::optional<int> answerCommandLine(const QStringList &arguments)
+std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files)
 {
     const QString program = QString::fromLatin1(glyphora::kInternalName);
     QCommandLineParser parser;
@@ -122,9 +125,6 @@ std::optional<int> answerCommandLine(const QStringList &arguments)
             unknown.isEmpty() ? QString() : typedOption(arguments, unknown.first());
         error = typed.isEmpty() ? parser.errorText()
                                 : QStringLiteral("unknown option '%1'.").arg(typed);
-    } else if (!parser.positionalArguments().isEmpty()) {
-        error =
-            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first());
     }
     if (!error.isEmpty()) {
         printLine(stderr, QStringLiteral("%1: %2 Try '%1 --help'.").arg(program, error));
@@ -140,6 +140,8 @@ std::optional<int> answerCommandLine(const QStringList &arguments)
                                               QString::fromLatin1(glyphora::kDisplayVersion)));
         return 0;
     }
+    if (files)
+        *files = parser.positionalArguments();
     return std::nullopt;
 }
 

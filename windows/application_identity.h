@@ -13,8 +13,9 @@ void setApplicationIdentity();
 // The icon at every size linked in; only the main window wears it.
 QIcon programIcon();
 
-// Answers --help and --version and refuses anything else, all before any window
-// could open. Returns the exit status when the program should stop there.
-std::optional<int> answerCommandLine(const QStringList &arguments);
+// Answers --help and --version and refuses any other option, all before any
+// window could open. Returns the exit status when the program should stop
+// there; otherwise the font files and folders named are put in `files`.
+std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files = nullptr);
 
 } // namespace windows

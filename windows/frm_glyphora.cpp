@@ -11,13 +11,18 @@
 #include "rows/font_rows.h"
 #include "samples/sample_controls.h"
 #include "samples/type_panel.h"
+#include "typeset/sample_painter.h"
 #include "windows/application_identity.h"
+#include "windows/font_files.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
 #include "windows/installed_fonts.h"
+#include "windows/note_strip.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -29,6 +34,7 @@ namespace windows {
 using namespace platform;
 
 FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
+    : samplePainter_(samplePainter ? *samplePainter : installedFonts())
 {
     setObjectName(QStringLiteral("frmGlyphora"));
     setWindowTitle(QStringLiteral("Zarnitz Glyphora"));
@@ -53,10 +59,10 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     // A screen reader names the text box by the label in front of it; the bar has no caption.
     txtPreviewtext->setAccessibleName(lblSTD->caption());
     VScroll->setAccessibleName(QStringLiteral("Rows"));
-    rows_ = std::make_unique<rows::FontRows>(
-        rows::RowControls{lstFonts, txtPreviewtext, picMainHolder, picHolder, VScroll, lblFontItem,
-                          lblFontLabel},
-        samplePainter ? *samplePainter : installedFonts(), this);
+    rows_ = std::make_unique<rows::FontRows>(rows::RowControls{lstFonts, txtPreviewtext,
+                                                               picMainHolder, picHolder, VScroll,
+                                                               lblFontItem, lblFontLabel},
+                                             samplePainter_, this);
     samples_ = std::make_unique<samples::SampleHandlers>(
         samples::SampleControls{cmdBackround, cDialog, cmdFontColor, chkUnderline, chkItalic,
                                 chkBold, txtPreviewtext, picHolder, lblFontItem},
@@ -72,6 +78,9 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     connect(VScroll, &VScrollBar::scrolled, this, &FrmGlyphora::vScrollScroll);
     VScroll->takeWheelFrom(picHolder);
     VScroll->takeWheelFrom(picMainHolder);
+
+    notes_ = new NoteStrip(this);
+    setAcceptDrops(true);
 
     // The caret stays in the text box, and a single line has no use for these keys.
     txtPreviewtext->installEventFilter(this);
@@ -127,8 +136,55 @@ void FrmGlyphora::formLoad()
     txtPreviewtext->setSelLength(65535);
 }
 
+void FrmGlyphora::openFontFiles(const QStringList &paths)
+{
+    const OpenedFiles opened = windows::openFontFiles(*samplePainter_.sharedFamilies(), paths);
+    rows_->addFamilies(opened.families);
+    showNotes(opened.problems);
+}
+
+void FrmGlyphora::showNotes(const QStringList &notes)
+{
+    notes_->addNotes(notes);
+    layOutNotes();
+}
+
+// Along the bottom of the rows, inside the panel's border and left of the bar.
+void FrmGlyphora::layOutNotes()
+{
+    if (notes_->isHidden())
+        return;
+    const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
+    const int height = std::min(notes_->heightForWidth(viewport.width()), viewport.height());
+    notes_->setGeometry(viewport.left(), viewport.bottom() + 1 - height, viewport.width(), height);
+    notes_->raise();
+}
+
+// Only files on this machine: fontconfig reads a path, not a stream.
+void FrmGlyphora::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void FrmGlyphora::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFontFiles(paths);
+}
+
 bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == picMainHolder && event->type() == QEvent::Resize)
+        layOutNotes();
     if ((watched == picHolder || watched == picMainHolder) && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (!(wheel->modifiers() & Qt::ControlModifier))

@@ -31,6 +31,7 @@ class SamplePainter;
 namespace windows {
 
 class FrmGlyphoraSplash;
+class NoteStrip;
 
 // The main window: the sample controls across the top and, below them, one
 // row per display font. It wires each event to its handler; the handlers live
@@ -62,9 +63,16 @@ public:
     // The rows, whose shortlist the row menu and its key change.
     rows::FontRows &fontRows() const { return *rows_; }
 
+    // Adds rows for the families in these font files and folders, at their
+    // sorted places; what could not be opened is noted in the strip below.
+    void openFontFiles(const QStringList &paths);
+    void showNotes(const QStringList &notes);
+
 protected:
     void formLoad() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void chkBoldClick();
@@ -79,6 +87,10 @@ private:
     void stepSampleSize(int direction);
     void showTypePanel();
 
+    void layOutNotes();
+
+    typeset::SamplePainter &samplePainter_;
+    NoteStrip *notes_;
     std::unique_ptr<FrmGlyphoraSplash> splash_;
     std::unique_ptr<rows::FontRows> rows_;
     std::unique_ptr<samples::SampleHandlers> samples_;

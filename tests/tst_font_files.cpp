@@ -1,0 +1,372 @@
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/screen.h"
+#include "test_support.h"
+#include "typeset/font_families.h"
+#include "typeset/sample_painter.h"
+#include "windows/font_files.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryFile>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+#include <unistd.h>
+
+using test::control;
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/files/") + name;
+}
+
+// The program as main() starts it with these files named: the files read
+// before the catalogue, their problems noted once the window is up.
+struct Program {
+    std::shared_ptr<typeset::FontFamilies> families = std::make_shared<typeset::FontFamilies>();
+    typeset::SamplePainter painter{families};
+    windows::OpenedFiles opened;
+    QString standardError;
+    std::unique_ptr<windows::FrmGlyphora> window;
+
+    explicit Program(const QStringList &files)
+    {
+        QTemporaryFile caught;
+        if (!caught.open())
+            qFatal("no temporary file");
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        dup2(caught.handle(), STDERR_FILENO);
+        opened = windows::openFontFiles(*families, files);
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        caught.seek(0);
+        standardError = QString::fromLocal8Bit(caught.readAll());
+        platform::Screen::instance().setCatalogue(
+            std::make_unique<platform::FixedFontCatalogue>(families->names()));
+        window = platform::Form::create<windows::FrmGlyphora>(&painter);
+        window->showNotes(opened.problems);
+    }
+};
+
+struct ShownRow {
+    QString caption;
+    QRect rect; // in the window
+};
+
+// The rows shown, from the top down, as the eye reads them.
+std::vector<ShownRow> shownRows(const windows::FrmGlyphora &window)
+{
+    std::vector<ShownRow> rows;
+    const QWidget *surface = window.picHolder->surface();
+    window.lblFontLabel->forEachRow([&](const platform::Label &tag) {
+        if (!tag.isVisible())
+            return;
+        const QRect onSurface = tag.pixelRect().translated(window.picHolder->contentOrigin());
+        rows.push_back(
+            {tag.caption(), QRect(surface->mapTo(&window, onSurface.topLeft()), onSurface.size())});
+    });
+    std::sort(rows.begin(), rows.end(),
+              [](const ShownRow &a, const ShownRow &b) { return a.rect.top() < b.rect.top(); });
+    return rows;
+}
+
+QStringList captionsDownward(const windows::FrmGlyphora &window)
+{
+    QStringList captions;
+    for (const ShownRow &row : shownRows(window))
+        captions << row.caption;
+    return captions;
+}
+
+// Every row a pitch below the one before: none overlaps, none leaves a gap.
+void checkEvenlySpaced(const windows::FrmGlyphora &window)
+{
+    const std::vector<ShownRow> rows = shownRows(window);
+    for (std::size_t i = 2; i < rows.size(); ++i)
+        QCOMPARE(rows[i].rect.top() - rows[i - 1].rect.top(),
+                 rows[1].rect.top() - rows[0].rect.top());
+    if (rows.size() > 1)
+        QVERIFY(rows[1].rect.top() > rows[0].rect.top());
+}
+
+const platform::Label *tagOf(const windows::FrmGlyphora &window, const QString &family)
+{
+    const platform::Label *found = nullptr;
+    window.lblFontLabel->forEachRow([&](const platform::Label &tag) {
+        if (tag.caption() == family)
+            found = &tag;
+    });
+    return found;
+}
+
+void drop(windows::FrmGlyphora &window, const QList<QUrl> &urls, bool accepted)
+{
+    auto *data = new QMimeData;
+    data->setUrls(urls);
+    const QPoint at = window.picMainHolder->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &dropped);
+    delete data;
+}
+
+QList<QUrl> localUrls(const QStringList &names)
+{
+    QList<QUrl> urls;
+    for (const QString &name : names)
+        urls << QUrl::fromLocalFile(fixture(name));
+    return urls;
+}
+
+} // namespace
+
+class TstFontFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void filesGiveRowsInOrder_data();
+    void filesGiveRowsInOrder();
+    void aFileRowIsMarked_data();
+    void aFileRowIsMarked();
+    void theNoteStripCloses();
+    void droppedFilesTakeTheirPlaces_data();
+    void droppedFilesTakeTheirPlaces();
+    void aDropKeepsTheNarrowing();
+};
+
+void TstFontFiles::init()
+{
+    if (!QFileInfo::exists(fixture(QStringLiteral("fonts.conf"))))
+        QSKIP("the file fixtures were not made");
+}
+
+void TstFontFiles::cleanup()
+{
+    QToolTip::hideText();
+}
+
+void TstFontFiles::filesGiveRowsInOrder_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("rows");
+    // A pattern for the whole of standard error, whose lines the note strip also shows.
+    QTest::addColumn<QString>("problems");
+
+    const QStringList installed{"Glyphora B", "Glyphora D"};
+    QTest::newRow("nothing") << QStringList() << installed << "";
+    QTest::newRow("a TTF") << QStringList{"loose/GlyphoraC.ttf"}
+                           << QStringList{"Glyphora B", "Glyphora C", "Glyphora D"} << "";
+    QTest::newRow("a collection") << QStringList{"loose/pair.ttc"}
+                                  << QStringList{"Glyphora A", "Glyphora B", "Glyphora D",
+                                                 "Glyphora E"}
+                                  << "";
+    QTest::newRow("a folder") << QStringList{"folder"}
+                              << QStringList{"Glyphora B", "Glyphora D", "Glyphora F"} << "";
+    QStringList crowded = installed;
+    QStringList crowdedFiles;
+    for (int n = 1; n <= 20; ++n) {
+        crowded << QStringLiteral("Glyphora M%1").arg(n, 2, 10, QLatin1Char('0'));
+        crowdedFiles << QStringLiteral("crowded/M%1.ttf").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("a crowded folder") << QStringList{"crowded"} << crowded << "";
+    QTest::newRow("a crowded folder's files, and a stray one")
+        << (crowdedFiles << "crowded/not-a-font.ttf") << crowded
+        << "glyphora: \\S*/crowded/not-a-font\\.ttf: not a font file\n";
+    QTest::newRow("the same file twice")
+        << QStringList{"loose/GlyphoraC.ttf", "loose/GlyphoraC.ttf"}
+        << QStringList{"Glyphora B", "Glyphora C", "Glyphora D"} << "";
+    QTest::newRow("not a font") << QStringList{"loose/not-a-font.ttf", "loose/GlyphoraC.ttf"}
+                                << QStringList{"Glyphora B", "Glyphora C", "Glyphora D"}
+                                << "glyphora: /\\S*/loose/not-a-font\\.ttf: not a font file\n";
+    QTest::newRow("missing") << QStringList{"loose/GlyphoraC.ttf", "loose/gone.ttf"}
+                             << QStringList{"Glyphora B", "Glyphora C", "Glyphora D"}
+                             << "glyphora: /\\S*/loose/gone\\.ttf: no such file\n";
+    QTest::newRow("two problems")
+        << QStringList{"loose/gone.ttf", "loose/not-a-font.ttf"} << installed
+        << "glyphora: \\S*gone\\.ttf: no such file\nglyphora: \\S*not-a-font\\.ttf: not a font "
+           "file\n";
+    QTest::newRow("installed already")
+        << QStringList{"loose/GlyphoraB-copy.ttf"} << installed
+        << "glyphora: \\S*/GlyphoraB-copy\\.ttf: already installed as Glyphora B; [^\n]*\n";
+}
+
+void TstFontFiles::filesGiveRowsInOrder()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, problems);
+
+    QStringList paths;
+    for (const QString &file : files)
+        paths << fixture(file);
+    Program program(paths);
+    QCOMPARE(captionsDownward(*program.window), rows);
+    checkEvenlySpaced(*program.window);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(problems))
+                 .match(program.standardError)
+                 .hasMatch(),
+             qPrintable(program.standardError));
+    // The strip says what standard error says, and is not there when that is nothing.
+    const auto *strip = control<QWidget>(*program.window, QStringLiteral("noteStrip"));
+    QCOMPARE(strip->isVisible(), !problems.isEmpty());
+    const QString noted = control<QLabel>(*program.window, QStringLiteral("noteText"))->text();
+    for (const QString &line : program.opened.problems)
+        QVERIFY2(noted.contains(line), qPrintable(noted));
+    QCOMPARE(program.opened.problems.size(), program.standardError.count(QLatin1Char('\n')));
+}
+
+void TstFontFiles::aFileRowIsMarked_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("installed") << "Glyphora B"
+                               << "";
+    QTest::newRow("a TTF") << "Glyphora C"
+                           << "loose/GlyphoraC.ttf";
+    QTest::newRow("a face of a collection") << "Glyphora E"
+                                            << "loose/pair.ttc";
+    QTest::newRow("in a folder") << "Glyphora F"
+                                 << "folder/deeper/GlyphoraF.ttf";
+}
+
+// A folded corner at the tag's far end, in the tag's text colour; the path in
+// the tooltip and in what a screen reader hears.
+void TstFontFiles::aFileRowIsMarked()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, file);
+
+    Program program({fixture("loose/GlyphoraC.ttf"), fixture("loose/pair.ttc"), fixture("folder")});
+    windows::FrmGlyphora &window = *program.window;
+    const platform::Label *tag = tagOf(window, family);
+    QVERIFY(tag);
+    const QRect rect =
+        shownRows(window)[std::size_t(captionsDownward(window).indexOf(family))].rect;
+    const QImage image = window.grab().toImage();
+    const QRgb ground = image.pixel(rect.left() + 1, rect.top() + 1);
+    const QRgb corner = image.pixel(rect.right() - 1, rect.top() + 1);
+    const QRgb ink = platform::toQColor(tag->foreColor(), window.palette()).rgb();
+    const QRgb cornerBelow = image.pixel(rect.right() - 1, rect.bottom() - 1);
+    if (file.isEmpty()) {
+        QCOMPARE(corner, ground);
+    } else {
+        QCOMPARE(corner, ink);
+        QVERIFY(ink != ground);
+        // A corner, not the whole end of the tag.
+        QCOMPARE(cornerBelow, ground);
+    }
+
+    const QString path = file.isEmpty() ? QString() : QFileInfo(fixture(file)).absoluteFilePath();
+    const QPoint point = rect.center() - window.picHolder->surface()->mapTo(&window, QPoint());
+    QHelpEvent hover(QEvent::ToolTip, point, window.picHolder->surface()->mapToGlobal(point));
+    QCoreApplication::sendEvent(window.picHolder->surface(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), path.isEmpty() ? family : family + "\n" + path);
+
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window.picHolder);
+    QStringList heard;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface *child = panel->child(i);
+        if (child->text(QAccessible::Name) == family)
+            heard << child->text(QAccessible::Description);
+    }
+    // The tag, then the sample, which says its text first.
+    const QString note = path.isEmpty() ? QString() : "Not installed: " + path;
+    const QString sample = QStringLiteral("type your sample text here");
+    QCOMPARE(heard, (QStringList{note, path.isEmpty() ? sample : sample + ", " + note}));
+}
+
+void TstFontFiles::theNoteStripCloses()
+{
+    Program program({fixture("loose/gone.ttf")});
+    auto *strip = control<QWidget>(*program.window, QStringLiteral("noteStrip"));
+    QVERIFY(strip->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Name),
+             QStringLiteral("Notes"));
+    // It lies over the bottom of the rows, not beyond the window.
+    QVERIFY(program.window->picMainHolder->geometry().contains(strip->geometry()));
+    QTest::mouseClick(control<QToolButton>(*program.window, QStringLiteral("closeNote")),
+                      Qt::LeftButton);
+    QVERIFY(strip->isHidden());
+    // A later problem opens it again, saying only that one.
+    program.window->openFontFiles({fixture("loose/not-a-font.ttf")});
+    QVERIFY(strip->isVisible());
+    const QString noted = control<QLabel>(*program.window, QStringLiteral("noteText"))->text();
+    QVERIFY2(noted.contains("not-a-font.ttf") && !noted.contains("gone.ttf"), qPrintable(noted));
+}
+
+void TstFontFiles::droppedFilesTakeTheirPlaces_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("rows");
+
+    const QStringList installed{"Glyphora B", "Glyphora D"};
+    QTest::newRow("a TTF") << localUrls({"loose/GlyphoraC.ttf"}) << true
+                           << QStringList{"Glyphora B", "Glyphora C", "Glyphora D"};
+    QTest::newRow("a collection and a folder")
+        << localUrls({"loose/pair.ttc", "folder"}) << true
+        << QStringList{"Glyphora A", "Glyphora B", "Glyphora D", "Glyphora E", "Glyphora F"};
+    QTest::newRow("not a font") << localUrls({"loose/not-a-font.ttf"}) << true << installed;
+    QTest::newRow("a remote file")
+        << QList<QUrl>{QUrl("https://example.com/GlyphoraC.ttf")} << false << installed;
+}
+
+void TstFontFiles::droppedFilesTakeTheirPlaces()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, rows);
+
+    Program program({});
+    windows::FrmGlyphora &window = *program.window;
+    const int panelHeight = window.picHolder->height();
+    const int pitch = shownRows(window)[1].rect.top() - shownRows(window)[0].rect.top();
+    drop(window, urls, accepted);
+    QCOMPARE(captionsDownward(window), rows);
+    checkEvenlySpaced(window);
+    QCOMPARE(window.picHolder->height() - panelHeight, pitch * int(rows.size() - 2));
+    // A second drop of the same files adds nothing.
+    drop(window, urls, accepted);
+    QCOMPARE(captionsDownward(window), rows);
+    QCOMPARE(window.picHolder->height() - panelHeight, pitch * int(rows.size() - 2));
+}
+
+// Rows dropped on a narrowed list show only when they meet its conditions.
+void TstFontFiles::aDropKeepsTheNarrowing()
+{
+    Program program({});
+    windows::FrmGlyphora &window = *program.window;
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    auto *field = control<QLineEdit>(window, QStringLiteral("findText"));
+    QTest::keyClicks(field, QStringLiteral("Glyphora "));
+    QTest::mouseClick(control<QCheckBox>(window, QStringLiteral("findNarrows")), Qt::LeftButton);
+    QCOMPARE(captionsDownward(window), (QStringList{"Glyphora B", "Glyphora D"}));
+    drop(window, localUrls({"loose/pair.ttc"}), true);
+    QCOMPARE(captionsDownward(window),
+             (QStringList{"Glyphora A", "Glyphora B", "Glyphora D", "Glyphora E"}));
+    checkEvenlySpaced(window);
+    QTest::keyClick(field, Qt::Key_E);
+    QCOMPARE(captionsDownward(window), (QStringList{"Glyphora E"}));
+    drop(window, localUrls({"loose/GlyphoraC.ttf"}), true);
+    QCOMPARE(captionsDownward(window), (QStringList{"Glyphora E"}));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(captionsDownward(window),
+             (QStringList{"Glyphora A", "Glyphora B", "Glyphora C", "Glyphora D", "Glyphora E"}));
+    checkEvenlySpaced(window);
+}
+
+QTEST_MAIN(TstFontFiles)
+#include "tst_font_files.moc"
