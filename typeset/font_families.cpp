@@ -290,7 +290,7 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
         return std::nullopt;
     FaceChoice choice;
     choice.file = QByteArray(reinterpret_cast<const char *>(file));
-    if (FcChar8 *style; FcPatternGetString(match.get(), FC_STYLE, 0, &style) == FcResultMatch)
+    if (FcChar8 * style; FcPatternGetString(match.get(), FC_STYLE, 0, &style) == FcResultMatch)
         choice.style = QByteArray(reinterpret_cast<const char *>(style));
     choice.index = intOf(match.get(), FC_INDEX, 0);
     choice.rendering = renderingOf(match.get());

@@ -13,6 +13,7 @@
 #include "samples/type_panel.h"
 #include "typeset/sample_painter.h"
 #include "windows/application_identity.h"
+#include "windows/font_details_window.h"
 #include "windows/font_files.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
@@ -112,6 +113,13 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
             rows_->setShortlisted(family, !rows_->isShortlisted(family));
     });
     rows_->openTypeSettings = [this] { showTypePanel(); };
+    rows_->openDetails = [this](const QString &family) {
+        showFontDetails(this, samplePainter_, family, txtPreviewtext->text());
+    };
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
+        if (const QString family = rows_->currentFont(); !family.isEmpty())
+            rows_->openDetails(family);
+    });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 }
