@@ -85,5 +85,11 @@ startup 11
 echo "== The same at 20,000 generated families (median of 5 runs each)"
 FONTCONFIG_FILE=$many/20000/fonts.conf startup 5
 
+echo "== Moving the current row at 100, 1,500 and 20,000 families"
+under 20000 $bench/bench_current_row -minimumtotal 400 | results
+
+echo "== Opening Font Details on 100 and on 20,000 families"
+QT_QPA_PLATFORM=offscreen $bench/bench_font_details $many/100/fonts.conf $many/20000/fonts.conf 2>/dev/null
+
 echo "== Start-up with 10,000 fonts opened from files, against the same fonts installed (medians of 5)"
 bench/files_startup.sh 10000 5
