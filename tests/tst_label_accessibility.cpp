@@ -312,7 +312,12 @@ void TstLabelAccessibility::findNamesItsButtonAndSaysItsCount()
     auto *find = test::control<QLineEdit>(*window, QStringLiteral("findText"));
     QVERIFY(find->hasFocus());
     QTest::keyClicks(find, QStringLiteral("dejavu"));
-    for (QAbstractButton *button : find->parentWidget()->findChildren<QAbstractButton *>()) {
+    // Every button of the window and its strips, the find field's clear button among them.
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(find, Qt::Key_F, Qt::ControlModifier);
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    QVERIFY(buttons.size() > 6);
+    for (QAbstractButton *button : buttons) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(button->objectName()));
     }
