@@ -42,7 +42,7 @@ void PictureBox::setBorder(bool border)
 std::optional<QRect> PictureBox::clipArea() const
 {
     return rect().adjusted(borderWidth(), borderWidth() + topInset_, -borderWidth(),
-                           -borderWidth());
+                           -borderWidth() - bottomInset_);
 }
 
 void PictureBox::layoutInContainer()

@@ -29,6 +29,8 @@ public:
     // holds are clipped below them, so scrolling one can still move its pixels.
     // They take the new clip the next time they are placed.
     void setTopInset(int pixels) { topInset_ = pixels; }
+    // The same at the foot, for a strip laid along the bottom.
+    void setBottomInset(int pixels) { bottomInset_ = pixels; }
 
     QPoint contentOrigin() const override { return origin_; }
     std::optional<QRect> clipArea() const override;
@@ -47,6 +49,7 @@ private:
     ColorValue foreColor_ = kSystemWindowText;
     bool border_ = false;
     int topInset_ = 0;
+    int bottomInset_ = 0;
     // Where the panel's own top-left corner lies on the widget: negative once
     // it reaches beyond its container.
     QPoint panelOffset_;

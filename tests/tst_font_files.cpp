@@ -1,6 +1,7 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
 #include "test_support.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
@@ -140,6 +141,7 @@ private slots:
     void aFileRowIsMarked_data();
     void aFileRowIsMarked();
     void theNoteStripCloses();
+    void theNoteStripHidesNoRow();
     void droppedFilesTakeTheirPlaces_data();
     void droppedFilesTakeTheirPlaces();
     void aDropKeepsTheNarrowing();
@@ -286,6 +288,26 @@ void TstFontFiles::aFileRowIsMarked()
     const QString note = path.isEmpty() ? QString() : "Not installed: " + path;
     const QString sample = QStringLiteral("type your sample text here");
     QCOMPARE(heard, (QStringList{note, path.isEmpty() ? sample : sample + ", " + note}));
+}
+
+// Scrolled to the end, the last row shows whole above the strip, and below it
+// once the strip is closed.
+void TstFontFiles::theNoteStripHidesNoRow()
+{
+    auto window = test::loadWindow(test::numberedFonts(40));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->showNotes({QStringLiteral("glyphora: /gone.ttf: no such file")});
+    auto *strip = control<QWidget>(*window, QStringLiteral("noteStrip"));
+    QVERIFY(strip->isVisible());
+    const auto lastRowBottom = [&window] {
+        const platform::Label &last = (*window->lblFontItem)[40];
+        return test::topInWindow(*window, (*window->lblFontLabel)[40]) + last.pixelRect().height();
+    };
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(lastRowBottom(), strip->geometry().top());
+    QTest::mouseClick(control<QToolButton>(*window, QStringLiteral("closeNote")), Qt::LeftButton);
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(lastRowBottom(), window->picMainHolder->geometry().bottom());
 }
 
 void TstFontFiles::theNoteStripCloses()

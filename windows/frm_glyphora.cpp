@@ -81,6 +81,7 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     VScroll->takeWheelFrom(picMainHolder);
 
     notes_ = new NoteStrip(this);
+    notes_->installEventFilter(this);
     setAcceptDrops(true);
 
     // The caret stays in the text box, and a single line has no use for these keys.
@@ -158,14 +159,21 @@ void FrmGlyphora::showNotes(const QStringList &notes)
 }
 
 // Along the bottom of the rows, inside the panel's border and left of the bar.
+// The rows end above it, so the last of them can still be scrolled into view.
 void FrmGlyphora::layOutNotes()
 {
-    if (notes_->isHidden())
-        return;
     const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
-    const int height = std::min(notes_->heightForWidth(viewport.width()), viewport.height());
-    notes_->setGeometry(viewport.left(), viewport.bottom() + 1 - height, viewport.width(), height);
-    notes_->raise();
+    const int height = notes_->isHidden()
+                           ? 0
+                           : std::min(notes_->heightForWidth(viewport.width()), viewport.height());
+    if (height > 0) {
+        notes_->setGeometry(viewport.left(), viewport.bottom() + 1 - height, viewport.width(),
+                            height);
+        notes_->raise();
+    }
+    picMainHolder->setBottomInset(height);
+    rows_->fitScrollPage();
+    rows_->adjustScrolls();
 }
 
 // Only files on this machine: fontconfig reads a path, not a stream.
@@ -191,7 +199,8 @@ void FrmGlyphora::dropEvent(QDropEvent *event)
 
 bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == picMainHolder && event->type() == QEvent::Resize)
+    if ((watched == picMainHolder && event->type() == QEvent::Resize) ||
+        (watched == notes_ && event->type() == QEvent::Hide))
         layOutNotes();
     if ((watched == picHolder || watched == picMainHolder) && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
