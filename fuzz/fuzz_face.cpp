@@ -1,4 +1,5 @@
 #include "typeset/face_choice.h"
+#include "typeset/font_details.h"
 #include "typeset/glyph_drawing.h"
 #include "typeset/open_face.h"
 #include "typeset/shaping.h"
@@ -215,6 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         drawTexts(*face, settings);
         drawSet(*face, choice, settings);
     }
+    // What Font Details reads of the file: its names, tables, axes and layout.
+    typeset::readFaceFile(scratch->path, settings.index);
     return 0;
 }
 

@@ -355,4 +355,15 @@ FamilyDetails readFamilyDetails(const FontFamilies &families, const QString &fam
     return details;
 }
 
+FaceDetails readFaceFile(const QString &file, int index)
+{
+    FaceDetails face;
+    face.file = file;
+    face.index = index;
+    const FreeTypeLibrary library;
+    if (library.get())
+        readFile(library.get(), face);
+    return face;
+}
+
 } // namespace typeset

@@ -56,5 +56,7 @@ struct FamilyDetails {
 // Reads the files of `family`'s faces, and only those. A file that is missing,
 // cut short or no font gives what could be read and a problem saying why.
 FamilyDetails readFamilyDetails(const FontFamilies &families, const QString &family);
+// One face of a file, as fontconfig has not listed it: what the file alone says.
+FaceDetails readFaceFile(const QString &file, int index);
 
 } // namespace typeset
