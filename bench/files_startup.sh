@@ -29,14 +29,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
         rm -rf $many/first-cache; FONTCONFIG_FILE=$many/first.conf fc-cache
         echo first \$(FONTCONFIG_FILE=$many/first.conf $bench/startup_probe rows build/glyphora $many/fonts)
         echo files \$(FONTCONFIG_FILE=$many/without.conf $bench/startup_probe rows build/glyphora \$(cat $many/files.txt))
-    done" 2>/dev/null | awk '
-    { ms[$1] = ms[$1] " " $2 }
-    function median(list,   n, v, i, j, t) {
-        n = split(list, v, " ")
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return v[int((n + 1) / 2)]
-    }
+    done" 2>/dev/null | awk -f bench/medians.awk | awk '
+    { ms[$1] = $2 }
     END {
-        i = median(ms["installed"]); d = median(ms["folder"]); f = median(ms["files"]); c = median(ms["first"])
+        i = ms["installed"]; d = ms["folder"]; f = ms["files"]; c = ms["first"]
         printf "installed %d ms, a folder %d ms (%.2f x), %s files named %d ms (%.2f x), a folder the first time %d ms (%.2f x)\n", i, d, d / i, "'"$count"'", f, f / i, c, c / i
     }'

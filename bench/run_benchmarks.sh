@@ -66,15 +66,10 @@ startup() {
         for i in \$(seq $1); do
             echo glyphora \$($bench/startup_probe rows build/glyphora)
             echo floor \$($bench/startup_probe window $bench/floor)
-        done" 2>/dev/null | awk '
-        { ms[$1] = ms[$1] " " $2 }
-        function median(list,   n, v, i, j, t) {
-            n = split(list, v, " ")
-            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
-            return v[int((n + 1) / 2)]
-        }
+        done" 2>/dev/null | awk -f bench/medians.awk | awk '
+        { ms[$1] = $2 }
         END {
-            g = median(ms["glyphora"]); f = median(ms["floor"])
+            g = ms["glyphora"]; f = ms["floor"]
             printf "glyphora %d ms, floor %d ms, start-up / floor %.2f\n", g, f, g / f
         }'
 }
