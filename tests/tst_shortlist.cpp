@@ -265,7 +265,7 @@ void TstShortlist::aDamagedFileIsReadLeniently_data()
     QTest::newRow("empty") << QByteArray() << QStringList{} << QString();
     QTest::newRow("invalid UTF-8")
         << QByteArray("A\nbad \xff\xfe name\nB\n") << ab << "line 2 is not UTF-8";
-    QTest::newRow("binary junk") << QByteArray("A\n\x01\x02\x00\x7f\x1b[31m\nB\n", 17) << ab
+    QTest::newRow("binary junk") << QByteArrayLiteral("A\n\x01\x02\x00\x7f\x1b[31m\nB\n") << ab
                                  << "line 2 holds control characters";
     QTest::newRow("a huge line") << QByteArray("A\n") + QByteArray(100000, 'x') +
                                         QByteArray("\nB\n")
