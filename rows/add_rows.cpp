@@ -10,6 +10,7 @@
 #include "typeset/sample_painter.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace rows {
 
@@ -61,6 +62,9 @@ void FontRows::addFamilies(const QStringList &families)
         if (added.contains(lstFonts->list(i)))
             places.push_back(i);
     }
+    // The current row is kept by its labels: its place among the rows moves.
+    const platform::Label *currentTag =
+        current_ >= 0 ? builtRows_[std::size_t(current_)].tag : nullptr;
     std::vector<BuiltRow> merged;
     std::vector<bool> shown;
     merged.reserve(builtRows_.size() + fresh.size());
@@ -86,6 +90,12 @@ void FontRows::addFamilies(const QStringList &families)
     while (k < fresh.size())
         takeFresh();
     builtRows_ = std::move(merged);
+    if (currentTag) {
+        const auto at =
+            std::find_if(builtRows_.begin(), builtRows_.end(),
+                         [currentTag](const BuiltRow &row) { return row.tag == currentTag; });
+        current_ = at == builtRows_.end() ? -1 : int(at - builtRows_.begin());
+    }
     builtSlots_ += int(fresh.size());
     // What narrowing knew is by row number, and every number past a new row moved.
     featuresPending_.clear();

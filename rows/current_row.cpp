@@ -51,6 +51,18 @@ void FontRows::clickRow(const QPoint &point)
 
 int FontRows::shownRowFrom(int from, int steps) const
 {
+    // Narrowed, the rows shown are listed in order, however few among how many.
+    if (!asBuilt_ && !shownRows_.empty()) {
+        const auto at = std::lower_bound(shownRows_.begin(), shownRows_.end(), from);
+        const auto place = at - shownRows_.begin();
+        // From a hidden row, the first step lands on the row shown next to it.
+        const bool onShown = at != shownRows_.end() && *at == from;
+        const auto to = steps < 0 ? place + steps : place + steps - (onShown ? 0 : 1);
+        const auto last = std::ptrdiff_t(shownRows_.size()) - 1;
+        if ((steps < 0 && place == 0) || (steps > 0 && !onShown && place > last))
+            return from;
+        return shownRows_[std::size_t(std::clamp<std::ptrdiff_t>(to, 0, last))];
+    }
     const int last = int(builtRows_.size()) - 1;
     const int direction = steps < 0 ? -1 : 1;
     int found = from;

@@ -376,6 +376,13 @@ void TstCurrentRow::narrowingMovesTheCurrentRowToOneShown()
     QCOMPARE(test::shownCaptions(*window).size(), 11);
     window->picHolder->setFocus();
     QCOMPARE(accessibleFocus(*window), QStringLiteral("Font 00019"));
+    // The keys step over the hidden rows, and stop at the last shown.
+    press(window.get(), keysOf("Up*9"));
+    QCOMPARE(accessibleFocus(*window), QStringLiteral("Font 00010"));
+    press(window.get(), keysOf("Up"));
+    QCOMPARE(accessibleFocus(*window), QStringLiteral("Font 00001"));
+    press(window.get(), keysOf("Down*20"));
+    QCOMPARE(accessibleFocus(*window), QStringLiteral("Font 00019"));
 }
 
 void TstCurrentRow::controlDPutsTheCurrentRowOnTheShortlist()

@@ -145,6 +145,7 @@ private slots:
     void droppedFilesTakeTheirPlaces_data();
     void droppedFilesTakeTheirPlaces();
     void aDropKeepsTheNarrowing();
+    void aDropKeepsTheCurrentRow();
 };
 
 void TstFontFiles::init()
@@ -388,6 +389,23 @@ void TstFontFiles::aDropKeepsTheNarrowing()
     QCOMPARE(captionsDownward(window),
              (QStringList{"Glyphora A", "Glyphora B", "Glyphora C", "Glyphora D", "Glyphora E"}));
     checkEvenlySpaced(window);
+}
+
+// Rows put in above it move it down, and it stays on the same font.
+void TstFontFiles::aDropKeepsTheCurrentRow()
+{
+    Program program({});
+    windows::FrmGlyphora &window = *program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(window.picHolder, Qt::Key_Down);
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window.picHolder);
+    QCOMPARE(panel->focusChild()->text(QAccessible::Name), QStringLiteral("Glyphora D"));
+    drop(window, localUrls({"loose/pair.ttc", "loose/GlyphoraC.ttf"}), true);
+    window.picHolder->setFocus();
+    QCOMPARE(panel->focusChild()->text(QAccessible::Name), QStringLiteral("Glyphora D"));
+    QTest::keyClick(window.picHolder, Qt::Key_Down);
+    QCOMPARE(panel->focusChild()->text(QAccessible::Name), QStringLiteral("Glyphora E"));
 }
 
 QTEST_MAIN(TstFontFiles)
