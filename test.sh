@@ -22,7 +22,14 @@ done
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 run_tests() {
     # Tests that need a real X server find it through DISPLAY; the rest run offscreen.
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$1" "${ctest_args[@]}"
+    local log status=0
+    log=$(mktemp)
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$1" "${ctest_args[@]}" 2>&1 |
+        tee "$log" || status=$?
+    # CTest lists the skipped ones among those that did not run.
+    echo "$1: $(grep -c ' (Skipped)$' "$log" || true) tests skipped"
+    rm -f "$log"
+    return "$status"
 }
 if ((normal)); then
     build_project default

@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "rows/row_sample_painter.h"
 #include "typeset/face_cache.h"
 #include "typeset/open_face.h"
@@ -111,7 +112,7 @@ void TstChangingFaces::redrawAfterTheFileChanged()
     QFETCH(QString, change);
     QFETCH(bool, drawnLater);
     if (!QFile::exists(serif) || !QFile::exists(sans))
-        QSKIP("DejaVu Serif and Sans are not installed");
+        GLYPHORA_CANNOT_RUN_HERE("DejaVu Serif and Sans are not installed");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString font = dir.filePath(QStringLiteral("Changing.ttf"));
@@ -159,7 +160,7 @@ void TstChangingFaces::redrawAfterTheFileChanged()
 void TstChangingFaces::glyphsOfAShortenedFileDoNotReadPastIt()
 {
     if (!QFile::exists(serif))
-        QSKIP("DejaVu Serif is not installed");
+        GLYPHORA_CANNOT_RUN_HERE("DejaVu Serif is not installed");
     QTemporaryDir dir;
     const QString font = dir.filePath(QStringLiteral("Shortened.ttf"));
     QVERIFY(QFile::copy(serif, font));
@@ -196,7 +197,7 @@ void TstChangingFaces::aFallbackFaceCutShortRedraws()
     const QString generated =
         qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/many/fonts/many00000.ttf");
     if (!QFile::exists(serif) || !QFile::exists(generated))
-        QSKIP("DejaVu Serif or the generated families are not there");
+        GLYPHORA_CANNOT_RUN_HERE("DejaVu Serif or the generated families are not there");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString own = dir.filePath(QStringLiteral("Own.ttf"));

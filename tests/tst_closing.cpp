@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include <QProcess>
 #include <QtTest>
 #include <cstdlib>
@@ -95,7 +96,7 @@ void askToClose(xcb_connection_t *connection, xcb_window_t window)
 void TstClosing::closingTheMainWindowEndsTheProgram()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs the X server that ./test.sh starts");
+        GLYPHORA_CANNOT_RUN_HERE("needs the X server that ./test.sh starts");
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(nullptr, nullptr), &xcb_disconnect);
     QVERIFY(!xcb_connection_has_error(connection.get()));

@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "test_support.h"
@@ -158,7 +159,7 @@ void TstExtremeText::rowsShapeOnlyTheStartOfTextThatDrawsNothing()
     typeset::SamplePainter engine(std::make_shared<typeset::FontFamilies>());
     const QString family = QStringLiteral("DejaVu Sans");
     if (!engine.families().contains(family))
-        QSKIP("DejaVu Sans is not installed");
+        GLYPHORA_CANNOT_RUN_HERE("DejaVu Sans is not installed");
     const auto draw = [&](const QString &text) {
         QImage image(400, 30, QImage::Format_RGB32);
         image.fill(Qt::white);

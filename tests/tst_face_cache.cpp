@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "typeset/face_cache.h"
 #include "typeset/open_face.h"
 #include "typeset/sample_painter.h"
@@ -112,7 +113,7 @@ void TstFaceCache::initTestCase()
     QVERIFY(dir_.isValid());
     for (const QString &name : faces) {
         if (!QFile::exists(dejavu + name))
-            QSKIP("DejaVu's faces are not installed");
+            GLYPHORA_CANNOT_RUN_HERE("DejaVu's faces are not installed");
         QVERIFY(QFile::copy(dejavu + name, dir_.filePath(name)));
         QFile::setPermissions(dir_.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -215,7 +216,7 @@ void TstFaceCache::openFacesStayWithinTheBound()
     SamplePainter painter(std::make_shared<FontFamilies>(), std::size_t(limit));
     QStringList names = painter.families().names();
     if (names.size() < 2000)
-        QSKIP("the 2,000 generated families are not there");
+        GLYPHORA_CANNOT_RUN_HERE("the 2,000 generated families are not there");
     names.sort();
     QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -247,7 +248,7 @@ void TstFaceCache::openFilesFollowTheProcessLimit()
     SamplePainter painter(std::make_shared<FontFamilies>());
     QStringList names = painter.families().names();
     if (names.size() < 2000)
-        QSKIP("the 2,000 generated families are not there");
+        GLYPHORA_CANNOT_RUN_HERE("the 2,000 generated families are not there");
     names.sort();
     QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -372,7 +373,7 @@ void TstFaceCache::anInstanceTakesOverTheOneBefore()
     FaceChoice variable;
     variable.file = fixtures + "/faces/fonts/GlyphoraVariable.ttf";
     if (fixtures.isEmpty() || !QFile::exists(QString::fromLocal8Bit(variable.file)))
-        QSKIP("the generated variable face is not there");
+        GLYPHORA_CANNOT_RUN_HERE("the generated variable face is not there");
     FaceCache cache(3);
     QVERIFY(cache.face(variable, kSize));
     std::optional<FaceDesign> design = cache.design(variable, kSize);

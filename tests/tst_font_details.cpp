@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "test_support.h"
 
 #include "typeset/font_details.h"
@@ -189,10 +190,10 @@ void TstFontDetails::readsWhatTheFileSays()
     QFETCH(QString, problem);
     const QString path = fixtures(config);
     if (path.isEmpty())
-        QSKIP("the font fixtures are not made");
+        GLYPHORA_CANNOT_RUN_HERE("the font fixtures are not made");
     const FontFamilies families(path);
     if (!families.contains(family))
-        QSKIP(qPrintable(family + " is not installed here"));
+        GLYPHORA_CANNOT_RUN_HERE((family + " is not installed here").toUtf8());
     const FamilyDetails details = typeset::readFamilyDetails(families, family);
     QCOMPARE(details.family, family);
     if (faces >= 0)
@@ -272,7 +273,7 @@ void TstFontDetails::aDamagedFileSaysWhatWentWrong()
     QFETCH(bool, glyphsRead);
     const QString source = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
     if (!QFile::exists(source))
-        QSKIP("DejaVu Serif is not installed");
+        GLYPHORA_CANNOT_RUN_HERE("DejaVu Serif is not installed");
     QTemporaryDir dir;
     const QString font = dir.filePath("Serif.ttf");
     QVERIFY(QFile::copy(source, font));
@@ -336,7 +337,7 @@ void TstFontDetails::everyFieldCanBeSelectedAndCopied()
     QFETCH(QString, itSays);
     const QString path = fixtures("faces/fonts.conf");
     if (path.isEmpty())
-        QSKIP("the font fixtures are not made");
+        GLYPHORA_CANNOT_RUN_HERE("the font fixtures are not made");
     typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
     QWidget main;
     QFont interface = QApplication::font();
@@ -380,7 +381,7 @@ void TstFontDetails::theWaterfallDrawsEverySize()
 {
     const QString path = fixtures("faces/fonts.conf");
     if (path.isEmpty())
-        QSKIP("the font fixtures are not made");
+        GLYPHORA_CANNOT_RUN_HERE("the font fixtures are not made");
     typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
     QWidget main;
     auto *window = windows::showFontDetails(&main, engine, "DejaVu Sans", "Hamburgefonstiv");
@@ -407,7 +408,7 @@ void TstFontDetails::escapeClosesTheOnlyWindow()
 {
     const QString path = fixtures("faces/fonts.conf");
     if (path.isEmpty())
-        QSKIP("the font fixtures are not made");
+        GLYPHORA_CANNOT_RUN_HERE("the font fixtures are not made");
     typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
     QWidget main;
     QPointer<QWidget> first = windows::showFontDetails(&main, engine, "DejaVu Sans", "Sample");

@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
@@ -151,7 +152,7 @@ private slots:
 void TstFontFiles::init()
 {
     if (!QFileInfo::exists(fixture(QStringLiteral("fonts.conf"))))
-        QSKIP("the file fixtures were not made");
+        GLYPHORA_CANNOT_RUN_HERE("the file fixtures were not made");
 }
 
 void TstFontFiles::cleanup()

@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "test_support.h"
 #include "typeset/face_cache.h"
 #include "typeset/open_face.h"
@@ -45,7 +46,7 @@ void TstHostileFaces::brokenFilesDoNotCrash()
     QFETCH(bool, opens);
     const QDir root(qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QLatin1Char('/') + fixture);
     if (!root.exists(QStringLiteral("fonts.conf")))
-        QSKIP("the hostile font fixtures are not made");
+        GLYPHORA_CANNOT_RUN_HERE("the hostile font fixtures are not made");
 
     FaceCache cache(4);
     FaceChoice choice;
@@ -115,7 +116,7 @@ void TstHostileFaces::hostileGlyphsLeaveTheRowDrawn()
     QFETCH(bool, coloured);
     const QDir root(qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QLatin1Char('/') + fixture);
     if (!root.exists(QStringLiteral("fonts.conf")))
-        QSKIP("the hostile font fixtures are not made");
+        GLYPHORA_CANNOT_RUN_HERE("the hostile font fixtures are not made");
     SamplePainter painter(
         std::make_shared<FontFamilies>(root.filePath(QStringLiteral("fonts.conf"))));
     const QRect row(0, 0, 400, 30);

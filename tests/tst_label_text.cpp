@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "platform/label.h"
 #include "platform/visible_part.h"
 #include "rows/tag_text.h"
@@ -270,7 +271,7 @@ void TstLabelText::longNamesAreDrawnNarrowerBeforeCut()
     QFont font(family);
     font.setPointSize(9);
     if (QFontInfo(font).family() != family)
-        QSKIP(qPrintable(family + " is not installed (./test.sh installs it)"));
+        GLYPHORA_CANNOT_RUN_HERE((family + " is not installed (./test.sh installs it)").toUtf8());
     const QString name = QStringLiteral("Noto Sans Mongolian");
     const int natural = QFontMetrics(font).horizontalAdvance(name);
     QVERIFY2(natural > kTag.width() && natural * 0.8 < kTag.width() - 4,

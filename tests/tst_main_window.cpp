@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "platform/command_button.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
@@ -187,7 +188,7 @@ void TstMainWindow::captionsFitTheirControls()
     // The ratio the test was started at, by CTest.
     QCOMPARE(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     if (!QFile::exists(file))
-        QSKIP(qPrintable(file + " is not installed (./test.sh installs it)"));
+        GLYPHORA_CANNOT_RUN_HERE((file + " is not installed (./test.sh installs it)").toUtf8());
     const int id = QFontDatabase::addApplicationFont(file);
     QVERIFY(id >= 0);
     QFont desktop(QFontDatabase::applicationFontFamilies(id).first());
@@ -232,7 +233,7 @@ void TstMainWindow::captionsFollowTheApplicationFont()
     QFETCH(QString, file);
     QFETCH(double, points);
     if (!QFile::exists(file))
-        QSKIP(qPrintable(file + " is not installed (./test.sh installs it)"));
+        GLYPHORA_CANNOT_RUN_HERE((file + " is not installed (./test.sh installs it)").toUtf8());
     const int id = QFontDatabase::addApplicationFont(file);
     QVERIFY(id >= 0);
     QFont desktop(QFontDatabase::applicationFontFamilies(id).first());

@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "test_support.h"
 #include "typeset/sample_painter.h"
 
@@ -134,7 +135,7 @@ QRect inkBounds(const QImage &image)
 void requireFamily(const QString &family)
 {
     if (!samplePainter().families().contains(family))
-        QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(family)));
+        GLYPHORA_CANNOT_RUN_HERE((QStringLiteral("%1 is not installed").arg(family)).toUtf8());
 }
 
 TypeSettings::Axis axis(const char (&tag)[5], float value)

@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "rows/font_rows.h"
@@ -323,7 +324,7 @@ void TstShortlist::aFailedWriteIsSaidOnce()
         QFile probe(folder + QLatin1String("/probe"));
         if (probe.open(QIODevice::WriteOnly)) {
             probe.remove();
-            QSKIP("this user writes into read-only folders");
+            GLYPHORA_CANNOT_RUN_HERE("this user writes into read-only folders");
         }
     } else if (obstacle == QLatin1String("file")) {
         writeFile(config_->path() + QLatin1String("/parent"), "a file");

@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include <QScopeGuard>
 #include <QtTest>
 #include <cstdlib>
@@ -137,7 +138,7 @@ private slots:
 void TstStartupX11::splashComesAndGoesBeforeTheMainWindow()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X server: run it through ./test.sh");
+        GLYPHORA_CANNOT_RUN_HERE("needs an X server: run it through ./test.sh");
     RootWatch watch;
     QVERIFY2(watch.isListening(), "cannot watch the X server's root window");
 
