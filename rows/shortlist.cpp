@@ -1,22 +1,43 @@
 #include "rows/shortlist.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace rows {
 
 namespace {
+
+// Another program holds the lock only while it reads and writes a small file;
+// one that holds it this long has hung, and the change is written without it
+// rather than lost.
+constexpr auto kLockWait = std::chrono::seconds(10);
+// QLockFile's own wait sleeps for ever longer turns, and a program that writes
+// often would take the lock back before it looked again.
+constexpr auto kLockTurn = std::chrono::milliseconds(5);
+
+void lock(QLockFile &file)
+{
+    QDeadlineTimer deadline(kLockWait);
+    while (!file.tryLock(0) && file.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+        std::this_thread::sleep_for(kLockTurn);
+}
 
 // Binary junk: control characters other than a tab have no place in a line.
 bool isControl(QChar c)
@@ -111,7 +132,10 @@ Shortlist::Shortlist(QString path) : path_(std::move(path))
     if (!contents.fault.isEmpty())
         report(readReported_, QStringLiteral("read"), contents.fault);
     take(contents);
+    watch();
 }
+
+Shortlist::~Shortlist() = default;
 
 QString Shortlist::defaultPath()
 {
@@ -147,6 +171,8 @@ void Shortlist::set(const QString &family, bool on)
         set_ = QSet<QString>(expected.begin(), expected.end());
         return;
     }
+    QLockFile lockFile(path_ + QLatin1String(".lock"));
+    lock(lockFile);
     Contents now = readFile();
     if (!now.read) {
         now.lines.clear();
@@ -159,7 +185,11 @@ void Shortlist::set(const QString &family, bool on)
     else
         std::erase_if(now.lines, [&](const Line &line) { return line.name == family; });
     write(now.lines);
+    lockFile.unlock();
     take(now);
+    watch();
+    if (families_ != expected && changed)
+        changed();
 }
 
 // Every line that can be a name is kept, whatever else the file holds; the
@@ -274,6 +304,48 @@ bool Shortlist::write(const std::vector<Line> &lines)
         return false;
     }
     return true;
+}
+
+// The folder is watched as well as the file, since a write puts a new file in
+// the old one's place; before the folder is made, its parent is watched.
+void Shortlist::watch()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (!watcher_) {
+        watcher_ = std::make_unique<QFileSystemWatcher>();
+        QObject::connect(watcher_.get(), &QFileSystemWatcher::fileChanged, watcher_.get(),
+                         [this] { onDiskChange(); });
+        QObject::connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, watcher_.get(),
+                         [this] { onDiskChange(); });
+    }
+    const QFileInfo file(path_);
+    const QString folder = file.absolutePath();
+    QStringList paths;
+    if (QFileInfo(folder).isDir())
+        paths << folder;
+    else if (const QString parent = QFileInfo(folder).absolutePath(); QFileInfo(parent).isDir())
+        paths << parent;
+    if (file.exists())
+        paths << path_;
+    for (const QString &path : std::as_const(paths)) {
+        if (!watcher_->files().contains(path) && !watcher_->directories().contains(path))
+            watcher_->addPath(path);
+    }
+}
+
+void Shortlist::onDiskChange()
+{
+    watch();
+    const Contents contents = readFile();
+    if (!contents.fault.isEmpty())
+        report(readReported_, QStringLiteral("read"), contents.fault);
+    if (!contents.read)
+        return;
+    const QStringList before = families_;
+    take(contents);
+    if (families_ != before && changed)
+        changed();
 }
 
 void Shortlist::report(bool &reported, const QString &doing, const QString &reason) const

@@ -4,7 +4,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <vector>
+#include <functional>
+#include <memory>
+
+class QFileSystemWatcher;
 
 namespace rows {
 
@@ -14,10 +17,16 @@ namespace rows {
 // back as it was. A file that cannot be read or written is said once on
 // standard error and otherwise ignored: the list then lasts as long as the
 // program.
+//
+// Several running programs share the file: each change is made to the file as
+// it is now, under a lock beside it, and a change made by another shows here.
 class Shortlist {
 public:
     // Reads the list kept at `path`; no file is an empty list.
     explicit Shortlist(QString path = defaultPath());
+    ~Shortlist();
+    Shortlist(const Shortlist &) = delete;
+    Shortlist &operator=(const Shortlist &) = delete;
 
     // shortlist.txt in the program's configuration folder.
     static QString defaultPath();
@@ -29,6 +38,10 @@ public:
     // Adds or removes the family, and writes the list when that changed it.
     // A name longer than kLongestName is not kept, and that is said once.
     void set(const QString &family, bool on);
+
+    // Called once the list has changed other than by set() here: by another
+    // program writing the file, or by a write here that took in its changes.
+    std::function<void()> changed;
 
     // Longer names are not kept, and longer lines are junk, not names.
     static constexpr int kLongestName = 1000;
@@ -49,11 +62,14 @@ private:
     Contents readFile() const;
     void take(const Contents &contents);
     bool write(const std::vector<Line> &lines);
+    void watch();
+    void onDiskChange();
     void report(bool &reported, const QString &doing, const QString &reason) const;
 
     QString path_;
     QStringList families_;
     QSet<QString> set_;
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     bool readReported_ = false;
     bool writeReported_ = false;
     bool longReported_ = false;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +30,11 @@ using test::startProgram;
 // catalogue of names given. Each test keeps its shortlist in a folder of its own.
 class TstShortlist : public QObject {
     Q_OBJECT
+public:
+    // Run again with GLYPHORA_SHORTLIST_WRITER set, the test is another
+    // program adding names to the same shortlist.
+    static void initMain();
+
 private slots:
     void init();
     void addingAndRemovingMarksTheTag_data();
@@ -48,6 +54,9 @@ private slots:
     void linesThatAreNoNamesStay_data();
     void linesThatAreNoNamesStay();
     void aNameTooLongIsRefused();
+    void twoListsOnOneFileMerge();
+    void anotherProgramWritingMerges();
+    void aChangeOnDiskShowsInTheRows();
     void aLinkIsFollowedOnlyToAFile_data();
     void aLinkIsFollowedOnlyToAFile();
     void notARegularFileDoesNotHang_data();
@@ -564,6 +573,102 @@ void TstShortlist::aNameTooLongIsRefused()
     QVERIFY(!QFile::exists(path));
     list.set(QStringLiteral("Short"), true);
     QCOMPARE(rows::Shortlist(path).families(), list.families());
+}
+
+// Each change is made to the file as it is now, and the other list learns of
+// it from the file.
+void TstShortlist::twoListsOnOneFileMerge()
+{
+    const QString path = listIn(*config_);
+    rows::Shortlist one(path);
+    rows::Shortlist two(path);
+    int oneChanged = 0;
+    int twoChanged = 0;
+    one.changed = [&] { ++oneChanged; };
+    two.changed = [&] { ++twoChanged; };
+    one.set(QStringLiteral("First"), true);
+    two.set(QStringLiteral("Second"), true);
+    QCOMPARE(rows::Shortlist(path).families(), (QStringList{"First", "Second"}));
+    QVERIFY(two.contains(QStringLiteral("First")));
+    QCOMPARE(twoChanged, 1);
+    QTRY_VERIFY(one.contains(QStringLiteral("Second")));
+    QCOMPARE(oneChanged, 1);
+    one.set(QStringLiteral("First"), false);
+    QTRY_VERIFY(!two.contains(QStringLiteral("First")));
+    QCOMPARE(two.families(), QStringList{"Second"});
+    QCOMPARE(rows::Shortlist(path).families(), QStringList{"Second"});
+    // Changes made here call nobody.
+    QCOMPARE(oneChanged, 1);
+}
+
+void TstShortlist::initMain()
+{
+    const QString path = qEnvironmentVariable("GLYPHORA_SHORTLIST_WRITER");
+    if (path.isEmpty())
+        return;
+    static int argc = 1;
+    static char name[] = "writer";
+    static char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    rows::Shortlist list(path);
+    for (int i = 0; i < 100; ++i)
+        list.set(QStringLiteral("Writer %1").arg(i), true);
+    std::exit(0);
+}
+
+// Another program adds names while this one does: none is lost.
+void TstShortlist::anotherProgramWritingMerges()
+{
+    const QString path = listIn(*config_);
+    rows::Shortlist list(path);
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GLYPHORA_SHORTLIST_WRITER"), path);
+    writer.setProcessEnvironment(environment);
+    writer.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(writer.waitForStarted());
+    QStringList expected;
+    // A person adds a name at a time; the other program, as fast as it can.
+    for (int i = 0; writer.state() != QProcess::NotRunning || i < 20; ++i) {
+        expected << QStringLiteral("Here %1").arg(i);
+        list.set(expected.last(), true);
+        writer.waitForFinished(5);
+    }
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+    for (int i = 0; i < 100; ++i)
+        expected << QStringLiteral("Writer %1").arg(i);
+    QStringList read = rows::Shortlist(path).families();
+    read.sort();
+    expected.sort();
+    QCOMPARE(read, expected);
+    QTRY_COMPARE(QStringList(list.families()).size(), expected.size());
+}
+
+// The marks and the narrowed rows follow what another program writes.
+void TstShortlist::aChangeOnDiskShowsInTheRows()
+{
+    writeFile(shortlistFile(), "Filler 00\n");
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_L));
+    auto *box = control<QAbstractButton>(*window, "showShortlisted");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(shownCaptions(*window), QStringList{"Filler 00"});
+
+    rows::Shortlist other;
+    other.set(QStringLiteral("Filler 03"), true);
+    QTRY_COMPARE(shownCaptions(*window), (QStringList{"Filler 00", "Filler 03"}));
+    QVERIFY(window->fontRows().isShortlisted(QStringLiteral("Filler 03")));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 01")), 0, kMarkColumns), 0);
+    other.set(QStringLiteral("Filler 01"), true);
+    QTRY_VERIFY(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 01")), 0, kMarkColumns) >
+                6);
+    other.set(QStringLiteral("Filler 00"), false);
+    QTRY_COMPARE(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 00")), 0, kMarkColumns),
+                 0);
 }
 
 namespace {
