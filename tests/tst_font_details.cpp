@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +37,7 @@ private slots:
     void everyFieldCanBeSelectedAndCopied();
     void theWaterfallDrawsEverySize();
     void escapeClosesTheOnlyWindow();
+    void manyFacesShowAPageAtATime();
 
 private:
     static QString fixtures(const QString &config);
@@ -425,6 +428,67 @@ void TstFontDetails::escapeClosesTheOnlyWindow()
     QVERIFY(!second->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!second);
+}
+
+// A collection of 10,000 faces that share one table directory, 460 KB, as a
+// hostile download might be. Measured as the fixture ran here, on a loaded
+// machine: making it 1.5 s and fontconfig's first scan 2.5 s; reading a page
+// of faces 0.04 s and opening the window 0.2 s; the whole test 4.7 s and 73 MB
+// at most. A section for every face took over a minute and 2 GB.
+void TstFontDetails::manyFacesShowAPageAtATime()
+{
+    constexpr int kFaces = 10000;
+    QTemporaryDir dir;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(GLYPHORA_SOURCE_DIR "/tests/fixtures/make_many_faces.py"),
+                  dir.path(), QString::number(kFaces)});
+    QVERIFY(python.waitForFinished(60000));
+    if (python.exitCode() != 0)
+        QSKIP(qPrintable("fontTools could not make the collection: " +
+                         QString::fromLocal8Bit(python.readAllStandardError())));
+    auto families = std::make_shared<FontFamilies>(dir.filePath(QStringLiteral("fonts.conf")));
+    const QString family = QStringLiteral("Glyphora Many");
+    QVERIFY(families->contains(family));
+    typeset::SamplePainter engine(families);
+
+    const FamilyDetails read = typeset::readFamilyDetails(*families, family, 100);
+    QCOMPARE(read.faceCount, kFaces);
+    QCOMPARE(read.firstFace, 100);
+    QCOMPARE(int(read.faces.size()), typeset::kFacesAPage);
+    QCOMPARE(read.faces.front().index, 100);
+
+    QWidget main;
+    auto *window = windows::showFontDetails(&main, engine, family, "A");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRegularExpression faceSection(QStringLiteral("^face\\d+$"));
+    auto page = [&] { return test::control<QLabel>(*window, "facePage")->text(); };
+    auto sections = [&] { return window->findChildren<QGroupBox *>(faceSection); };
+    auto *next = test::control<QPushButton>(*window, "nextFaces");
+    QCOMPARE(page(), QStringLiteral("1 to 20 of 10000"));
+    QCOMPARE(sections().size(), typeset::kFacesAPage);
+    QVERIFY(!test::control<QPushButton>(*window, "previousFaces")->isEnabled());
+    QVERIFY(window->findChildren<QLabel *>().size() < 40 * typeset::kFacesAPage);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_COMPARE(page(), QStringLiteral("21 to 40 of 10000"));
+    QCOMPARE(sections().size(), typeset::kFacesAPage);
+    QVERIFY(window->findChild<QGroupBox *>(QStringLiteral("face20")));
+    QVERIFY(!window->findChild<QGroupBox *>(QStringLiteral("face0")));
+    QCOMPARE(sections().front()->findChild<QLabel *>(QStringLiteral("index"))->text(),
+             QStringLiteral("20"));
+    // The button pressed keeps the focus, so Space steps on.
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("nextFaces"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(page(), QStringLiteral("41 to 60 of 10000"));
+
+    window->showFaces(kFaces - 5);
+    QCOMPARE(page(), QStringLiteral("9996 to 10000 of 10000"));
+    QCOMPARE(sections().size(), 5);
+    QVERIFY(!test::control<QPushButton>(*window, "nextFaces")->isEnabled());
+    QTest::mouseClick(test::control<QPushButton>(*window, "previousFaces"), Qt::LeftButton);
+    QTRY_COMPARE(page(), QStringLiteral("9976 to 9995 of 10000"));
 }
 
 QTEST_MAIN(TstFontDetails)

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -127,24 +128,6 @@ QWidget *faceSection(const FaceDetails &face, int number)
     return box;
 }
 
-QWidget *detailsForm(const typeset::FamilyDetails &details)
-{
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    auto *family = new QFormLayout;
-    family->addRow(QStringLiteral("Family"),
-                   field(details.family, QStringLiteral("family"), QStringLiteral("Family")));
-    if (details.faces.empty())
-        family->addRow(QStringLiteral("Faces"),
-                       field(QStringLiteral("No face of this family is listed."),
-                             QStringLiteral("noFaces"), QStringLiteral("Faces")));
-    column->addLayout(family);
-    for (std::size_t i = 0; i < details.faces.size(); ++i)
-        column->addWidget(faceSection(details.faces[i], int(i)));
-    column->addStretch();
-    return page;
-}
-
 QScrollArea *scrolling(QWidget *inside, const QString &name)
 {
     auto *area = new QScrollArea;
@@ -218,21 +201,88 @@ void FontDetailsWaterfall::paintEvent(QPaintEvent *event)
 }
 
 FontDetailsWindow::FontDetailsWindow(QWidget *parent, typeset::SamplePainter &engine,
-                                     const typeset::FamilyDetails &details,
-                                     const QString &sampleText)
-    : QWidget(parent, Qt::Window)
+                                     typeset::FamilyDetails details, const QString &sampleText)
+    : QWidget(parent, Qt::Window), engine_(engine), details_(std::move(details))
 {
     setObjectName(QStringLiteral("fontDetails"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Font Details: %1").arg(details.family));
+    setWindowTitle(QStringLiteral("Font Details: %1").arg(details_.family));
     auto *split = new QSplitter(Qt::Vertical);
-    split->addWidget(scrolling(detailsForm(details), QStringLiteral("detailsArea")));
-    const QString text = sampleText.isEmpty() ? details.family : sampleText;
-    split->addWidget(scrolling(new FontDetailsWaterfall(engine, details.family, text),
+    detailsArea_ = scrolling(detailsForm(), QStringLiteral("detailsArea"));
+    split->addWidget(detailsArea_);
+    const QString text = sampleText.isEmpty() ? details_.family : sampleText;
+    split->addWidget(scrolling(new FontDetailsWaterfall(engine, details_.family, text),
                                QStringLiteral("waterfallArea")));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(split);
     resize(640, 720);
+}
+
+QWidget *FontDetailsWindow::detailsForm()
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    auto *family = new QFormLayout;
+    family->addRow(QStringLiteral("Family"),
+                   field(details_.family, QStringLiteral("family"), QStringLiteral("Family")));
+    if (details_.faceCount == 0)
+        family->addRow(QStringLiteral("Faces"),
+                       field(QStringLiteral("No face of this family is listed."),
+                             QStringLiteral("noFaces"), QStringLiteral("Faces")));
+    else if (int(details_.faces.size()) < details_.faceCount)
+        family->addRow(QStringLiteral("Faces"), pageBar());
+    column->addLayout(family);
+    for (std::size_t i = 0; i < details_.faces.size(); ++i)
+        column->addWidget(faceSection(details_.faces[i], details_.firstFace + int(i)));
+    column->addStretch();
+    return page;
+}
+
+QWidget *FontDetailsWindow::pageBar()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    const int first = details_.firstFace;
+    const int end = first + int(details_.faces.size());
+    row->addWidget(
+        field(QStringLiteral("%1 to %2 of %3").arg(first + 1).arg(end).arg(details_.faceCount),
+              QStringLiteral("facePage"), QStringLiteral("Faces shown")));
+    const struct {
+        const char *caption;
+        const char *name;
+        int first;
+        bool enabled;
+    } buttons[] = {
+        {"Previous Faces", "previousFaces", first - typeset::kFacesAPage, first > 0},
+        {"Next Faces", "nextFaces", end, end < details_.faceCount},
+    };
+    for (const auto &button : buttons) {
+        auto *push = new QPushButton(QString::fromLatin1(button.caption));
+        push->setObjectName(QString::fromLatin1(button.name));
+        push->setEnabled(button.enabled);
+        const int to = button.first;
+        // Queued: the page, and the button with it, is remade.
+        connect(
+            push, &QPushButton::clicked, this, [this, to] { showFaces(to); }, Qt::QueuedConnection);
+        row->addWidget(push);
+    }
+    row->addStretch();
+    return bar;
+}
+
+void FontDetailsWindow::showFaces(int first)
+{
+    const QWidget *focused = focusWidget();
+    const QString focusedName = focused ? focused->objectName() : QString();
+    details_ = typeset::readFamilyDetails(engine_.families(), details_.family, first);
+    detailsArea_->setWidget(detailsForm());
+    // The button pressed keeps the focus while it can, so pages can be stepped through.
+    auto *again = detailsArea_->widget()->findChild<QWidget *>(focusedName);
+    if (!focusedName.isEmpty() && again && again->isEnabled())
+        again->setFocus();
+    else if (auto *bar = detailsArea_->widget()->findChild<QWidget *>(QStringLiteral("facePage")))
+        bar->setFocus();
 }
 
 void FontDetailsWindow::keyPressEvent(QKeyEvent *event)
