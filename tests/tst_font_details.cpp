@@ -38,6 +38,8 @@ private slots:
     void theWaterfallDrawsEverySize();
     void escapeClosesTheOnlyWindow();
     void manyFacesShowAPageAtATime();
+    void invisibleCharactersShowAsWhatTheyAre_data();
+    void invisibleCharactersShowAsWhatTheyAre();
 
 private:
     static QString fixtures(const QString &config);
@@ -489,6 +491,75 @@ void TstFontDetails::manyFacesShowAPageAtATime()
     QVERIFY(!test::control<QPushButton>(*window, "nextFaces")->isEnabled());
     QTest::mouseClick(test::control<QPushButton>(*window, "previousFaces"), Qt::LeftButton);
     QTRY_COMPARE(page(), QStringLiteral("9976 to 9995 of 10000"));
+}
+
+void TstFontDetails::invisibleCharactersShowAsWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("Foundry\u202Eevil") << QStringLiteral("Foundry[U+202E]evil");
+    QTest::newRow("override, popped")
+        << QStringLiteral("a\u202Db\u202Cc") << QStringLiteral("a[U+202D]b[U+202C]c");
+    QTest::newRow("embeddings") << QStringLiteral("\u202Ax\u202By")
+                                << QStringLiteral("[U+202A]x[U+202B]y");
+    QTest::newRow("isolates") << QStringLiteral("\u2066a\u2067b\u2068c\u2069")
+                              << QStringLiteral("[U+2066]a[U+2067]b[U+2068]c[U+2069]");
+    QTest::newRow("marks") << QStringLiteral("x\u200Ey\u200Fz\u061C")
+                           << QStringLiteral("x[U+200E]y[U+200F]z[U+061C]");
+    QTest::newRow("zero width space and BOM")
+        << QStringLiteral("Zero\u200BWidth\uFEFF") << QStringLiteral("Zero[U+200B]Width[U+FEFF]");
+    QTest::newRow("a tag character")
+        << QStringLiteral("Flag\U000E0067") << QStringLiteral("Flag[U+E0067]");
+    QTest::newRow("an escape") << QStringLiteral("Red\x1b[31m")
+                               << QStringLiteral("Red[U+001B][31m");
+    // What text needs stays as it is.
+    QTest::newRow("joiners") << QStringLiteral("👩\u200D💻 क्\u200Cष")
+                             << QStringLiteral("👩\u200D💻 क्\u200Cष");
+    QTest::newRow("Arabic and Hebrew")
+        << QStringLiteral("خط عربي עברית") << QStringLiteral("خط عربي עברית");
+    QTest::newRow("lines and tabs")
+        << QStringLiteral("one\ntwo\tthree") << QStringLiteral("one\ntwo\tthree");
+}
+
+// Every field shows the characters that draw nothing, so none can make a name
+// read as another; the window's title too.
+void TstFontDetails::invisibleCharactersShowAsWhatTheyAre()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString path = fixtures("faces/fonts.conf");
+    if (path.isEmpty())
+        QSKIP("the font fixtures are not made");
+    typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
+    FamilyDetails details;
+    details.family = name;
+    FaceDetails face;
+    face.style = name;
+    face.file = QStringLiteral("/fonts/") + name;
+    face.format = QStringLiteral("TrueType");
+    face.version = name;
+    face.manufacturer = name;
+    face.designer = name;
+    // Long enough to go in a box of its own.
+    face.licence = name + QString(500, u'.');
+    face.instances = QStringList{name};
+    face.problems = QStringList{name};
+    details.faces.push_back(face);
+    details.faceCount = 1;
+    QWidget main;
+    windows::FontDetailsWindow window(&main, engine, details, "Sample");
+    QCOMPARE(window.windowTitle(), "Font Details: " + shown);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("face0"))->title(), shown);
+    for (const char *field : {"family", "style", "file", "version", "manufacturer", "designer",
+                              "instances", "problems"}) {
+        const QLabel *label = test::control<QLabel>(window, field);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text().section(u'/', -1), shown);
+    }
+    QCOMPARE(test::control<QPlainTextEdit>(window, "licence")->toPlainText(),
+             shown + QString(500, u'.'));
 }
 
 QTEST_MAIN(TstFontDetails)

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace windows {
@@ -75,12 +76,44 @@ const FaceField kFaceFields[] = {
      [](const FaceDetails &f) { return f.problems.join(QLatin1Char('\n')); }},
 };
 
+bool drawsNothing(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    // The joiners stay: scripts and emoji need them between their letters.
+    if (category == QChar::Other_Format)
+        return c != 0x200c && c != 0x200d;
+    return category == QChar::Other_Control && c != u'\n' && c != u'\t';
+}
+
+} // namespace
+
+// Direction controls and other characters that draw nothing can make a name
+// read as another ("Foundry\u202Eevil" as "Foundrylive"): each shows as its
+// code point instead.
+QString shownAsText(const QString &text)
+{
+    const QList<uint> points = text.toUcs4();
+    if (std::none_of(points.begin(), points.end(), drawsNothing))
+        return text;
+    QString shown;
+    for (const char32_t c : points) {
+        if (drawsNothing(c))
+            shown += QStringLiteral("[U+%1]").arg(
+                QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+        else
+            shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
+}
+
+namespace {
+
 // Plain text a person can select and copy with the mouse or the keyboard.
 QLabel *field(const QString &text, const QString &name, const QString &accessibleName)
 {
     auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    label->setText(shownAsText(text));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
@@ -97,7 +130,7 @@ constexpr int kLongFieldLines = 6;
 
 QWidget *longField(const QString &text, const QString &name, const QString &accessibleName)
 {
-    auto *box = new QPlainTextEdit(text);
+    auto *box = new QPlainTextEdit(shownAsText(text));
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setTabChangesFocus(true);
@@ -111,7 +144,7 @@ QWidget *longField(const QString &text, const QString &name, const QString &acce
 QWidget *faceSection(const FaceDetails &face, int number)
 {
     const QString title =
-        face.style.isEmpty() ? QStringLiteral("Face %1").arg(number + 1) : face.style;
+        face.style.isEmpty() ? QStringLiteral("Face %1").arg(number + 1) : shownAsText(face.style);
     auto *box = new QGroupBox(title);
     box->setObjectName(QStringLiteral("face%1").arg(number));
     auto *form = new QFormLayout(box);
@@ -206,7 +239,7 @@ FontDetailsWindow::FontDetailsWindow(QWidget *parent, typeset::SamplePainter &en
 {
     setObjectName(QStringLiteral("fontDetails"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Font Details: %1").arg(details_.family));
+    setWindowTitle(QStringLiteral("Font Details: %1").arg(shownAsText(details_.family)));
     auto *split = new QSplitter(Qt::Vertical);
     detailsArea_ = scrolling(detailsForm(), QStringLiteral("detailsArea"));
     split->addWidget(detailsArea_);

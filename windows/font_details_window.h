@@ -63,6 +63,10 @@ private:
     QScrollArea *detailsArea_;
 };
 
+// The text with each direction control and other character that draws nothing
+// shown as its code point, as "[U+202E]".
+QString shownAsText(const QString &text);
+
 // Opens the details of `family` beside the main window, replacing any open
 // before: there is one at most, a child of `mainWindow` named "fontDetails".
 FontDetailsWindow *showFontDetails(QWidget *mainWindow, typeset::SamplePainter &engine,
