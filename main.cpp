@@ -8,6 +8,7 @@
 #include "windows/interface_font_size.h"
 
 #include <QApplication>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -17,10 +18,22 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QStringList files;
-    if (const std::optional<int> status = windows::answerCommandLine(arguments, &files))
+    QStringList qtArguments;
+    if (const std::optional<int> status =
+            windows::answerCommandLine(arguments, &files, &qtArguments))
         return *status;
 
-    QApplication app(argc, argv);
+    // Qt reads its options from what it is given, so a file named -platform
+    // is never taken for one.
+    std::vector<QByteArray> qtBytes;
+    for (const QString &argument : qtArguments)
+        qtBytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> qtArgv;
+    for (QByteArray &bytes : qtBytes)
+        qtArgv.push_back(bytes.data());
+    int qtArgc = int(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    QApplication app(qtArgc, qtArgv.data());
     windows::useServedInterfaceFamily();
     const windows::CaptionFitting captionFitting;
     // Before the catalogue is read, so the files' families are sorted in with the rest.

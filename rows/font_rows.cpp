@@ -20,6 +20,7 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
       sizeFlash_(new QLabel(window))
 {
     tagPainter_.setShortlist(&shortlist_);
+    shortlist_.changed = [this] { onShortlistChanged(); };
     (*lblFontLabel)[0].setPainter(&tagPainter_);
     (*lblFontItem)[0].setPainter(&samplePainter_);
     tagPainter_.isNotInstalled = [this](const QString &family) {

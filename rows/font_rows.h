@@ -202,6 +202,8 @@ private:
     // While `on`, keeps only the shortlisted rows of `shown`, and counts the
     // families of the shortlist that have a row.
     void narrowToShortlist(bool on, std::vector<bool> &shown);
+    // Repaints the marks, and narrows again, when the shortlist changed on disk.
+    void onShortlistChanged();
     void onShowOnlyChanged();
     void onShowOnlyEscaped();
 

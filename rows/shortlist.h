@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+
+class QFileSystemWatcher;
 
 namespace rows {
 
 // The families the user keeps on a shortlist, one name to a line in a UTF-8
-// file, rewritten whole on every change. A name's backslashes and line breaks
-// are written as \\, \n and \r, so any name keeps to its line. A file that
-// cannot be read or written is said once on standard error and otherwise
-// ignored: the list then lasts as long as the program.
+// file. A name's backslashes, line breaks and other control characters are
+// written as \\, \n, \r and \uXXXX, so any name keeps to its line and reads
+// back as it was. A file that cannot be read or written is said once on
+// standard error and otherwise ignored: the list then lasts as long as the
+// program.
+//
+// Several running programs share the file: each change is made to the file as
+// it is now, under a lock beside it, and a change made by another shows here.
 class Shortlist {
 public:
     // Reads the list kept at `path`; no file is an empty list.
     explicit Shortlist(QString path = defaultPath());
+    ~Shortlist();
+    Shortlist(const Shortlist &) = delete;
+    Shortlist &operator=(const Shortlist &) = delete;
 
     // shortlist.txt in the program's configuration folder.
     static QString defaultPath();
@@ -24,23 +36,43 @@ public:
     // The families in the order they were added.
     const QStringList &families() const { return families_; }
     // Adds or removes the family, and writes the list when that changed it.
+    // A name longer than kLongestName is not kept, and that is said once.
     void set(const QString &family, bool on);
 
-    // Longer lines are not names: a file of them is damaged.
+    // Called once the list has changed other than by set() here: by another
+    // program writing the file, or by a write here that took in its changes.
+    std::function<void()> changed;
+
+    // Longer names are not kept, and longer lines are junk, not names.
     static constexpr int kLongestName = 1000;
     // The most of a file that is read.
     static constexpr qint64 kLargestFile = 1 << 20;
 
 private:
-    void read();
-    void write();
+    // The file's lines as read; a line that is no name is kept as it was.
+    struct Line {
+        QByteArray bytes;
+        QString name;
+    };
+    struct Contents {
+        bool read = false;
+        std::vector<Line> lines;
+        QString fault;
+    };
+    Contents readFile() const;
+    void take(const Contents &contents);
+    bool write(const std::vector<Line> &lines);
+    void watch();
+    void onDiskChange();
     void report(bool &reported, const QString &doing, const QString &reason) const;
 
     QString path_;
     QStringList families_;
     QSet<QString> set_;
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     bool readReported_ = false;
     bool writeReported_ = false;
+    bool longReported_ = false;
 };
 
 } // namespace rows

@@ -25,6 +25,17 @@ void FontRows::setShortlisted(const QString &family, bool on)
         narrow();
 }
 
+// Another program changed the list: any tag may have gained or lost its mark.
+void FontRows::onShortlistChanged()
+{
+    lblFontLabel->forEachRow([&](const platform::Label &tag) {
+        if (tag.container())
+            tag.container()->labelChanged(tag, tag.pixelRect(), tag.isVisible());
+    });
+    if (applied_.shortlisted)
+        narrow();
+}
+
 // Families no longer installed stay on the shortlist, and the count says how
 // many of it there are rows for.
 void FontRows::narrowToShortlist(bool on, std::vector<bool> &shown)

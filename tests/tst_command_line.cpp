@@ -1,5 +1,8 @@
 #include "windows/application_identity.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TstCommandLine : public QObject {
@@ -9,6 +12,7 @@ private slots:
     void answersWithoutAWindow();
     void namesTheFontFiles_data();
     void namesTheFontFiles();
+    void aFileNamedAsAQtOptionIsOpened();
 };
 
 void TstCommandLine::answersWithoutAWindow_data()
@@ -48,6 +52,9 @@ void TstCommandLine::answersWithoutAWindow_data()
         << QStringList{"-reverse", "--platform=offscreen", "-qwindowgeometry", "576x385+0+0", "-v"}
         << 0 << "Zarnitz Glyphora 1\\.00\n"
         << "";
+    QTest::newRow("help names the double dash")
+        << QStringList{"--help"} << 0 << "(.*\n)*  --  +ends the options[^\n]*\n(.*\n)*"
+        << "";
     QTest::newRow("a Qt option without its value") << QStringList{"-display"} << 2 << ""
                                                    << "glyphora: [^\n]*'-display'[^\n]*\n";
 }
@@ -81,29 +88,97 @@ void TstCommandLine::answersWithoutAWindow()
 
 void TstCommandLine::namesTheFontFiles_data()
 {
+    QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("files");
+    // What QApplication is given.
+    QTest::addColumn<QStringList>("qt");
 
-    QTest::newRow("none") << QStringList{"glyphora"} << QStringList();
+    QTest::newRow("none") << QStringList{} << QStringList{"glyphora"} << QStringList()
+                          << QStringList{"glyphora"};
     QTest::newRow("a file and a folder")
-        << QStringList{"glyphora", "a.ttf", "fonts/"} << QStringList{"a.ttf", "fonts/"};
+        << QStringList{} << QStringList{"glyphora", "a.ttf", "fonts/"}
+        << QStringList{"a.ttf", "fonts/"} << QStringList{"glyphora"};
     // A Qt option's value is not a file.
     QTest::newRow("after Qt's options")
-        << QStringList{"glyphora",  "-style",   "Fusion", "-platform",
-                       "offscreen", "-reverse", "b.otf"}
-        << QStringList{"b.otf"};
+        << QStringList{} << QStringList{"glyphora",  "-style",   "Fusion", "-platform",
+                                        "offscreen", "-reverse", "b.otf"}
+        << QStringList{"b.otf"}
+        << QStringList{"glyphora", "-style", "Fusion", "-platform", "offscreen", "-reverse"};
     QTest::newRow("after a double dash")
-        << QStringList{"glyphora", "--", "-odd.ttf"} << QStringList{"-odd.ttf"};
+        << QStringList{} << QStringList{"glyphora", "--", "-odd.ttf"} << QStringList{"-odd.ttf"}
+        << QStringList{"glyphora"};
+    QTest::newRow("Qt's option after a double dash")
+        << QStringList{} << QStringList{"glyphora", "a.ttf", "--", "-platform", "b.ttf"}
+        << QStringList{"a.ttf", "-platform", "b.ttf"} << QStringList{"glyphora"};
+    // As `glyphora *` gives them, in a folder that holds a file named -platform.
+    QTest::newRow("a file named as a Qt option")
+        << QStringList{"-platform", "a.ttf"} << QStringList{"glyphora", "-platform", "a.ttf"}
+        << QStringList{"a.ttf", "-platform"} << QStringList{"glyphora"};
+    QTest::newRow("files named as options that take none")
+        << QStringList{"-reverse", "--version", "-h"}
+        << QStringList{"glyphora", "--version", "-h", "-reverse"}
+        << QStringList{"--version", "-h", "-reverse"} << QStringList{"glyphora"};
+    QTest::newRow("the value of an option that exists")
+        << QStringList{"-dark.qss"} << QStringList{"glyphora", "-stylesheet", "-dark.qss", "c.ttf"}
+        << QStringList{"c.ttf"} << QStringList{"glyphora", "-stylesheet", "-dark.qss"};
+    // In such a folder, the options written another way.
+    QTest::newRow("options beside files of their names")
+        << QStringList{"-platform", "-reverse"}
+        << QStringList{"glyphora", "--platform=offscreen", "-plugin", "one", "--reverse", "-plugin",
+                       "two"}
+        << QStringList{} << QStringList{"glyphora", "-platform", "offscreen", "-plugin",
+                                        "one",      "-plugin",   "two",       "-reverse"};
 }
 
 void TstCommandLine::namesTheFontFiles()
 {
+    QFETCH(QStringList, existing);
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, files);
+    QFETCH(QStringList, qt);
 
+    QTemporaryDir folder;
+    for (const QString &name : existing) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
     QStringList named{"left over"};
-    QCOMPARE(windows::answerCommandLine(arguments, &named), std::nullopt);
+    QStringList qtArguments{"left over"};
+    const std::optional<int> status = windows::answerCommandLine(arguments, &named, &qtArguments);
+    QDir::setCurrent(before);
+    QCOMPARE(status, std::nullopt);
     QCOMPARE(named, files);
+    QCOMPARE(qtArguments, qt);
+}
+
+// As `glyphora *` runs it in a folder that holds a file named -platform: Qt
+// never sees the name, and the program says the file is no font.
+void TstCommandLine::aFileNamedAsAQtOptionIsOpened()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("-platform")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a font\n");
+    file.close();
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.setReadChannel(QProcess::StandardError);
+    program.start(qEnvironmentVariable("GLYPHORA_PROGRAM"), {"-platform", "missing.ttf"});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    const QByteArray expected = QFile::encodeName(file.fileName()) + ": not a font file";
+    while (!said.contains(expected) && program.state() == QProcess::Running &&
+           program.waitForReadyRead(20000))
+        said += program.readAllStandardError();
+    said += program.readAllStandardError();
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(said.contains(expected), said.constData());
+    QVERIFY2(running, said.constData());
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

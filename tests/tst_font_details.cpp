@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +38,9 @@ private slots:
     void everyFieldCanBeSelectedAndCopied();
     void theWaterfallDrawsEverySize();
     void escapeClosesTheOnlyWindow();
+    void manyFacesShowAPageAtATime();
+    void invisibleCharactersShowAsWhatTheyAre_data();
+    void invisibleCharactersShowAsWhatTheyAre();
 
 private:
     static QString fixtures(const QString &config);
@@ -426,6 +431,136 @@ void TstFontDetails::escapeClosesTheOnlyWindow()
     QVERIFY(!second->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!second);
+}
+
+// A collection of 10,000 faces that share one table directory, 460 KB, as a
+// hostile download might be. Measured as the fixture ran here, on a loaded
+// machine: making it 1.5 s and fontconfig's first scan 2.5 s; reading a page
+// of faces 0.04 s and opening the window 0.2 s; the whole test 4.7 s and 73 MB
+// at most. A section for every face took over a minute and 2 GB.
+void TstFontDetails::manyFacesShowAPageAtATime()
+{
+    constexpr int kFaces = 10000;
+    QTemporaryDir dir;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(GLYPHORA_SOURCE_DIR "/tests/fixtures/make_many_faces.py"),
+                  dir.path(), QString::number(kFaces)});
+    QVERIFY(python.waitForFinished(60000));
+    if (python.exitCode() != 0)
+        QSKIP(qPrintable("fontTools could not make the collection: " +
+                         QString::fromLocal8Bit(python.readAllStandardError())));
+    auto families = std::make_shared<FontFamilies>(dir.filePath(QStringLiteral("fonts.conf")));
+    const QString family = QStringLiteral("Glyphora Many");
+    QVERIFY(families->contains(family));
+    typeset::SamplePainter engine(families);
+
+    const FamilyDetails read = typeset::readFamilyDetails(*families, family, 100);
+    QCOMPARE(read.faceCount, kFaces);
+    QCOMPARE(read.firstFace, 100);
+    QCOMPARE(int(read.faces.size()), typeset::kFacesAPage);
+    QCOMPARE(read.faces.front().index, 100);
+
+    QWidget main;
+    auto *window = windows::showFontDetails(&main, engine, family, "A");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRegularExpression faceSection(QStringLiteral("^face\\d+$"));
+    auto page = [&] { return test::control<QLabel>(*window, "facePage")->text(); };
+    auto sections = [&] { return window->findChildren<QGroupBox *>(faceSection); };
+    auto *next = test::control<QPushButton>(*window, "nextFaces");
+    QCOMPARE(page(), QStringLiteral("1 to 20 of 10000"));
+    QCOMPARE(sections().size(), typeset::kFacesAPage);
+    QVERIFY(!test::control<QPushButton>(*window, "previousFaces")->isEnabled());
+    QVERIFY(window->findChildren<QLabel *>().size() < 40 * typeset::kFacesAPage);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_COMPARE(page(), QStringLiteral("21 to 40 of 10000"));
+    QCOMPARE(sections().size(), typeset::kFacesAPage);
+    QVERIFY(window->findChild<QGroupBox *>(QStringLiteral("face20")));
+    QVERIFY(!window->findChild<QGroupBox *>(QStringLiteral("face0")));
+    QCOMPARE(sections().front()->findChild<QLabel *>(QStringLiteral("index"))->text(),
+             QStringLiteral("20"));
+    // The button pressed keeps the focus, so Space steps on.
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("nextFaces"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(page(), QStringLiteral("41 to 60 of 10000"));
+
+    window->showFaces(kFaces - 5);
+    QCOMPARE(page(), QStringLiteral("9996 to 10000 of 10000"));
+    QCOMPARE(sections().size(), 5);
+    QVERIFY(!test::control<QPushButton>(*window, "nextFaces")->isEnabled());
+    QTest::mouseClick(test::control<QPushButton>(*window, "previousFaces"), Qt::LeftButton);
+    QTRY_COMPARE(page(), QStringLiteral("9976 to 9995 of 10000"));
+}
+
+void TstFontDetails::invisibleCharactersShowAsWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("Foundry\u202Eevil") << QStringLiteral("Foundry[U+202E]evil");
+    QTest::newRow("override, popped")
+        << QStringLiteral("a\u202Db\u202Cc") << QStringLiteral("a[U+202D]b[U+202C]c");
+    QTest::newRow("embeddings") << QStringLiteral("\u202Ax\u202By")
+                                << QStringLiteral("[U+202A]x[U+202B]y");
+    QTest::newRow("isolates") << QStringLiteral("\u2066a\u2067b\u2068c\u2069")
+                              << QStringLiteral("[U+2066]a[U+2067]b[U+2068]c[U+2069]");
+    QTest::newRow("marks") << QStringLiteral("x\u200Ey\u200Fz\u061C")
+                           << QStringLiteral("x[U+200E]y[U+200F]z[U+061C]");
+    QTest::newRow("zero width space and BOM")
+        << QStringLiteral("Zero\u200BWidth\uFEFF") << QStringLiteral("Zero[U+200B]Width[U+FEFF]");
+    QTest::newRow("a tag character")
+        << QStringLiteral("Flag\U000E0067") << QStringLiteral("Flag[U+E0067]");
+    QTest::newRow("an escape") << QStringLiteral("Red\x1b[31m")
+                               << QStringLiteral("Red[U+001B][31m");
+    // What text needs stays as it is.
+    QTest::newRow("joiners") << QStringLiteral("👩\u200D💻 क्\u200Cष")
+                             << QStringLiteral("👩\u200D💻 क्\u200Cष");
+    QTest::newRow("Arabic and Hebrew")
+        << QStringLiteral("خط عربي עברית") << QStringLiteral("خط عربي עברית");
+    QTest::newRow("lines and tabs")
+        << QStringLiteral("one\ntwo\tthree") << QStringLiteral("one\ntwo\tthree");
+}
+
+// Every field shows the characters that draw nothing, so none can make a name
+// read as another; the window's title too.
+void TstFontDetails::invisibleCharactersShowAsWhatTheyAre()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString path = fixtures("faces/fonts.conf");
+    if (path.isEmpty())
+        QSKIP("the font fixtures are not made");
+    typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
+    FamilyDetails details;
+    details.family = name;
+    FaceDetails face;
+    face.style = name;
+    face.file = QStringLiteral("/fonts/") + name;
+    face.format = QStringLiteral("TrueType");
+    face.version = name;
+    face.manufacturer = name;
+    face.designer = name;
+    // Long enough to go in a box of its own.
+    face.licence = name + QString(500, u'.');
+    face.instances = QStringList{name};
+    face.problems = QStringList{name};
+    details.faces.push_back(face);
+    details.faceCount = 1;
+    QWidget main;
+    windows::FontDetailsWindow window(&main, engine, details, "Sample");
+    QCOMPARE(window.windowTitle(), "Font Details: " + shown);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("face0"))->title(), shown);
+    for (const char *field : {"family", "style", "file", "version", "manufacturer", "designer",
+                              "instances", "problems"}) {
+        const QLabel *label = test::control<QLabel>(window, field);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text().section(u'/', -1), shown);
+    }
+    QCOMPARE(test::control<QPlainTextEdit>(window, "licence")->toPlainText(),
+             shown + QString(500, u'.'));
 }
 
 QTEST_MAIN(TstFontDetails)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,8 +18,11 @@
 #include <QtTest>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+using rows::Shortlist;
 using test::control;
 using test::shownCaptions;
 using test::startProgram;
@@ -27,6 +31,11 @@ using test::startProgram;
 // catalogue of names given. Each test keeps its shortlist in a folder of its own.
 class TstShortlist : public QObject {
     Q_OBJECT
+public:
+    // Run again with GLYPHORA_SHORTLIST_WRITER set, the test is another
+    // program adding names to the same shortlist.
+    static void initMain();
+
 private slots:
     void init();
     void addingAndRemovingMarksTheTag_data();
@@ -41,6 +50,18 @@ private slots:
     void nothingIsWrittenWithoutAShortlist();
     void onTheShortlistNarrows_data();
     void onTheShortlistNarrows();
+    void everyNameReadsBackAsWritten_data();
+    void everyNameReadsBackAsWritten();
+    void linesThatAreNoNamesStay_data();
+    void linesThatAreNoNamesStay();
+    void aNameTooLongIsRefused();
+    void twoListsOnOneFileMerge();
+    void anotherProgramWritingMerges();
+    void aChangeOnDiskShowsInTheRows();
+    void aLinkIsFollowedOnlyToAFile_data();
+    void aLinkIsFollowedOnlyToAFile();
+    void notARegularFileDoesNotHang_data();
+    void notARegularFileDoesNotHang();
 
 private:
     std::unique_ptr<QTemporaryDir> config_;
@@ -455,6 +476,312 @@ void TstShortlist::onTheShortlistNarrows()
         QVERIFY2(bar->rect().contains(QRect(part->mapTo(bar, QPoint()), part->size())),
                  qPrintable(part->objectName()));
     }
+}
+
+namespace {
+
+QString listIn(const QTemporaryDir &dir)
+{
+    return dir.filePath(QStringLiteral("glyphora/shortlist.txt"));
+}
+
+} // namespace
+
+void TstShortlist::everyNameReadsBackAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("escape") << QStringLiteral("Ab\x1b[31mRed");
+    QTest::newRow("delete") << QStringLiteral("Del\x7f"
+                                              "ete");
+    QTest::newRow("next line") << QStringLiteral("Next\u0085Line");
+    QTest::newRow("null") << QStringLiteral("Null") + QChar(0) + QStringLiteral("Byte");
+    QTest::newRow("a lone surrogate") << QStringLiteral("Half ") + QChar(0xd800);
+    QTest::newRow("a pair of surrogates") << QStringLiteral("Face 😀");
+    QTest::newRow("looks escaped") << QStringLiteral("\\u001b \\u12 \\uZZZZ");
+    QTest::newRow("bidi controls") << QStringLiteral("Foundry\u202Eevil\u2066x\u2069");
+    QTest::newRow("longest, all escapes") << QString(Shortlist::kLongestName, QChar(0x1b));
+    QTest::newRow("longest, all backslashes") << QString(Shortlist::kLongestName, u'\\');
+}
+
+// A name goes to the file and back unchanged, and neither it nor the names
+// after it are lost by the next change.
+void TstShortlist::everyNameReadsBackAsWritten()
+{
+    QFETCH(QString, name);
+    const QString path = listIn(*config_);
+    {
+        rows::Shortlist first(path);
+        first.set(QStringLiteral("Before"), true);
+        first.set(name, true);
+        first.set(QStringLiteral("After"), true);
+        QVERIFY(first.contains(name));
+    }
+    const QStringList written{QStringLiteral("Before"), name, QStringLiteral("After")};
+    std::unique_ptr<rows::Shortlist> second;
+    QCOMPARE(standardErrorOf([&] { second = std::make_unique<rows::Shortlist>(path); }),
+             QStringList());
+    QCOMPARE(second->families(), written);
+    second->set(QStringLiteral("Later"), true);
+    QCOMPARE(rows::Shortlist(path).families(), written + QStringList{QStringLiteral("Later")});
+    QCOMPARE(fileBytes(path).count('\n'), 4);
+}
+
+void TstShortlist::linesThatAreNoNamesStay_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("control characters") << QByteArray("A\n\x1b[31m\nB\n");
+    QTest::newRow("invalid UTF-8") << QByteArray("A\nbad \xff\xfe name\nB\n");
+    QTest::newRow("a huge line") << QByteArray("A\n") + QByteArray(100000, 'x') + "\nB\n";
+    QTest::newRow("blank lines") << QByteArray("A\n\n \nB\n");
+    QTest::newRow("CRLF and a duplicate") << QByteArray("A\r\nB\r\nA\n");
+}
+
+// A line the reader cannot take as a name is written back as it was, and the
+// names after it are kept.
+void TstShortlist::linesThatAreNoNamesStay()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = listIn(*config_);
+    writeFile(path, bytes);
+    rows::Shortlist list(path);
+    QCOMPARE(list.families(), (QStringList{"A", "B"}));
+    list.set(QStringLiteral("New"), true);
+    QCOMPARE(fileBytes(path), bytes + "New\n");
+    list.set(QStringLiteral("B"), false);
+    QByteArray withoutB = bytes + "New\n";
+    withoutB.replace("\nB\r\n", "\n").replace("\nB\n", "\n");
+    QCOMPARE(fileBytes(path), withoutB);
+    QCOMPARE(rows::Shortlist(path).families(), (QStringList{"A", "New"}));
+}
+
+void TstShortlist::aNameTooLongIsRefused()
+{
+    const QString path = listIn(*config_);
+    rows::Shortlist list(path);
+    const QString longName(Shortlist::kLongestName + 1, u'x');
+    const QStringList lines = standardErrorOf([&] {
+        list.set(longName, true);
+        list.set(longName + u'y', true);
+    });
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(
+        lines[0].contains(
+            QStringLiteral("longer than %1 characters is not kept").arg(Shortlist::kLongestName)),
+        qPrintable(lines[0]));
+    QVERIFY(!list.contains(longName));
+    QVERIFY(!QFile::exists(path));
+    list.set(QStringLiteral("Short"), true);
+    QCOMPARE(rows::Shortlist(path).families(), list.families());
+}
+
+// Each change is made to the file as it is now, and the other list learns of
+// it from the file.
+void TstShortlist::twoListsOnOneFileMerge()
+{
+    const QString path = listIn(*config_);
+    rows::Shortlist one(path);
+    rows::Shortlist two(path);
+    int oneChanged = 0;
+    int twoChanged = 0;
+    one.changed = [&] { ++oneChanged; };
+    two.changed = [&] { ++twoChanged; };
+    one.set(QStringLiteral("First"), true);
+    two.set(QStringLiteral("Second"), true);
+    QCOMPARE(rows::Shortlist(path).families(), (QStringList{"First", "Second"}));
+    QVERIFY(two.contains(QStringLiteral("First")));
+    QCOMPARE(twoChanged, 1);
+    QTRY_VERIFY(one.contains(QStringLiteral("Second")));
+    QCOMPARE(oneChanged, 1);
+    one.set(QStringLiteral("First"), false);
+    QTRY_VERIFY(!two.contains(QStringLiteral("First")));
+    QCOMPARE(two.families(), QStringList{"Second"});
+    QCOMPARE(rows::Shortlist(path).families(), QStringList{"Second"});
+    // Changes made here call nobody.
+    QCOMPARE(oneChanged, 1);
+}
+
+void TstShortlist::initMain()
+{
+    const QString path = qEnvironmentVariable("GLYPHORA_SHORTLIST_WRITER");
+    if (path.isEmpty())
+        return;
+    static int argc = 1;
+    static char name[] = "writer";
+    static char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    rows::Shortlist list(path);
+    for (int i = 0; i < 100; ++i)
+        list.set(QStringLiteral("Writer %1").arg(i), true);
+    std::exit(0);
+}
+
+// Another program adds names while this one does: none is lost.
+void TstShortlist::anotherProgramWritingMerges()
+{
+    const QString path = listIn(*config_);
+    rows::Shortlist list(path);
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GLYPHORA_SHORTLIST_WRITER"), path);
+    writer.setProcessEnvironment(environment);
+    writer.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(writer.waitForStarted());
+    QStringList expected;
+    // A person adds a name at a time; the other program, as fast as it can.
+    for (int i = 0; writer.state() != QProcess::NotRunning || i < 20; ++i) {
+        expected << QStringLiteral("Here %1").arg(i);
+        list.set(expected.last(), true);
+        writer.waitForFinished(5);
+    }
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+    for (int i = 0; i < 100; ++i)
+        expected << QStringLiteral("Writer %1").arg(i);
+    QStringList read = rows::Shortlist(path).families();
+    read.sort();
+    expected.sort();
+    QCOMPARE(read, expected);
+    QTRY_COMPARE(QStringList(list.families()).size(), expected.size());
+}
+
+// The marks and the narrowed rows follow what another program writes.
+void TstShortlist::aChangeOnDiskShowsInTheRows()
+{
+    writeFile(shortlistFile(), "Filler 00\n");
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_L));
+    auto *box = control<QAbstractButton>(*window, "showShortlisted");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(shownCaptions(*window), QStringList{"Filler 00"});
+
+    rows::Shortlist other;
+    other.set(QStringLiteral("Filler 03"), true);
+    QTRY_COMPARE(shownCaptions(*window), (QStringList{"Filler 00", "Filler 03"}));
+    QVERIFY(window->fontRows().isShortlisted(QStringLiteral("Filler 03")));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 01")), 0, kMarkColumns), 0);
+    other.set(QStringLiteral("Filler 01"), true);
+    QTRY_VERIFY(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 01")), 0, kMarkColumns) >
+                6);
+    other.set(QStringLiteral("Filler 00"), false);
+    QTRY_COMPARE(lightPixels(tagOnScreen(*window, QStringLiteral("Filler 00")), 0, kMarkColumns),
+                 0);
+}
+
+namespace {
+
+// Makes `path` a thing of `kind`: false when this user cannot.
+bool make(const QString &path, const QString &kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("device"))
+        return mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (kind == QLatin1String("fifo"))
+        return mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    if (kind == QLatin1String("file")) {
+        writeFile(path, "Kept\n");
+        return true;
+    }
+    return true;
+}
+
+// Whether `path` is still the thing `make` made.
+bool isStill(const QString &path, const QString &kind)
+{
+    struct stat st;
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return kind == QLatin1String("nothing");
+    if (kind == QLatin1String("device"))
+        return S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3);
+    if (kind == QLatin1String("fifo"))
+        return S_ISFIFO(st.st_mode);
+    if (kind == QLatin1String("folder"))
+        return S_ISDIR(st.st_mode);
+    return false;
+}
+
+} // namespace
+
+void TstShortlist::aLinkIsFollowedOnlyToAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("a device") << "device"
+                              << "not a regular file";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "not a regular file";
+    QTest::newRow("nothing") << "nothing" << QString();
+    QTest::newRow("a file elsewhere") << "file" << QString();
+}
+
+// A link to a file, wherever it is, is followed; a link to anything else is
+// replaced by a file of its own, and what it pointed to stays as it was.
+void TstShortlist::aLinkIsFollowedOnlyToAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    if (!make(target, kind))
+        QSKIP("this user cannot make a device node");
+    const QString path = listIn(*config_);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::link(target, path));
+    const QStringList lines = standardErrorOf([&] {
+        rows::Shortlist list(path);
+        list.set(QStringLiteral("Added"), true);
+    });
+    if (said.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].endsWith(said), qPrintable(lines[0]));
+    }
+    if (kind == QLatin1String("file")) {
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QCOMPARE(fileBytes(target), QByteArray("Kept\nAdded\n"));
+    } else {
+        QVERIFY(isStill(target, kind));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(fileBytes(path), QByteArray("Added\n"));
+    }
+    QCOMPARE(rows::Shortlist(path).families().last(), QStringLiteral("Added"));
+}
+
+void TstShortlist::notARegularFileDoesNotHang_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a device") << "device";
+}
+
+// Said once, and the program starts without it; a change puts a file in its place.
+void TstShortlist::notARegularFileDoesNotHang()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(QFileInfo(shortlistFile()).absolutePath()));
+    if (!make(shortlistFile(), kind))
+        QSKIP("this user cannot make a device node");
+    std::unique_ptr<windows::FrmGlyphora> window;
+    const QStringList lines = standardErrorOf([&] { window = startProgram(); });
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(lines, QStringList{QStringLiteral("glyphora: cannot read the shortlist %1: not a "
+                                               "regular file")
+                                    .arg(shortlistFile())});
+    QCOMPARE(shownCaptions(*window).size(), kRows);
+    window->fontRows().setShortlisted(QStringLiteral("Filler 00"), true);
+    QVERIFY(QFileInfo(shortlistFile()).isFile());
+    QCOMPARE(fileBytes(shortlistFile()), QByteArray("Filler 00\n"));
 }
 
 QTEST_MAIN(TstShortlist)

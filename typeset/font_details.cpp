@@ -333,19 +333,24 @@ void readFile(FT_Library library, FaceDetails &details)
 
 } // namespace
 
-FamilyDetails readFamilyDetails(const FontFamilies &families, const QString &family)
+FamilyDetails readFamilyDetails(const FontFamilies &families, const QString &family, int first)
 {
     FamilyDetails details;
     details.family = family;
+    std::vector<FontFamilies::ListedFace> listed = families.listedFaces(family);
+    details.faceCount = int(listed.size());
+    details.firstFace = std::clamp(first, 0, std::max(0, details.faceCount - 1));
+    const int end = std::min(details.faceCount, details.firstFace + kFacesAPage);
     const FreeTypeLibrary library;
-    for (FontFamilies::ListedFace &listed : families.listedFaces(family)) {
+    for (int i = details.firstFace; i < end; ++i) {
+        FontFamilies::ListedFace &one = listed[std::size_t(i)];
         FaceDetails face;
-        face.style = listed.style;
-        face.file = QString::fromLocal8Bit(listed.file);
-        face.index = listed.index;
-        face.foundry = listed.foundry;
-        face.languages = std::move(listed.languages);
-        face.colour = listed.colour;
+        face.style = one.style;
+        face.file = QString::fromLocal8Bit(one.file);
+        face.index = one.index;
+        face.foundry = one.foundry;
+        face.languages = std::move(one.languages);
+        face.colour = one.colour;
         if (library.get())
             readFile(library.get(), face);
         else

@@ -48,14 +48,23 @@ struct FaceDetails {
     QStringList problems;
 };
 
+// A family's faces are read a page at a time, so a collection of thousands of
+// faces costs no more to look at than a page of them.
+constexpr int kFacesAPage = 20;
+
 struct FamilyDetails {
     QString family;
+    // The faces read: the family's from `firstFace` on, kFacesAPage at most.
     std::vector<FaceDetails> faces;
+    int firstFace = 0;
+    // All the faces the family has, read or not.
+    int faceCount = 0;
 };
 
-// Reads the files of `family`'s faces, and only those. A file that is missing,
-// cut short or no font gives what could be read and a problem saying why.
-FamilyDetails readFamilyDetails(const FontFamilies &families, const QString &family);
+// Reads the files of `family`'s faces from `first` on, and only those. A file
+// that is missing, cut short or no font gives what could be read and a
+// problem saying why.
+FamilyDetails readFamilyDetails(const FontFamilies &families, const QString &family, int first = 0);
 // One face of a file, as fontconfig has not listed it: what the file alone says.
 FaceDetails readFaceFile(const QString &file, int index);
 

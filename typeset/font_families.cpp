@@ -304,6 +304,8 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
 std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &family) const
 {
     std::vector<ListedFace> listed;
+    // Where each face of a file is in `listed`: a collection may have thousands.
+    QHash<QPair<QByteArray, int>, std::size_t> place;
     const FcFontSet *set = faces_.value(family);
     for (int i = 0; set && i < set->nfont; ++i) {
         const FcPattern *p = set->fonts[i];
@@ -316,10 +318,8 @@ std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &f
         // Named instances share the face in the low 16 bits; the whole variable
         // face, without an instance, speaks for them.
         face.index = index & 0xffff;
-        const auto same = std::find_if(listed.begin(), listed.end(), [&](const ListedFace &f) {
-            return f.file == face.file && f.index == face.index;
-        });
-        if (same != listed.end() && (index >> 16) != 0)
+        const auto same = place.constFind({face.file, face.index});
+        if (same != place.cend() && (index >> 16) != 0)
             continue;
         if (FcPatternGetString(p, FC_STYLE, 0, &text) == FcResultMatch)
             face.style = QString::fromUtf8(reinterpret_cast<const char *>(text));
@@ -336,10 +336,12 @@ std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &f
             FcStrListDone(list);
             face.languages.sort();
         }
-        if (same != listed.end())
-            *same = std::move(face);
-        else
+        if (same != place.cend()) {
+            listed[*same] = std::move(face);
+        } else {
+            place.insert({face.file, face.index}, listed.size());
             listed.push_back(std::move(face));
+        }
     }
     // Upright before italic, light before bold, narrow before wide, as a
     // type sample lists them.

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -73,6 +74,14 @@ QString helpText(const QString &program)
         QString(),
         QStringLiteral("  -h, --help                  shows this help"),
         QStringLiteral("  -v, --version               shows the version"),
+        QStringLiteral("  --                          ends the options: every argument after"),
+        QStringLiteral("                              it is a FILE, even one such as -platform"),
+        QString(),
+        QStringLiteral("A FILE whose name begins with a dash, such as -platform, is taken"),
+        QStringLiteral("as a file when it exists, so '%1 *' opens every file of a folder.")
+            .arg(program),
+        QStringLiteral("Where such a file exists, write the option of that name another"),
+        QStringLiteral("way: --reverse for -reverse, --platform=xcb for -platform xcb."),
         QString(),
         QStringLiteral("Qt's standard options, with one dash or two:"),
     };
@@ -83,6 +92,67 @@ QString helpText(const QString &program)
         lines << QStringLiteral("  %1%2").arg(usage, -28).arg(QString::fromLatin1(option.what));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+const QtOption *qtOption(const QString &argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return nullptr;
+    const QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    for (const QtOption &option : kQtOptions) {
+        if (bare == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// Arguments that look like options but name files that exist go after a `--`,
+// where the parser takes them as files. The value of an option stays its value.
+QStringList filesAfterDoubleDash(const QStringList &arguments)
+{
+    QStringList options = arguments.mid(0, 1);
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            files += arguments.mid(i + 1);
+            break;
+        }
+        if (argument.startsWith(QLatin1Char('-')) && QFileInfo::exists(argument)) {
+            files << argument;
+            continue;
+        }
+        options << argument;
+        const QtOption *option = qtOption(argument);
+        if (option && option->value) {
+            // Without its value, the option is left for the parser to refuse.
+            if (i + 1 == arguments.size())
+                return arguments;
+            options << arguments[++i];
+        }
+    }
+    if (files.isEmpty())
+        return options;
+    return options + QStringList{QStringLiteral("--")} + files;
+}
+
+// Qt's options as QApplication reads them, and nothing else: a file named as
+// one of them never reaches it.
+QStringList qtOptionsOf(const QCommandLineParser &parser, const QString &program)
+{
+    QStringList arguments{program};
+    for (const QtOption &option : kQtOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!parser.isSet(name))
+            continue;
+        if (!option.value) {
+            arguments << QLatin1Char('-') + name;
+            continue;
+        }
+        for (const QString &value : parser.values(name))
+            arguments << QLatin1Char('-') + name << value;
+    }
+    return arguments;
 }
 
 } // namespace
@@ -103,7 +173,8 @@ QIcon programIcon()
     return icon;
 }
 
-std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files)
+std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files,
+                                     QStringList *qtArguments)
 {
     const QString program = QString::fromLatin1(glyphora::kInternalName);
     QCommandLineParser parser;
@@ -119,7 +190,7 @@ std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *
     }
 
     QString error;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(filesAfterDoubleDash(arguments))) {
         const QStringList unknown = parser.unknownOptionNames();
         const QString typed =
             unknown.isEmpty() ? QString() : typedOption(arguments, unknown.first());
@@ -142,6 +213,8 @@ std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *
     }
     if (files)
         *files = parser.positionalArguments();
+    if (qtArguments)
+        *qtArguments = qtOptionsOf(parser, arguments.value(0, program));
     return std::nullopt;
 }
 

@@ -15,7 +15,11 @@ QIcon programIcon();
 
 // Answers --help and --version and refuses any other option, all before any
 // window could open. Returns the exit status when the program should stop
-// there; otherwise the font files and folders named are put in `files`.
-std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files = nullptr);
+// there; otherwise the font files and folders named are put in `files`, and
+// the program's name and Qt's options alone in `qtArguments`, for QApplication.
+// An argument that looks like an option but names a file or folder that exists
+// is a file, as the shell's `*` gives; so is everything after `--`.
+std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files = nullptr,
+                                     QStringList *qtArguments = nullptr);
 
 } // namespace windows

@@ -9,9 +9,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace windows {
@@ -74,12 +76,44 @@ const FaceField kFaceFields[] = {
      [](const FaceDetails &f) { return f.problems.join(QLatin1Char('\n')); }},
 };
 
+bool drawsNothing(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    // The joiners stay: scripts and emoji need them between their letters.
+    if (category == QChar::Other_Format)
+        return c != 0x200c && c != 0x200d;
+    return category == QChar::Other_Control && c != u'\n' && c != u'\t';
+}
+
+} // namespace
+
+// Direction controls and other characters that draw nothing can make a name
+// read as another ("Foundry\u202Eevil" as "Foundrylive"): each shows as its
+// code point instead.
+QString shownAsText(const QString &text)
+{
+    const QList<uint> points = text.toUcs4();
+    if (std::none_of(points.begin(), points.end(), drawsNothing))
+        return text;
+    QString shown;
+    for (const char32_t c : points) {
+        if (drawsNothing(c))
+            shown += QStringLiteral("[U+%1]").arg(
+                QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+        else
+            shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
+}
+
+namespace {
+
 // Plain text a person can select and copy with the mouse or the keyboard.
 QLabel *field(const QString &text, const QString &name, const QString &accessibleName)
 {
     auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    label->setText(shownAsText(text));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
@@ -96,7 +130,7 @@ constexpr int kLongFieldLines = 6;
 
 QWidget *longField(const QString &text, const QString &name, const QString &accessibleName)
 {
-    auto *box = new QPlainTextEdit(text);
+    auto *box = new QPlainTextEdit(shownAsText(text));
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setTabChangesFocus(true);
@@ -110,7 +144,7 @@ QWidget *longField(const QString &text, const QString &name, const QString &acce
 QWidget *faceSection(const FaceDetails &face, int number)
 {
     const QString title =
-        face.style.isEmpty() ? QStringLiteral("Face %1").arg(number + 1) : face.style;
+        face.style.isEmpty() ? QStringLiteral("Face %1").arg(number + 1) : shownAsText(face.style);
     auto *box = new QGroupBox(title);
     box->setObjectName(QStringLiteral("face%1").arg(number));
     auto *form = new QFormLayout(box);
@@ -125,24 +159,6 @@ QWidget *faceSection(const FaceDetails &face, int number)
                                                              : field(text, name, accessibleName));
     }
     return box;
-}
-
-QWidget *detailsForm(const typeset::FamilyDetails &details)
-{
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    auto *family = new QFormLayout;
-    family->addRow(QStringLiteral("Family"),
-                   field(details.family, QStringLiteral("family"), QStringLiteral("Family")));
-    if (details.faces.empty())
-        family->addRow(QStringLiteral("Faces"),
-                       field(QStringLiteral("No face of this family is listed."),
-                             QStringLiteral("noFaces"), QStringLiteral("Faces")));
-    column->addLayout(family);
-    for (std::size_t i = 0; i < details.faces.size(); ++i)
-        column->addWidget(faceSection(details.faces[i], int(i)));
-    column->addStretch();
-    return page;
 }
 
 QScrollArea *scrolling(QWidget *inside, const QString &name)
@@ -218,21 +234,88 @@ void FontDetailsWaterfall::paintEvent(QPaintEvent *event)
 }
 
 FontDetailsWindow::FontDetailsWindow(QWidget *parent, typeset::SamplePainter &engine,
-                                     const typeset::FamilyDetails &details,
-                                     const QString &sampleText)
-    : QWidget(parent, Qt::Window)
+                                     typeset::FamilyDetails details, const QString &sampleText)
+    : QWidget(parent, Qt::Window), engine_(engine), details_(std::move(details))
 {
     setObjectName(QStringLiteral("fontDetails"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Font Details: %1").arg(details.family));
+    setWindowTitle(QStringLiteral("Font Details: %1").arg(shownAsText(details_.family)));
     auto *split = new QSplitter(Qt::Vertical);
-    split->addWidget(scrolling(detailsForm(details), QStringLiteral("detailsArea")));
-    const QString text = sampleText.isEmpty() ? details.family : sampleText;
-    split->addWidget(scrolling(new FontDetailsWaterfall(engine, details.family, text),
+    detailsArea_ = scrolling(detailsForm(), QStringLiteral("detailsArea"));
+    split->addWidget(detailsArea_);
+    const QString text = sampleText.isEmpty() ? details_.family : sampleText;
+    split->addWidget(scrolling(new FontDetailsWaterfall(engine, details_.family, text),
                                QStringLiteral("waterfallArea")));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(split);
     resize(640, 720);
+}
+
+QWidget *FontDetailsWindow::detailsForm()
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    auto *family = new QFormLayout;
+    family->addRow(QStringLiteral("Family"),
+                   field(details_.family, QStringLiteral("family"), QStringLiteral("Family")));
+    if (details_.faceCount == 0)
+        family->addRow(QStringLiteral("Faces"),
+                       field(QStringLiteral("No face of this family is listed."),
+                             QStringLiteral("noFaces"), QStringLiteral("Faces")));
+    else if (int(details_.faces.size()) < details_.faceCount)
+        family->addRow(QStringLiteral("Faces"), pageBar());
+    column->addLayout(family);
+    for (std::size_t i = 0; i < details_.faces.size(); ++i)
+        column->addWidget(faceSection(details_.faces[i], details_.firstFace + int(i)));
+    column->addStretch();
+    return page;
+}
+
+QWidget *FontDetailsWindow::pageBar()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    const int first = details_.firstFace;
+    const int end = first + int(details_.faces.size());
+    row->addWidget(
+        field(QStringLiteral("%1 to %2 of %3").arg(first + 1).arg(end).arg(details_.faceCount),
+              QStringLiteral("facePage"), QStringLiteral("Faces shown")));
+    const struct {
+        const char *caption;
+        const char *name;
+        int first;
+        bool enabled;
+    } buttons[] = {
+        {"Previous Faces", "previousFaces", first - typeset::kFacesAPage, first > 0},
+        {"Next Faces", "nextFaces", end, end < details_.faceCount},
+    };
+    for (const auto &button : buttons) {
+        auto *push = new QPushButton(QString::fromLatin1(button.caption));
+        push->setObjectName(QString::fromLatin1(button.name));
+        push->setEnabled(button.enabled);
+        const int to = button.first;
+        // Queued: the page, and the button with it, is remade.
+        connect(
+            push, &QPushButton::clicked, this, [this, to] { showFaces(to); }, Qt::QueuedConnection);
+        row->addWidget(push);
+    }
+    row->addStretch();
+    return bar;
+}
+
+void FontDetailsWindow::showFaces(int first)
+{
+    const QWidget *focused = focusWidget();
+    const QString focusedName = focused ? focused->objectName() : QString();
+    details_ = typeset::readFamilyDetails(engine_.families(), details_.family, first);
+    detailsArea_->setWidget(detailsForm());
+    // The button pressed keeps the focus while it can, so pages can be stepped through.
+    auto *again = detailsArea_->widget()->findChild<QWidget *>(focusedName);
+    if (!focusedName.isEmpty() && again && again->isEnabled())
+        again->setFocus();
+    else if (auto *bar = detailsArea_->widget()->findChild<QWidget *>(QStringLiteral("facePage")))
+        bar->setFocus();
 }
 
 void FontDetailsWindow::keyPressEvent(QKeyEvent *event)

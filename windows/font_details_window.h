@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <iterator>
 
+class QScrollArea;
+
 namespace typeset {
 class SamplePainter;
 }
@@ -38,15 +40,32 @@ private:
 
 // What Glyphora can tell of one family, every field selectable, with a
 // waterfall of the sample drawn by the program's own engine.
+// A family of many faces shows a page of them at a time, with buttons to the
+// pages before and after.
 class FontDetailsWindow : public QWidget {
     Q_OBJECT
 public:
     FontDetailsWindow(QWidget *parent, typeset::SamplePainter &engine,
-                      const typeset::FamilyDetails &details, const QString &sampleText);
+                      typeset::FamilyDetails details, const QString &sampleText);
+
+    // Shows the page of faces that starts at `first`.
+    void showFaces(int first);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *detailsForm();
+    QWidget *pageBar();
+
+    typeset::SamplePainter &engine_;
+    typeset::FamilyDetails details_;
+    QScrollArea *detailsArea_;
 };
+
+// The text with each direction control and other character that draws nothing
+// shown as its code point, as "[U+202E]".
+QString shownAsText(const QString &text);
 
 // Opens the details of `family` beside the main window, replacing any open
 // before: there is one at most, a child of `mainWindow` named "fontDetails".
