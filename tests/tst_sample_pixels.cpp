@@ -532,6 +532,8 @@ void TstSamplePixels::featuresAreJudgedForTheScriptsDrawn_data()
         {"made, onum for Turkish alone, Latin", made, "onum", "Figure 2010", false, true},
         {"made, tnum listed with no lookups, Latin", made, "tnum", "2010", false, false},
         {"made, no such feature", made, "frac", "1/2", false, false},
+        {"latn alone, onum, digits alone", "Glyphora Latin Only", "onum", "2010", true, true},
+        {"latn alone, onum, Greek", "Glyphora Latin Only", "onum", "Αριθμός 2010", true, true},
     };
     for (const Case &c : cases)
         QTest::newRow(c.name) << QString::fromUtf8(c.family) << QString::fromLatin1(c.feature)
