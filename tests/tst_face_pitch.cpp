@@ -2,6 +2,7 @@
 #include "typeset/family_facts.h"
 #include "typeset/font_families.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,9 +112,13 @@ void TstFacePitch::onlyMonospaceReadsFacesAndEachOnce()
             facts.faceFile(family, false, false);
         }
         QCOMPARE(pitch.facesRead(), before);
+        QElapsedTimer clock;
+        clock.start();
         int monospaced = 0;
         for (const QString &name : names)
             monospaced += facts.monospace(facts.find(name)) ? 1 : 0;
+        qInfo("%d of %lld families monospaced, %d faces read in %lld ms", monospaced,
+              qlonglong(names.size()), pitch.facesRead() - before, clock.elapsed());
         QVERIFY(monospaced > 0);
     }
     const int read = pitch.facesRead() - before;
