@@ -31,7 +31,9 @@ void RowSamplePainter::paint(QPainter &painter, const QRect &rect,
         if (!settings.asksAnything())
             return;
         const std::optional<typeset::FaceAbilities> abilities = engine_.abilities(text.face, style);
-        if (!abilities || typeset::lacking(settings, *abilities).empty())
+        if (!abilities ||
+            typeset::lacking(settings, *abilities, typeset::SamplePainter::scriptsDrawn(text.text))
+                .empty())
             return;
         QColor ink = text.color;
         ink.setAlphaF(0.5f);

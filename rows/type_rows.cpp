@@ -148,7 +148,8 @@ std::optional<bool> FontRows::hasFeaturesSet(std::size_t row) const
         engine_.abilities(sample->fontName(), {sample->fontBold(), sample->fontItalic(), false});
     if (!abilities)
         return std::nullopt;
-    return typeset::hasFeaturesSet(engine_.typeSettings(), *abilities);
+    return typeset::hasFeaturesSet(engine_.typeSettings(), *abilities,
+                                   typeset::SamplePainter::scriptsDrawn(sample->caption()));
 }
 
 // A few faces a turn, then the rows are narrowed again with what was found.
@@ -194,7 +195,8 @@ QString FontRows::lackingAt(const QPoint &point) const
         if (!abilities)
             return {};
         QStringList names;
-        for (const typeset::Tag tag : typeset::lacking(settings, *abilities))
+        for (const typeset::Tag tag : typeset::lacking(
+                 settings, *abilities, typeset::SamplePainter::scriptsDrawn(label->caption())))
             names << typeset::describe(tag);
         if (names.isEmpty())
             return {};

@@ -17,6 +17,9 @@ TEST_PACKAGES+=(fonts-dejavu-extra fonts-freefont-ttf fonts-wqy-microhei fonts-u
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi xdotool)
 # A desktop theme that sets the interface font once the program runs.
 TEST_PACKAGES+=(qt6ct)
+# Monospaced faces whose spacing fontconfig leaves unset. fonts-noto-cjk, at
+# 56 MB, is left out: a generated face stands for its Noto Sans Mono CJK.
+TEST_PACKAGES+=(fonts-noto-mono fonts-texgyre)
 # The font engine's fuzz target: clang with libFuzzer's runtime, which clang-14
 # only recommends and --no-install-recommends would leave out.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -25,6 +25,8 @@ private slots:
     void settingsDrawAlikeOrApart();
     void abilitiesOfTheFaceDrawn_data();
     void abilitiesOfTheFaceDrawn();
+    void featuresAreJudgedForTheScriptsDrawn_data();
+    void featuresAreJudgedForTheScriptsDrawn();
     void blankMissingMarkDrawsABox_data();
     void blankMissingMarkDrawsABox();
     void boldShowsOnAFamilyWithoutBold_data();
@@ -458,11 +460,15 @@ void TstSamplePixels::abilitiesOfTheFaceDrawn()
     requireFamily(family);
     const auto check = [&](const FaceAbilities &abilities) {
         QVERIFY(std::is_sorted(abilities.axes.begin(), abilities.axes.end()));
-        QVERIFY(std::is_sorted(abilities.features.begin(), abilities.features.end()));
-        QVERIFY(std::adjacent_find(abilities.features.begin(), abilities.features.end()) ==
-                abilities.features.end());
+        for (const FaceAbilities::Layout *layout :
+             {&abilities.substitution, &abilities.positioning}) {
+            QVERIFY(std::is_sorted(layout->scripts.begin(), layout->scripts.end()));
+            QVERIFY(std::is_sorted(layout->features.begin(), layout->features.end()));
+            QVERIFY(std::adjacent_find(layout->features.begin(), layout->features.end()) ==
+                    layout->features.end());
+        }
         QCOMPARE(tagTexts(abilities.axes), axes);
-        const QStringList had = tagTexts(abilities.features);
+        const QStringList had = tagTexts(abilities.features());
         if (onlyThose)
             QCOMPARE(had, features);
         for (const QString &tag : features)
@@ -488,6 +494,85 @@ void TstSamplePixels::abilitiesOfTheFaceDrawn()
     const auto read = reader.readAbilities(family, {});
     QVERIFY2(read, "read without drawing");
     check(*read);
+}
+
+// HarfBuzz applies a feature to a run of text only from the script and language
+// system it selects for that run's script: FreeMono's slashed zero sits under DFLT
+// alone, which Latin text, shaped under latn, never reaches.
+void TstSamplePixels::featuresAreJudgedForTheScriptsDrawn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("feature");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("applied");
+    // Whether the feature, applied, changes how this text is drawn.
+    QTest::addColumn<bool>("shows");
+    struct Case {
+        const char *name;
+        const char *family;
+        const char *feature;
+        const char *text;
+        bool applied;
+        bool shows;
+    };
+    const char *made = "Glyphora Default Script";
+    const Case cases[] = {
+        {"FreeMono zero, Latin", "FreeMono", "zero", "Figure 0", false, true},
+        {"FreeMono zero, Cyrillic", "FreeMono", "zero", "Число 0", false, true},
+        {"FreeMono zero, digits alone", "FreeMono", "zero", "2010", true, true},
+        {"FreeMono zero, Han, which it does not list", "FreeMono", "zero", "第0", true, true},
+        {"FreeMono zero, Latin and Han", "FreeMono", "zero", "Figure 0, 第0", true, true},
+        {"Noto Sans zero, Latin", "Noto Sans", "zero", "Figure 0", true, true},
+        {"DejaVu Sans dlig, Latin", "DejaVu Sans", "dlig", "Figure 0", true, false},
+        {"DejaVu Sans dlig, Greek", "DejaVu Sans", "dlig", "Αριθμός 0", false, false},
+        {"made, zero under DFLT, Latin", made, "zero", "Figure 0", false, true},
+        {"made, zero under DFLT, Greek", made, "zero", "Αριθμός 0", true, true},
+        {"made, zero under DFLT, digits alone", made, "zero", "2010", true, true},
+        {"made, smcp under every script, Latin", made, "smcp", "figure", true, true},
+        {"made, case in a GPOS of DFLT alone, Latin", made, "case", "Figure 0", true, true},
+        {"made, onum for Turkish alone, Latin", made, "onum", "Figure 2010", false, true},
+        {"made, tnum listed with no lookups, Latin", made, "tnum", "2010", false, false},
+        {"made, no such feature", made, "frac", "1/2", false, false},
+        {"latn alone, onum, digits alone", "Glyphora Latin Only", "onum", "2010", true, true},
+        {"latn alone, onum, Greek", "Glyphora Latin Only", "onum", "Αριθμός 2010", true, true},
+    };
+    for (const Case &c : cases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.family) << QString::fromLatin1(c.feature)
+                              << QString::fromUtf8(c.text) << c.applied << c.shows;
+}
+
+void TstSamplePixels::featuresAreJudgedForTheScriptsDrawn()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, feature);
+    QFETCH(QString, text);
+    QFETCH(bool, applied);
+    QFETCH(bool, shows);
+    if (!samplePainter().families().contains(family))
+        QSKIP(qPrintable(QStringLiteral("cannot run here: %1 is not installed").arg(family)));
+    if (QLocale::system().language() == QLocale::Turkish)
+        QSKIP("cannot run here: the Turkish language system is the one HarfBuzz selects");
+    const QByteArray code = feature.toLatin1();
+    const Tag tag = makeTag({code[0], code[1], code[2], code[3], 0});
+    TypeSettings settings;
+    settings.features = {{tag, true}};
+
+    SamplePainter reader(samplePainter().sharedFamilies());
+    const std::optional<FaceAbilities> abilities = reader.readAbilities(family, {});
+    QVERIFY(abilities);
+    const std::vector<Tag> scripts = SamplePainter::scriptsDrawn(text);
+    QCOMPARE(hasFeaturesSet(settings, *abilities, scripts), applied);
+    QCOMPARE(lacking(settings, *abilities, scripts),
+             applied ? std::vector<Tag>{} : std::vector<Tag>{tag});
+
+    // What HarfBuzz draws agrees.
+    const QImage on = drawnSetAs(settings, family, text, 24);
+    const QImage off = drawnSetAs({}, family, text, 24);
+    QVERIFY(test::inkedPixels(off) > 50);
+    if (!applied)
+        QCOMPARE(on, off);
+    else if (shows)
+        QVERIFY2(on != off, "the feature changes the drawing");
 }
 
 // Unlike Qt, which leaves them blank, faces whose own missing-glyph mark has no ink

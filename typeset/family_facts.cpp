@@ -1,5 +1,6 @@
 #include "typeset/family_facts.h"
 
+#include "typeset/face_pitch.h"
 #include "typeset/font_families.h"
 #include "typeset/fontconfig_pattern.h"
 #include "typeset/writing_systems.h"
@@ -35,6 +36,7 @@ struct FamilyFacts::Family {
     FcFontSet *faces;
     bool colour[4] = {};
     bool familyRead = false;
+    bool monospaceRead = false;
     bool monospace = false;
     bool realItalic = false;
     bool writingSystemsRead = false;
@@ -90,11 +92,6 @@ FamilyFacts::Family &FamilyFacts::at(int family)
             const int slant = intOf(facts.faces->fonts[i], FC_SLANT, FC_SLANT_ROMAN);
             facts.realItalic = facts.realItalic || slant != FC_SLANT_ROMAN;
         }
-        const FcPattern *regular = faceFor(facts, styleOf(false, false));
-        // Qt takes mono and char-cell faces as fixed pitch; a dual-width face, with
-        // wide ideographs beside fixed-pitch Latin, is one to a terminal too.
-        const int spacing = regular ? intOf(regular, FC_SPACING, FC_PROPORTIONAL) : FC_PROPORTIONAL;
-        facts.monospace = spacing >= FC_DUAL;
     }
     return facts;
 }
@@ -172,7 +169,26 @@ FcCharSet *FamilyFacts::characters(int family, bool bold, bool italic)
 
 bool FamilyFacts::monospace(int family)
 {
-    return at(family).monospace;
+    Family &facts = facts_.at(std::size_t(family));
+    if (facts.monospaceRead)
+        return facts.monospace;
+    facts.monospaceRead = true;
+    const FcPattern *regular = faceFor(facts, styleOf(false, false));
+    if (!regular)
+        return false;
+    // Qt takes mono and char-cell faces as fixed pitch; a dual-width face, with
+    // wide ideographs beside fixed-pitch Latin, is one to a terminal too.
+    int spacing;
+    if (FcPatternGetInteger(regular, FC_SPACING, 0, &spacing) == FcResultMatch) {
+        facts.monospace = spacing >= FC_DUAL;
+        return facts.monospace;
+    }
+    // Unset when a few glyphs have widths of their own: the face itself tells.
+    FcChar8 *file;
+    if (FcPatternGetString(regular, FC_FILE, 0, &file) == FcResultMatch)
+        facts.monospace = FacePitch::ofTheRun().fixedPitch(reinterpret_cast<const char *>(file),
+                                                           intOf(regular, FC_INDEX, 0));
+    return facts.monospace;
 }
 
 bool FamilyFacts::variable(int family)

@@ -18,8 +18,9 @@ namespace typeset {
 class FontFamilies;
 
 // What fontconfig already knows of each family, read from the patterns it
-// loaded at start-up and never from the files, so asking it of every row costs
-// no face opened. Each fact is read the first time it is asked for.
+// loaded at start-up, so asking it of every row costs no face opened; only
+// where fontconfig leaves a face's spacing unset is the face read to tell
+// whether it is monospaced. Each fact is read the first time it is asked for.
 class FamilyFacts {
 public:
     // Faces are chosen as a row draws them at `pixelSize`.
@@ -32,7 +33,9 @@ public:
     int find(const QString &family);
 
     // The family's regular face has one advance for every character, or two,
-    // one for narrow and one for wide ones.
+    // one for narrow and one for wide ones, as fontconfig measures it; or,
+    // where fontconfig does not say, the face says it is fixed-pitch or has one
+    // advance for every printable ASCII character.
     bool monospace(int family);
     bool variable(int family);
     // An italic or oblique face of its own, not a slanted copy.

@@ -64,6 +64,73 @@ hb_font_funcs_t *designAdvanceFuncs()
     return funcs;
 }
 
+// Tags read a page at a time up to `most`: a hostile table may list them by the
+// thousand, and no face needs more than a few pages.
+template <typename Read> std::vector<hb_tag_t> readTags(unsigned most, Read read)
+{
+    std::vector<hb_tag_t> tags;
+    hb_tag_t page[64];
+    for (unsigned start = 0; start < most;) {
+        unsigned count = std::size(page);
+        read(start, &count, page);
+        tags.insert(tags.end(), page, page + count);
+        if (count < std::size(page))
+            break;
+        start += count;
+    }
+    return tags;
+}
+
+// The features of `table` with lookups, under each script it lists and under DFLT
+// for those it does not, in the language system HarfBuzz selects there for the
+// language it shapes in, as hb-ot-map does.
+FaceAbilities::Layout readLayout(hb_face_t *face, hb_tag_t table)
+{
+    constexpr unsigned kScriptsMost = 256;
+    constexpr unsigned kFeaturesMost = 1024;
+    hb_tag_t languages[HB_OT_MAX_TAGS_PER_LANGUAGE];
+    unsigned languageCount = std::size(languages);
+    hb_ot_tags_from_script_and_language(HB_SCRIPT_UNKNOWN, hb_language_get_default(), nullptr,
+                                        nullptr, &languageCount, languages);
+
+    FaceAbilities::Layout layout;
+    const auto readUnder = [&](unsigned script, Tag named) {
+        unsigned language = HB_OT_LAYOUT_DEFAULT_LANGUAGE_INDEX;
+        hb_ot_layout_script_select_language(face, table, script, languageCount, languages,
+                                            &language);
+        std::vector<hb_tag_t> tags =
+            readTags(kFeaturesMost, [&](unsigned start, unsigned *count, hb_tag_t *page) {
+                hb_ot_layout_language_get_feature_tags(face, table, script, language, start, count,
+                                                       page);
+            });
+        std::sort(tags.begin(), tags.end());
+        tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+        for (const hb_tag_t tag : tags) {
+            unsigned feature = 0;
+            unsigned none = 0;
+            if (hb_ot_layout_language_find_feature(face, table, script, language, tag, &feature) &&
+                hb_ot_layout_feature_get_lookups(face, table, feature, 0, &none, nullptr) > 0)
+                layout.features.push_back({Tag(tag), named});
+        }
+    };
+    layout.scripts = readTags(kScriptsMost, [&](unsigned start, unsigned *count, hb_tag_t *page) {
+        hb_ot_layout_table_get_script_tags(face, table, start, count, page);
+    });
+    for (unsigned i = 0; i < layout.scripts.size(); ++i)
+        readUnder(i, layout.scripts[i]);
+    // With no tag of the text's script listed, HarfBuzz takes DFLT, dflt or latn.
+    unsigned fallback = HB_OT_LAYOUT_NO_SCRIPT_INDEX;
+    hb_tag_t chosen = HB_TAG_NONE;
+    hb_ot_layout_table_select_script(face, table, 0, nullptr, &fallback, &chosen);
+    if (fallback != HB_OT_LAYOUT_NO_SCRIPT_INDEX)
+        readUnder(fallback, kDefaultScript);
+    std::sort(layout.scripts.begin(), layout.scripts.end());
+    std::sort(layout.features.begin(), layout.features.end());
+    layout.features.erase(std::unique(layout.features.begin(), layout.features.end()),
+                          layout.features.end());
+    return layout;
+}
+
 } // namespace
 
 std::unique_ptr<OpenFace> OpenFace::open(FT_Library library, const FaceChoice &choice,
@@ -220,24 +287,12 @@ FaceDesign OpenFace::design() const
         FT_Done_MM_Var(face_->glyph->library, variations);
     }
     hb_face_t *face = hb_font_get_face(hb_);
-    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
-        hb_tag_t tags[64];
-        unsigned start = 0;
-        unsigned count = std::size(tags);
-        // A hostile table may list features by the thousand; a few pages are plenty.
-        while (start < 4096) {
-            count = std::size(tags);
-            hb_ot_layout_table_get_feature_tags(face, table, start, &count, tags);
-            design.abilities.features.insert(design.abilities.features.end(), tags, tags + count);
-            if (count < std::size(tags))
-                break;
-            start += count;
-        }
-    }
-    for (std::vector<Tag> *tags : {&design.abilities.axes, &design.abilities.features}) {
-        std::sort(tags->begin(), tags->end());
-        tags->erase(std::unique(tags->begin(), tags->end()), tags->end());
-    }
+    design.abilities.substitution = readLayout(face, HB_OT_TAG_GSUB);
+    design.abilities.positioning = readLayout(face, HB_OT_TAG_GPOS);
+    std::sort(design.abilities.axes.begin(), design.abilities.axes.end());
+    design.abilities.axes.erase(
+        std::unique(design.abilities.axes.begin(), design.abilities.axes.end()),
+        design.abilities.axes.end());
     return design;
 }
 

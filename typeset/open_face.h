@@ -79,8 +79,8 @@ public:
     // Empty when the glyph cannot be drawn or would be too large to.
     GlyphImage glyph(unsigned index, int subpixel);
     int glyphsKept() const { return int(glyphs_.size()); }
-    // Its axes, from FreeType's variation data, and its features, from the
-    // GSUB and GPOS tables HarfBuzz reads for shaping anyway.
+    // Its axes, from FreeType's variation data, and its features under each
+    // script, as HarfBuzz selects them from the GSUB and GPOS tables to shape.
     FaceDesign design() const;
     // Whether the face's own missing-glyph mark draws no ink at all; decided on
     // first use and kept for as long as the face is open.

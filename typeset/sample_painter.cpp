@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -164,6 +165,18 @@ std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, Sam
     const auto design = designs_.constFind(*drawn);
     return design == designs_.cend() ? std::nullopt
                                      : std::optional<FaceAbilities>(design->abilities);
+}
+
+std::vector<Tag> SamplePainter::scriptsDrawn(const QString &text)
+{
+    std::vector<Tag> scripts;
+    for (const hb_script_t script : runScripts(codePoints(oneLine(shapedPart(text)))))
+        scripts.push_back(hb_script_to_iso15924_tag(script));
+    if (scripts.empty())
+        scripts.push_back(hb_script_to_iso15924_tag(HB_SCRIPT_COMMON));
+    std::sort(scripts.begin(), scripts.end());
+    scripts.erase(std::unique(scripts.begin(), scripts.end()), scripts.end());
+    return scripts;
 }
 
 std::optional<FaceAbilities> SamplePainter::readAbilities(const QString &family, SampleStyle style)

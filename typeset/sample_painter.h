@@ -59,6 +59,10 @@ public:
     // The same, opening the face to read them when they are not known yet;
     // nothing when no face opens.
     std::optional<FaceAbilities> readAbilities(const QString &family, SampleStyle style);
+    // The scripts a sample of `text` is shaped in, which its features are asked
+    // for: ISO 15924 tags such as 'Latn', sorted, each once; Common, 'Zyyy', for
+    // text without letters.
+    static std::vector<Tag> scriptsDrawn(const QString &text);
 
     // The listed family that fontconfig serves for `requested`, such as the one an
     // interface font's name stands for; empty when it serves none that is listed.
@@ -110,7 +114,7 @@ private:
     std::shared_ptr<FontFamilies> families_;
     TypeSettings settings_;
     // What each face drawn offers, read as it is first drawn and kept with the
-    // family, a few hundred bytes each; and the face each family was drawn in.
+    // family, a kilobyte or so each; and the face each family was drawn in.
     QHash<FaceFile, FaceDesign> designs_;
     QHash<StyleKey, FaceFile> drawnIn_;
     std::unique_ptr<FaceCache> cache_;

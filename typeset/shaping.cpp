@@ -11,18 +11,45 @@ namespace typeset {
 
 namespace {
 
+bool isNeutralScript(hb_script_t script)
+{
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
+           script == HB_SCRIPT_UNKNOWN;
+}
+
+} // namespace
+
+std::vector<hb_script_t> runScripts(const std::vector<uint32_t> &text)
+{
+    // Marks and punctuation belong to the script around them.
+    const int n = int(text.size());
+    hb_unicode_funcs_t *unicode = hb_unicode_funcs_get_default();
+    std::vector<hb_script_t> scripts(text.size());
+    hb_script_t current = HB_SCRIPT_COMMON;
+    for (int i = 0; i < n; ++i) {
+        const hb_script_t script = hb_unicode_script(unicode, text[std::size_t(i)]);
+        if (!isNeutralScript(script))
+            current = script;
+        scripts[std::size_t(i)] = isNeutralScript(script) ? current : script;
+    }
+    hb_script_t next = HB_SCRIPT_COMMON;
+    for (int i = n - 1; i >= 0; --i) {
+        if (!isNeutralScript(scripts[std::size_t(i)]))
+            next = scripts[std::size_t(i)];
+        else
+            scripts[std::size_t(i)] = next;
+    }
+    return scripts;
+}
+
+namespace {
+
 struct Run {
     int start = 0;
     int length = 0;
     FriBidiLevel level = 0;
     hb_script_t script = HB_SCRIPT_COMMON;
 };
-
-bool isNeutralScript(hb_script_t script)
-{
-    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
-           script == HB_SCRIPT_UNKNOWN;
-}
 
 // Runs of one embedding level and one script, in visual order from the left.
 std::vector<Run> visualRuns(const std::vector<uint32_t> &text)
@@ -45,23 +72,7 @@ std::vector<Run> visualRuns(const std::vector<uint32_t> &text)
         std::iota(order.begin(), order.end(), 0);
     }
 
-    // Marks and punctuation belong to the script around them.
-    hb_unicode_funcs_t *unicode = hb_unicode_funcs_get_default();
-    std::vector<hb_script_t> scripts(text.size());
-    hb_script_t current = HB_SCRIPT_COMMON;
-    for (int i = 0; i < n; ++i) {
-        const hb_script_t script = hb_unicode_script(unicode, text[std::size_t(i)]);
-        if (!isNeutralScript(script))
-            current = script;
-        scripts[std::size_t(i)] = isNeutralScript(script) ? current : script;
-    }
-    hb_script_t next = HB_SCRIPT_COMMON;
-    for (int i = n - 1; i >= 0; --i) {
-        if (!isNeutralScript(scripts[std::size_t(i)]))
-            next = scripts[std::size_t(i)];
-        else
-            scripts[std::size_t(i)] = next;
-    }
+    const std::vector<hb_script_t> scripts = runScripts(text);
 
     std::vector<Run> runs;
     std::vector<int> runOf(text.size());

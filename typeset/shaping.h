@@ -19,6 +19,11 @@ struct PlacedGlyph {
     double advance;
 };
 
+// The script each character of `text` is shaped in: marks, digits and punctuation
+// take the script of the letters before them, or else after them; Common for text
+// without letters.
+std::vector<hb_script_t> runScripts(const std::vector<uint32_t> &text);
+
 // Lays `text` out on one left-to-right line in `face` until `width` device
 // pixels are filled, in visual order; returns the pen position reached.
 // The features the settings turn on or off, as HarfBuzz takes them, each over the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <hb-ot.h>
 
 namespace typeset {
 
@@ -41,6 +42,41 @@ bool sortedHas(const std::vector<Tag> &tags, Tag tag)
     return std::binary_search(tags.begin(), tags.end(), tag);
 }
 
+// The script HarfBuzz selects from `layout` for text in `script`: the first of the
+// OpenType tags it gives that script which the table lists, as
+// hb_ot_layout_table_select_script takes them, or else the table's fallback.
+Tag selectedScript(const FaceAbilities::Layout &layout, Tag script)
+{
+    hb_tag_t tags[HB_OT_MAX_TAGS_PER_SCRIPT];
+    unsigned count = HB_OT_MAX_TAGS_PER_SCRIPT;
+    unsigned languages = 0;
+    hb_ot_tags_from_script_and_language(hb_script_from_iso15924_tag(script), HB_LANGUAGE_INVALID,
+                                        &count, tags, &languages, nullptr);
+    for (unsigned i = 0; i < count; ++i) {
+        if (sortedHas(layout.scripts, tags[i]))
+            return tags[i];
+    }
+    return kDefaultScript;
+}
+
+bool applies(const FaceAbilities::Layout &layout, Tag feature, Tag script)
+{
+    return std::binary_search(
+        layout.features.begin(), layout.features.end(),
+        FaceAbilities::Layout::Feature{feature, selectedScript(layout, script)});
+}
+
+// Text with no script of its own, such as digits alone, is shaped as Common.
+constexpr Tag kCommon = makeTag("Zyyy");
+
+bool appliesToAny(const FaceAbilities &abilities, Tag feature, std::span<const Tag> scripts)
+{
+    if (scripts.empty())
+        return abilities.hasFeature(feature, kCommon);
+    return std::any_of(scripts.begin(), scripts.end(),
+                       [&](Tag script) { return abilities.hasFeature(feature, script); });
+}
+
 } // namespace
 
 QString tagText(Tag tag)
@@ -69,12 +105,25 @@ bool FaceAbilities::hasAxis(Tag tag) const
     return sortedHas(axes, tag);
 }
 
-bool FaceAbilities::hasFeature(Tag tag) const
+bool FaceAbilities::hasFeature(Tag tag, Tag script) const
 {
-    return sortedHas(features, tag);
+    return applies(substitution, tag, script) || applies(positioning, tag, script);
 }
 
-std::vector<Tag> lacking(const TypeSettings &settings, const FaceAbilities &abilities)
+std::vector<Tag> FaceAbilities::features() const
+{
+    std::vector<Tag> tags;
+    for (const Layout *layout : {&substitution, &positioning}) {
+        for (const Layout::Feature &feature : layout->features)
+            tags.push_back(feature.tag);
+    }
+    std::sort(tags.begin(), tags.end());
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    return tags;
+}
+
+std::vector<Tag> lacking(const TypeSettings &settings, const FaceAbilities &abilities,
+                         std::span<const Tag> scripts)
 {
     std::vector<Tag> lacked;
     for (const TypeSettings::Axis &axis : settings.axes) {
@@ -82,18 +131,20 @@ std::vector<Tag> lacking(const TypeSettings &settings, const FaceAbilities &abil
             lacked.push_back(axis.tag);
     }
     for (const TypeSettings::Feature &feature : settings.features) {
-        if (feature.on && !onByDefault(feature.tag) && !abilities.hasFeature(feature.tag))
+        if (feature.on && !onByDefault(feature.tag) &&
+            !appliesToAny(abilities, feature.tag, scripts))
             lacked.push_back(feature.tag);
     }
     return lacked;
 }
 
-bool hasFeaturesSet(const TypeSettings &settings, const FaceAbilities &abilities)
+bool hasFeaturesSet(const TypeSettings &settings, const FaceAbilities &abilities,
+                    std::span<const Tag> scripts)
 {
-    return std::all_of(settings.features.begin(), settings.features.end(),
-                       [&](const TypeSettings::Feature &f) {
-                           return !f.on || onByDefault(f.tag) || abilities.hasFeature(f.tag);
-                       });
+    return std::all_of(
+        settings.features.begin(), settings.features.end(), [&](const TypeSettings::Feature &f) {
+            return !f.on || onByDefault(f.tag) || appliesToAny(abilities, f.tag, scripts);
+        });
 }
 
 std::span<const SettingName> axisNames()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <compare>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -48,20 +49,47 @@ struct TypeSettings {
     friend bool operator==(const TypeSettings &, const TypeSettings &) = default;
 };
 
+// OpenType's script tag for the features HarfBuzz applies to text in a script
+// that a layout table does not list.
+constexpr Tag kDefaultScript = makeTag("DFLT");
+
 // The axes and layout features a face has.
 struct FaceAbilities {
+    // What one of the GSUB and GPOS tables offers, as HarfBuzz selects from it.
+    struct Layout {
+        // The OpenType scripts it lists, such as 'latn', sorted.
+        std::vector<Tag> scripts;
+        // Each feature with a script under which it has lookups, in the language
+        // system HarfBuzz selects there; sorted. 'DFLT' stands for the scripts the
+        // table does not list, for which HarfBuzz falls back to DFLT, dflt or latn.
+        struct Feature {
+            Tag tag;
+            Tag script;
+            friend auto operator<=>(const Feature &, const Feature &) = default;
+        };
+        std::vector<Feature> features;
+    };
     // Sorted and without repeats.
     std::vector<Tag> axes;
-    std::vector<Tag> features;
+    Layout substitution;
+    Layout positioning;
     bool hasAxis(Tag tag) const;
-    bool hasFeature(Tag tag) const;
+    // Whether HarfBuzz applies lookups of feature `tag` to a run of text in
+    // `script`, a script as HarfBuzz names them after ISO 15924, such as 'Latn'.
+    bool hasFeature(Tag tag, Tag script) const;
+    // The features with lookups under some script, sorted and without repeats.
+    std::vector<Tag> features() const;
 };
 
-// The settings asked for that a face with `abilities` lacks: axes set, and
-// features turned on that HarfBuzz does not apply by default.
-std::vector<Tag> lacking(const TypeSettings &settings, const FaceAbilities &abilities);
-// Whether the face has every feature the settings turn on.
-bool hasFeaturesSet(const TypeSettings &settings, const FaceAbilities &abilities);
+// The settings asked for that a face with `abilities` lacks for a sample in
+// `scripts` (see SamplePainter::scriptsDrawn): axes set, and features turned on
+// that HarfBuzz does not apply by default and would apply in none of them.
+std::vector<Tag> lacking(const TypeSettings &settings, const FaceAbilities &abilities,
+                         std::span<const Tag> scripts);
+// Whether the face applies every feature the settings turn on to some run of a
+// sample in `scripts`.
+bool hasFeaturesSet(const TypeSettings &settings, const FaceAbilities &abilities,
+                    std::span<const Tag> scripts);
 
 // The axes and features a user can set, with the words shown for them.
 struct SettingName {
