@@ -1,8 +1,10 @@
 #include "rows/font_rows.h"
 
+#include "model/sample_state.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/scroller.h"
 #include "typeset/face_names.h"
 #include "typeset/sample_painter.h"
 
@@ -93,7 +95,7 @@ bool FontRows::listKey(const QKeyEvent &key)
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
     const bool control = modifiers == Qt::ControlModifier;
-    const int page = std::max(1, int(viewportTwips() / pitchTwips()));
+    const int page = std::max(1, int(scroller_->viewportTwips() / pitchTwips()));
     const int all = int(builtRows_.size()) + 1;
     int steps = 0;
     if (plain && key.key() == Qt::Key_Up)
@@ -120,7 +122,7 @@ bool FontRows::listKey(const QKeyEvent &key)
         if (name.isEmpty() || !row)
             return true;
         const platform::Label &label = row->tag ? *row->tag : *row->sample;
-        scrollIntoView(label);
+        scroller_->scrollIntoView(label.topTwips(), double(label.topTwips()) + pitchTwips());
         const QPoint below = label.pixelRect().bottomLeft() + picHolder->contentOrigin();
         popUpRowMenu(name, picHolder->mapToGlobal(below + QPoint(8, 0)));
         return true;
@@ -152,29 +154,11 @@ void FontRows::setCurrentRow(int row, bool scroll)
     }
     const BuiltRow &built = builtRows_[std::size_t(row)];
     picHolder->setFocusLabels(built.sample ? built.sample : built.tag, built.tag);
-    if (scroll)
-        scrollIntoView(built.tag ? *built.tag : *built.sample);
-    announceCurrentRow();
-}
-
-// The least scrolling that shows the whole row, below any strip open over the list.
-void FontRows::scrollIntoView(const platform::Label &label)
-{
-    const double step = stepTwips();
-    if (step <= 0)
-        return;
-    const double seen = stripTwips() - picHolder->topTwips();
-    const double top = label.topTwips();
-    const double bottom = top + pitchTwips();
-    if (top < seen - 1e-3) {
-        scrollRowToTop(label);
-    } else if (bottom > seen + viewportTwips() + 1e-3) {
-        const int value = int(std::ceil((bottom - viewportTwips()) / step - 1e-9));
-        VScroll->setValue(std::clamp(value, 0, VScroll->maximum()));
-    } else {
-        return;
+    if (scroll) {
+        const float top = (built.tag ? built.tag : built.sample)->topTwips();
+        scroller_->scrollIntoView(top, double(top) + pitchTwips());
     }
-    adjustScrolls();
+    announceCurrentRow();
 }
 
 void FontRows::keepCurrentRowShown()
@@ -211,11 +195,8 @@ QString FontRows::copyText(const QString &family, CopyForm form) const
 {
     if (form == CopyForm::Css)
         return typeset::cssFontFamily(family);
-    const platform::Label *sample = lblFontItem->firstRow();
-    const bool bold = sample && sample->fontBold();
-    const bool italic = sample && sample->fontItalic();
     const std::optional<typeset::FaceChoice> face =
-        engine_.sharedFamilies()->choose(family, bold, italic, 16);
+        engine_.sharedFamilies()->choose(family, sample_.bold(), sample_.italic(), 16);
     if (!face)
         return {};
     if (form == CopyForm::FilePath)

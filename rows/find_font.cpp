@@ -5,6 +5,7 @@
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "rows/find_field.h"
+#include "rows/scroller.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ namespace rows {
 void FontRows::showFind()
 {
     findField_->popUp();
-    layOutStrips();
+    scroller_->layOutStrips();
 }
 
 // Each change of the text looks through the names shown once and starts again
@@ -67,14 +68,14 @@ void FontRows::findAgain(int direction)
         at = at == matches_.begin() ? matches_.end() - 1 : at - 1;
     foundRow_ = at->place;
     findField_->showResult(int(at - matches_.begin()) + 1, int(matches_.size()));
-    scrollRowToTop(*at->tag);
+    scroller_->scrollRowToTop(at->tag->topTwips());
     markFound(findField_->isHidden() ? nullptr : at->tag);
 }
 
 void FontRows::closeFind()
 {
     markFound(nullptr);
-    layOutStrips();
+    scroller_->layOutStrips();
     txtPreviewtext->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,8 +1,10 @@
 #include "rows/font_rows.h"
 
+#include "model/sample_state.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "rows/find_field.h"
+#include "rows/scroller.h"
 #include "rows/show_only_bar.h"
 #include "typeset/family_facts.h"
 #include "typeset/font_families.h"
@@ -13,10 +15,13 @@
 
 namespace rows {
 
-FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples, QWidget *window)
+FontRows::FontRows(const RowControls &controls, model::FontList &families,
+                   model::SampleState &sample, typeset::SamplePainter &samples, QWidget *window)
     : RowControls(controls), window_(window), samplePainter_(samples),
-      findField_(new FindField(window)), engine_(samples), showOnlyBar_(new ShowOnlyBar(window)),
-      noMatch_(new QLabel(window)), typeSettings_(std::make_unique<typeset::TypeSettings>()),
+      findField_(new FindField(window)), engine_(samples), families_(families), sample_(sample),
+      laidSize_(sample.size()), showOnlyBar_(new ShowOnlyBar(window)), noMatch_(new QLabel(window)),
+      scroller_(std::make_unique<Scroller>(picMainHolder, picHolder, VScroll, showOnlyBar_,
+                                           findField_, noMatch_)),
       sizeFlash_(new QLabel(window))
 {
     tagPainter_.setShortlist(&shortlist_);
@@ -43,8 +48,9 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
         txtPreviewtext->setFocus(Qt::OtherFocusReason);
     });
     QObject::connect(showOnlyBar_, &ShowOnlyBar::layoutChanged, showOnlyBar_,
-                     [this] { layOutStrips(); });
-    QObject::connect(findField_, &FindField::layoutChanged, findField_, [this] { layOutStrips(); });
+                     [this] { scroller_->layOutStrips(); });
+    QObject::connect(findField_, &FindField::layoutChanged, findField_,
+                     [this] { scroller_->layOutStrips(); });
     noMatch_->setObjectName(QStringLiteral("noMatch"));
     noMatch_->setText(QLabel::tr("No font matches"));
     noMatch_->setAlignment(Qt::AlignCenter);
@@ -63,7 +69,7 @@ FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples,
     QObject::connect(&featuresTimer_, &QTimer::timeout, window, [this] { readPendingFeatures(); });
     // The engine is shared and outlives a window: it must not keep drawing with
     // the settings an earlier window left on it.
-    applyTypeSettings();
+    typeSettingsChanged();
 }
 
 FontRows::~FontRows() = default;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/font_list.h"
 #include "platform/control_array.h"
 #include "platform/label.h"
+#include "rows/row_commands.h"
 #include "rows/row_filter.h"
 #include "rows/row_sample_painter.h"
 #include "rows/shortlist.h"
@@ -32,12 +34,16 @@ class VScrollBar;
 namespace typeset {
 class FamilyFacts;
 class SamplePainter;
-struct TypeSettings;
 } // namespace typeset
+
+namespace model {
+class SampleState;
+}
 
 namespace rows {
 
 class FindField;
+class Scroller;
 class ShowOnlyBar;
 
 // The controls of the main window that hold the font rows, and what the rows
@@ -55,17 +61,20 @@ struct RowControls {
 class FontRows : private RowControls {
 public:
     // Hands the templates their painters, so every row loaded from them has one.
-    FontRows(const RowControls &controls, typeset::SamplePainter &samples, QWidget *window);
+    FontRows(const RowControls &controls, model::FontList &families, model::SampleState &sample,
+             typeset::SamplePainter &samples, QWidget *window);
     ~FontRows();
     FontRows(const FontRows &) = delete;
     FontRows &operator=(const FontRows &) = delete;
 
     void listFonts();
-    // Rows for families read from font files after the rows were built.
-    void addFamilies(const QStringList &families);
+    // Rows for families the list took after the rows were built, at these places.
+    void addRows(const QList<int> &places);
     void adjustScrolls();
     // A page of the bar: as many steps as the viewport holds.
     void fitScrollPage();
+    // The panel's inside, left of the bar, where the notes lie along the foot.
+    QRect viewportRect() const;
     // Scrolls for a key pressed in the text box; false when it is not a scrolling key.
     bool scrollByKey(const QKeyEvent &key);
 
@@ -82,18 +91,12 @@ public:
     // Shows every row again, as built.
     void showAll();
 
-    // The size every sample is drawn at, in points; rows grow to fit it.
-    double sampleSize() const { return sampleSize_; }
-    void setSampleSize(double points);
-    // To the next of the sizes a key steps through, up or down; Ctrl+0 goes back
-    // to the start-up size.
-    void stepSampleSize(int direction);
-    static std::span<const double> sizeSteps();
-    static constexpr double kStartupSize = 12;
-    // The axes and features every sample is set with.
-    void setTypeSettings(const typeset::TypeSettings &settings);
-    // What the row menu's "Type Settings…" opens.
-    std::function<void()> openTypeSettings;
+    // The sample's size changed: rows grow or shrink to fit it.
+    void sizeChanged();
+    // Says the sample's size, for a moment over the rows and to a screen reader.
+    void showSize();
+    // The axes and features every sample is set with changed.
+    void typeSettingsChanged();
 
     // The families on the user's shortlist, kept between runs. A change repaints
     // the family's tag and, while "On the shortlist" narrows, the rows.
@@ -119,8 +122,8 @@ public:
     QString currentFont();
     // The list took the focus: a screen reader hears the current row.
     void listFocused();
-    // What the row menu's "Font Details…" opens, for a family.
-    std::function<void(const QString &family)> openDetails;
+    // What the row menu offers; without them it offers nothing.
+    void setCommands(const RowCommands &commands);
     // The text the clipboard takes for "Copy As", by form, for the current
     // style; empty when the family has no face to name.
     enum class CopyForm { Css, FontconfigPattern, FilePath };
@@ -129,7 +132,6 @@ public:
 private:
     // Makes a row current, or none for -1, and scrolls it into view.
     void setCurrentRow(int row, bool scroll = true);
-    void scrollIntoView(const platform::Label &label);
     void announceCurrentRow();
     // A current row that narrowing hid gives way to the nearest shown one.
     void keepCurrentRowShown();
@@ -146,20 +148,12 @@ private:
     QString lackingAt(const QPoint &point) const;
     void flashSize();
     void repaintSamples();
-    void applyTypeSettings();
     // Whether a row's face has every feature turned on; unknown until read.
     std::optional<bool> hasFeaturesSet(std::size_t row) const;
     void readPendingFeatures();
-    double stepTwips() const;
-    double viewportTwips() const;
-    double travelTwips() const;
-    // The height of the strips open over the top of the rows.
-    double stripTwips() const;
-    void layOutStrips();
-    void scrollRowToTop(const platform::Label &tag);
-    void scrollLastRowIntoView();
 
     QWidget *window_;
+    RowCommands commands_;
     Shortlist shortlist_;
     TagPainter tagPainter_;
     RowSamplePainter samplePainter_;
@@ -177,6 +171,7 @@ private:
 
     // Narrowing: the rows as built, which it hides and moves but never remakes.
     struct BuiltRow {
+        model::RowId id;
         platform::Label *tag;
         platform::Label *sample;
         // Its place among the rows as built, which skip none: its top is this
@@ -206,13 +201,15 @@ private:
     void onShowOnlyEscaped();
 
     typeset::SamplePainter &engine_;
+    model::FontList &families_;
+    model::SampleState &sample_;
+    // The size the rows are laid out for.
+    double laidSize_;
     ShowOnlyBar *showOnlyBar_;
     QLabel *noMatch_;
-    int stripPixels_ = 0;
+    std::unique_ptr<Scroller> scroller_;
     std::vector<BuiltRow> builtRows_;
     int builtSlots_ = 0;
-    double sampleSize_ = kStartupSize;
-    std::unique_ptr<typeset::TypeSettings> typeSettings_;
     QLabel *sizeFlash_;
     QTimer sizeFlashTimer_;
     // Rows whose features are read a few at a time, while the interface runs.
@@ -225,8 +222,6 @@ private:
     bool asBuilt_ = true;
     std::vector<bool> shown_;
     std::vector<int> shownRows_;
-    // What the strips were last laid out for.
-    std::array<int, 5> laidStrips_{};
     // The sample at start-up, and the last one a script put in: a text the user
     // typed is never replaced.
     QString startupSample_;

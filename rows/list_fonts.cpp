@@ -1,5 +1,7 @@
 #include "rows/font_rows.h"
 
+#include "model/font_list.h"
+#include "model/sample_state.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
@@ -27,9 +29,13 @@ void FontRows::listFonts()
     for (int i = 0; i < fontCount; ++i)
         guarded(Operation::AddItem, [&] { lstFonts->addItem(screen.fonts(i)); });
     guarded(Operation::ListIndex, [&] { lstFonts->setListIndex(-1); });
+    QStringList names;
+    for (int i = 0; i < lstFonts->listCount(); ++i)
+        names << lstFonts->list(i);
+    families_.setInstalled(names);
 
     // Every sample starts with the same text, held once for all of them.
-    const platform::SharedText sampleText(txtPreviewtext->text());
+    const platform::SharedText sampleText(sample_.text());
     startupSample_ = sampleText.text();
     for (int i = 0; i < fontCount; ++i) {
         guarded(Operation::ListIndex, [&] { lstFonts->setListIndex(lstFonts->listIndex() + 1); });

@@ -1,11 +1,13 @@
 #include "rows/font_rows.h"
 
+#include "model/sample_state.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "rows/find_field.h"
+#include "rows/scroller.h"
 #include "rows/show_only_bar.h"
 #include "typeset/family_facts.h"
 #include "typeset/sample_painter.h"
@@ -44,7 +46,8 @@ void FontRows::captureLayout()
             continue;
         const platform::Label &any = tag ? *tag : *sample;
         const int slot = describedPitch > 0 ? int(std::lround(any.topTwips() / describedPitch)) : 0;
-        builtRows_.push_back({tag, sample, slot, any.isVisible(), any.topTwips(), any.isVisible()});
+        builtRows_.push_back(
+            {r - 1, tag, sample, slot, any.isVisible(), any.topTwips(), any.isVisible()});
     }
     builtSlots_ =
         describedPitch > 0 ? int(std::lround(picHolder->heightTwips() / describedPitch)) : 0;
@@ -122,14 +125,14 @@ void FontRows::onShowOnlyChanged()
     const int script = showOnlyBar_->conditions().script;
     if (script != script_) {
         script_ = script;
-        const QString text = txtPreviewtext->text();
+        const QString text = sample_.text();
         if (text == startupSample_ || (!scriptSample_.isEmpty() && text == scriptSample_)) {
             scriptSample_ =
                 script < 0
                     ? QString()
                     : QFontDatabase::writingSystemSample(QFontDatabase::WritingSystem(script));
-            // The text box's change event retexts the rows and narrows them again.
-            txtPreviewtext->setText(script < 0 ? startupSample_ : scriptSample_);
+            // The sample's change retexts the rows and narrows them again.
+            sample_.setText(script < 0 ? startupSample_ : scriptSample_);
         }
     }
     narrow();
@@ -140,9 +143,8 @@ void FontRows::narrow()
     captureRows();
     const Conditions wanted = conditions();
     if (wanted.drawsSample)
-        filter_->setSample(txtPreviewtext->text());
-    if (const platform::Label *sample = lblFontItem->firstRow())
-        filter_->setStyle(sample->fontBold(), sample->fontItalic());
+        filter_->setSample(sample_.text());
+    filter_->setStyle(sample_.bold(), sample_.italic());
     const bool asBuilt = !wanted.any();
     std::vector<bool> shown =
         asBuilt ? std::vector<bool>(builtRows_.size(), true) : filter_->evaluate(wanted);
@@ -238,7 +240,7 @@ void FontRows::layOutRows(std::vector<bool> shown, bool asBuilt, bool resized)
 // at each change.
 int FontRows::topRow() const
 {
-    const double offset = stripTwips() - picHolder->topTwips() - 1e-3;
+    const double offset = scroller_->seenTwips() - 1e-3;
     if (!asBuilt_) {
         const float pitch = pitchTwips();
         if (shownRows_.empty() || pitch <= 0)
@@ -266,7 +268,7 @@ void FontRows::scrollToRow(int row)
         VScroll->setValue(0);
     } else {
         const BuiltRow &built = builtRows_[std::size_t(row)];
-        scrollRowToTop(built.tag ? *built.tag : *built.sample);
+        scroller_->scrollRowToTop((built.tag ? built.tag : built.sample)->topTwips());
     }
     adjustScrolls();
 }
@@ -278,46 +280,7 @@ void FontRows::updateShowOnlyBar()
                            int(featuresPending_.size()));
     showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
     noMatch_->setVisible(narrowed && shownRows_.empty());
-    layOutStrips();
-}
-
-// The strips open over the rows push them down, so none is ever out of reach
-// beneath them.
-void FontRows::layOutStrips()
-{
-    const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
-    const auto heightOf = [](const QWidget *strip) {
-        return strip->isHidden() ? -1 : strip->sizeHint().height();
-    };
-    const std::array<int, 5> state{viewport.width(), heightOf(showOnlyBar_),
-                                   int(showOnlyBar_->isOpen()), heightOf(findField_),
-                                   int(noMatch_->isHidden())};
-    if (state == laidStrips_)
-        return;
-    laidStrips_ = state;
-    int y = viewport.top();
-    for (QWidget *strip :
-         {static_cast<QWidget *>(showOnlyBar_), static_cast<QWidget *>(findField_)}) {
-        if (strip->isHidden())
-            continue;
-        const int height = strip->sizeHint().height();
-        strip->setGeometry(viewport.left(), y, viewport.width(), height);
-        strip->raise();
-        y += height;
-    }
-    stripPixels_ = y - viewport.top();
-    // The rows are clipped below the strips, not painted under them, so a scroll
-    // step moves their pixels instead of repainting every row.
-    picMainHolder->setTopInset(stripPixels_);
-    noMatch_->setGeometry(viewport.left(), y, viewport.width(), viewport.bottom() + 1 - y);
-    noMatch_->raise();
-    fitScrollPage();
-    adjustScrolls();
-}
-
-double FontRows::stripTwips() const
-{
-    return platform::pixelsToTwips(stripPixels_);
+    scroller_->layOutStrips();
 }
 
 } // namespace rows

@@ -5,9 +5,9 @@
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
 
-#include <QClipboard>
+#include <QAction>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -84,42 +84,40 @@ void FontRows::showRowMenu(const QContextMenuEvent &event)
     popUpRowMenu(name, event.globalPos());
 }
 
+void FontRows::setCommands(const RowCommands &commands)
+{
+    commands_ = commands;
+}
+
+// The commands act on the current row, which is the row of `name`.
 void FontRows::popUpRowMenu(const QString &name, const QPoint &globalPos)
 {
+    if (!commands_.copyName)
+        return;
     auto *menu = new QMenu(window_);
     menu->setObjectName(QStringLiteral("rowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QMenu::tr("&Copy Font Name"), menu,
-                    [name] { QGuiApplication::clipboard()->setText(name); });
-    QMenu *copyAs = menu->addMenu(QMenu::tr("Copy &As"));
+    menu->addAction(commands_.copyName);
+    QMenu *copyAs = menu->addMenu(QCoreApplication::translate("rows::FontRows", "Copy &As"));
     copyAs->setObjectName(QStringLiteral("copyAsMenu"));
-    const struct {
-        QString caption;
-        CopyForm form;
-    } forms[] = {{QMenu::tr("&CSS"), CopyForm::Css},
-                 {QMenu::tr("&fontconfig Pattern"), CopyForm::FontconfigPattern},
-                 {QMenu::tr("File &Path"), CopyForm::FilePath}};
-    for (const auto &[caption, form] : forms) {
-        const QString text = copyText(name, form);
-        QAction *copy = copyAs->addAction(caption, menu,
-                                          [text] { QGuiApplication::clipboard()->setText(text); });
-        copy->setEnabled(!text.isEmpty());
+    const std::pair<QAction *, CopyForm> forms[] = {
+        {commands_.copyCss, CopyForm::Css},
+        {commands_.copyPattern, CopyForm::FontconfigPattern},
+        {commands_.copyPath, CopyForm::FilePath}};
+    for (const auto &[copy, form] : forms) {
+        copy->setEnabled(!copyText(name, form).isEmpty());
+        copyAs->addAction(copy);
     }
     menu->addSeparator();
-    if (openDetails) {
-        QAction *details =
-            menu->addAction(QMenu::tr("Font &Details…"), menu, [this, name] { openDetails(name); });
-        details->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    }
-    const bool listed = isShortlisted(name);
-    QAction *shortlist = menu->addAction(
-        listed ? QMenu::tr("&Remove from Shortlist") : QMenu::tr("Add to &Shortlist"), menu,
-        [this, name, listed] { setShortlisted(name, !listed); });
-    shortlist->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    menu->addAction(commands_.details);
+    commands_.shortlist->setText(
+        isShortlisted(name)
+            ? QCoreApplication::translate("rows::FontRows", "&Remove from Shortlist")
+            : QCoreApplication::translate("rows::FontRows", "Add to &Shortlist"));
+    menu->addAction(commands_.shortlist);
     menu->addSeparator();
-    menu->addAction(QMenu::tr("Show &Only…"), menu, [this] { showOnly(); });
-    if (openTypeSettings)
-        menu->addAction(QMenu::tr("&Type Settings…"), menu, [this] { openTypeSettings(); });
+    menu->addAction(commands_.showOnly);
+    menu->addAction(commands_.typeSettings);
     menu->popup(globalPos);
 }
 

@@ -1,5 +1,6 @@
 #include "rows/font_rows.h"
 
+#include "model/sample_state.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
@@ -18,9 +19,6 @@ namespace rows {
 
 namespace {
 
-constexpr std::array kSizeSteps{6.0,  7.0,  8.0,  9.0,  10.0, 11.0, 12.0, 14.0, 16.0, 18.0,
-                                20.0, 24.0, 28.0, 32.0, 36.0, 48.0, 60.0, 72.0, 96.0};
-
 // A sample's line is one and a half ems: room for the ascenders and descenders
 // of nearly every face, where the described row holds about two at 12 points.
 // A point is 20 twips; the line ends on a whole pixel.
@@ -35,69 +33,38 @@ constexpr int kReadingMilliseconds = 8;
 
 } // namespace
 
-std::span<const double> FontRows::sizeSteps()
-{
-    return kSizeSteps;
-}
-
 float FontRows::pitchTwips() const
 {
-    return std::max((*lblFontItem)[0].heightTwips(), lineTwips(sampleSize_));
+    return std::max((*lblFontItem)[0].heightTwips(), lineTwips(laidSize_));
 }
 
-void FontRows::stepSampleSize(int direction)
+void FontRows::sizeChanged()
 {
-    if (direction == 0) {
-        setSampleSize(kStartupSize);
-        return;
+    captureLayout();
+    const float before = pitchTwips();
+    const int top = topRow();
+    laidSize_ = sample_.size();
+    samplePainter_.setPointSize(laidSize_ == model::SampleState::kStartupSize ? 0 : laidSize_);
+    if (pitchTwips() != before) {
+        layOutRows(shown_, asBuilt_, true);
+        scrollToRow(top);
     }
-    double next = sampleSize_;
-    if (direction > 0) {
-        const auto above = std::upper_bound(kSizeSteps.begin(), kSizeSteps.end(), sampleSize_);
-        next = above == kSizeSteps.end() ? kSizeSteps.back() : *above;
-    } else {
-        const auto below = std::lower_bound(kSizeSteps.begin(), kSizeSteps.end(), sampleSize_);
-        next = below == kSizeSteps.begin() ? kSizeSteps.front() : *(below - 1);
-    }
-    setSampleSize(next);
+    typeSettingsChanged();
+    repaintSamples();
 }
 
-void FontRows::setSampleSize(double points)
+void FontRows::showSize()
 {
-    if (!std::isfinite(points))
-        return;
-    points = std::clamp(points, kSizeSteps.front(), kSizeSteps.back());
-    const bool changed = points != sampleSize_;
-    if (changed) {
-        captureLayout();
-        const float before = pitchTwips();
-        const int top = topRow();
-        sampleSize_ = points;
-        samplePainter_.setPointSize(points == kStartupSize ? 0 : points);
-        if (pitchTwips() != before) {
-            layOutRows(shown_, asBuilt_, true);
-            scrollToRow(top);
-        }
-        applyTypeSettings();
-        repaintSamples();
-    }
     txtPreviewtext->setAccessibleDescription(
-        QLabel::tr("Sample size %1 pt").arg(QLocale().toString(sampleSize_)));
+        QLabel::tr("Sample size %1 pt").arg(QLocale().toString(sample_.size())));
     flashSize();
-}
-
-void FontRows::setTypeSettings(const typeset::TypeSettings &settings)
-{
-    *typeSettings_ = settings;
-    applyTypeSettings();
 }
 
 // The engine draws with the settings as they are, and with optical size following
 // the sample's size once that is not the start-up one.
-void FontRows::applyTypeSettings()
+void FontRows::typeSettingsChanged()
 {
-    typeset::TypeSettings settings = *typeSettings_;
-    settings.opticalSizeFollows = sampleSize_ != kStartupSize;
+    typeset::TypeSettings settings = sample_.settingsToDraw();
     if (settings == engine_.typeSettings())
         return;
     engine_.setTypeSettings(std::move(settings));
@@ -128,7 +95,7 @@ void FontRows::flashSize()
     else
         large.setPixelSize(large.pixelSize() * 3 / 2);
     sizeFlash_->setFont(large);
-    sizeFlash_->setText(QLabel::tr("%1 pt").arg(QLocale().toString(sampleSize_)));
+    sizeFlash_->setText(QLabel::tr("%1 pt").arg(QLocale().toString(sample_.size())));
     sizeFlash_->adjustSize();
     const QRect viewport = picMainHolder->geometry();
     sizeFlash_->move(viewport.center() - sizeFlash_->rect().center());
@@ -139,16 +106,17 @@ void FontRows::flashSize()
 
 std::optional<bool> FontRows::hasFeaturesSet(std::size_t row) const
 {
-    if (!engine_.typeSettings().turnsFeaturesOn())
+    const typeset::TypeSettings settings = sample_.settingsToDraw();
+    if (!settings.turnsFeaturesOn())
         return true;
     const platform::Label *sample = builtRows_[row].sample;
     if (!sample)
         return false;
     const std::optional<typeset::FaceAbilities> abilities =
-        engine_.abilities(sample->fontName(), {sample->fontBold(), sample->fontItalic(), false});
+        engine_.abilities(sample->fontName(), {sample_.bold(), sample_.italic(), false});
     if (!abilities)
         return std::nullopt;
-    return typeset::hasFeaturesSet(engine_.typeSettings(), *abilities);
+    return typeset::hasFeaturesSet(settings, *abilities);
 }
 
 // A few faces a turn, then the rows are narrowed again with what was found.
@@ -161,8 +129,7 @@ void FontRows::readPendingFeatures()
     while (done < featuresPending_.size() && clock.elapsed() < kReadingMilliseconds) {
         const std::size_t row = featuresPending_[done];
         if (const platform::Label *sample = builtRows_[row].sample)
-            engine_.readAbilities(sample->fontName(),
-                                  {sample->fontBold(), sample->fontItalic(), false});
+            engine_.readAbilities(sample->fontName(), {sample_.bold(), sample_.italic(), false});
         found = found || hasFeaturesSet(row).value_or(false);
         ++done;
     }
@@ -179,7 +146,7 @@ void FontRows::readPendingFeatures()
 
 QString FontRows::lackingAt(const QPoint &point) const
 {
-    const typeset::TypeSettings &settings = engine_.typeSettings();
+    const typeset::TypeSettings settings = sample_.settingsToDraw();
     if (!settings.asksAnything())
         return {};
     const QPoint content = point - picHolder->contentOrigin();
@@ -190,7 +157,7 @@ QString FontRows::lackingAt(const QPoint &point) const
                                                 .contains(content))
             continue;
         const std::optional<typeset::FaceAbilities> abilities =
-            engine_.abilities(label->fontName(), {label->fontBold(), label->fontItalic(), false});
+            engine_.abilities(label->fontName(), {sample_.bold(), sample_.italic(), false});
         if (!abilities)
             return {};
         QStringList names;
