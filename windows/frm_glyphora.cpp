@@ -10,8 +10,12 @@
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/current_row.h"
 #include "rows/font_rows.h"
+#include "rows/row_actions.h"
 #include "rows/row_commands.h"
+#include "rows/row_finder.h"
+#include "rows/scroller.h"
 #include "samples/sample_controls.h"
 #include "samples/type_panel.h"
 #include "typeset/sample_painter.h"
@@ -164,12 +168,12 @@ void FrmGlyphora::makeCommands()
         connect(action, &QAction::triggered, this, act);
     };
     on(command(QStringLiteral("findCommand"), tr("&Find…"), {QKeySequence(Qt::CTRL | Qt::Key_F)}),
-       [this] { rows_->showFind(); });
+       [this] { rows_->finder().show(); });
     on(command(QStringLiteral("findNextCommand"), tr("Find &Next"), {QKeySequence(Qt::Key_F3)}),
-       [this] { rows_->findAgain(1); });
+       [this] { rows_->finder().findAgain(1); });
     on(command(QStringLiteral("findPreviousCommand"), tr("Find &Previous"),
                {QKeySequence(Qt::SHIFT | Qt::Key_F3)}),
-       [this] { rows_->findAgain(-1); });
+       [this] { rows_->finder().findAgain(-1); });
     row.showOnly = command(QStringLiteral("showOnlyCommand"), tr("Show &Only…"),
                            {QKeySequence(Qt::CTRL | Qt::Key_L)});
     on(row.showOnly, [this] { rows_->showOnly(); });
@@ -187,40 +191,40 @@ void FrmGlyphora::makeCommands()
     // The current row moves from anywhere, and the list takes the focus.
     on(command(QStringLiteral("previousRowCommand"), tr("Previous Row"),
                {QKeySequence(Qt::ALT | Qt::Key_Up)}),
-       [this] { rows_->moveCurrentRow(-1); });
+       [this] { rows_->current().move(-1); });
     on(command(QStringLiteral("nextRowCommand"), tr("Next Row"),
                {QKeySequence(Qt::ALT | Qt::Key_Down)}),
-       [this] { rows_->moveCurrentRow(1); });
+       [this] { rows_->current().move(1); });
 
     row.copyName = command(QStringLiteral("copyNameCommand"), tr("&Copy Font Name"), {});
     on(row.copyName, [this] {
-        if (const QString family = rows_->currentFont(); !family.isEmpty())
+        if (const QString family = rows_->current().font(); !family.isEmpty())
             QGuiApplication::clipboard()->setText(family);
     });
-    const auto copyAs = [this](QAction *action, rows::FontRows::CopyForm form) {
+    const auto copyAs = [this](QAction *action, rows::RowActions::CopyForm form) {
         connect(action, &QAction::triggered, this, [this, form] {
-            if (const QString family = rows_->currentFont(); !family.isEmpty())
-                QGuiApplication::clipboard()->setText(rows_->copyText(family, form));
+            if (const QString family = rows_->current().font(); !family.isEmpty())
+                QGuiApplication::clipboard()->setText(rows_->actions().copyText(family, form));
         });
         return action;
     };
     row.copyCss = copyAs(command(QStringLiteral("copyCssCommand"), tr("&CSS"), {}),
-                         rows::FontRows::CopyForm::Css);
+                         rows::RowActions::CopyForm::Css);
     row.copyPattern =
         copyAs(command(QStringLiteral("copyPatternCommand"), tr("&fontconfig Pattern"), {}),
-               rows::FontRows::CopyForm::FontconfigPattern);
+               rows::RowActions::CopyForm::FontconfigPattern);
     row.copyPath = copyAs(command(QStringLiteral("copyPathCommand"), tr("File &Path"), {}),
-                          rows::FontRows::CopyForm::FilePath);
+                          rows::RowActions::CopyForm::FilePath);
     row.details = command(QStringLiteral("detailsCommand"), tr("Font &Details…"),
                           {QKeySequence(Qt::CTRL | Qt::Key_I)});
     on(row.details, [this] {
-        if (const QString family = rows_->currentFont(); !family.isEmpty())
+        if (const QString family = rows_->current().font(); !family.isEmpty())
             showFontDetails(this, samplePainter_, family, sample_->text());
     });
     row.shortlist = command(QStringLiteral("shortlistCommand"), tr("Add to &Shortlist"),
                             {QKeySequence(Qt::CTRL | Qt::Key_D)});
     on(row.shortlist, [this] {
-        if (const QString family = rows_->currentFont(); !family.isEmpty())
+        if (const QString family = rows_->current().font(); !family.isEmpty())
             rows_->setShortlisted(family, !rows_->isShortlisted(family));
     });
     // The row menu shows the keys of the commands it names a row for.
@@ -229,7 +233,7 @@ void FrmGlyphora::makeCommands()
         action->setShortcutVisibleInContextMenu(false);
     row.details->setShortcutVisibleInContextMenu(true);
     row.shortlist->setShortcutVisibleInContextMenu(true);
-    rows_->setCommands(row);
+    rows_->actions().setCommands(row);
     on(command(QStringLiteral("closeCommand"), tr("&Close"),
                {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}),
        [this] { close(); });
@@ -244,7 +248,7 @@ void FrmGlyphora::formLoad()
     splash_->showForm();
     Screen::instance().doEvents();
     rows_->listFonts();
-    rows_->fitScrollPage();
+    rows_->scroller().fitScrollPage();
     splash_->hideForm();
     centreOnScreen();
     showForm();
@@ -275,7 +279,7 @@ void FrmGlyphora::showNotes(const QStringList &notes)
 // The rows end above it, so the last of them can still be scrolled into view.
 void FrmGlyphora::layOutNotes()
 {
-    const QRect viewport = rows_->viewportRect();
+    const QRect viewport = rows_->scroller().viewportRect();
     const int height = notes_->isHidden()
                            ? 0
                            : std::min(notes_->heightForWidth(viewport.width()), viewport.height());
@@ -285,8 +289,8 @@ void FrmGlyphora::layOutNotes()
         notes_->raise();
     }
     picMainHolder->setBottomInset(height);
-    rows_->fitScrollPage();
-    rows_->adjustScrolls();
+    rows_->scroller().fitScrollPage();
+    rows_->scroller().adjustScrolls();
 }
 
 // Only files on this machine: fontconfig reads a path, not a stream.
@@ -328,13 +332,13 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == txtPreviewtext && event->type() == QEvent::KeyPress)
-        return rows_->scrollByKey(*static_cast<QKeyEvent *>(event));
+        return rows_->scroller().scrollByKey(*static_cast<QKeyEvent *>(event));
     if (watched == picHolder && event->type() == QEvent::ToolTip) {
-        rows_->showRowToolTip(*static_cast<QHelpEvent *>(event));
+        rows_->actions().showRowToolTip(*static_cast<QHelpEvent *>(event));
         return true;
     }
     if (watched == picHolder && event->type() == QEvent::MouseButtonPress) {
-        rows_->clickRow(static_cast<QMouseEvent *>(event)->position().toPoint());
+        rows_->current().click(static_cast<QMouseEvent *>(event)->position().toPoint());
         return Form::eventFilter(watched, event);
     }
     if (watched == picHolder && event->type() == QEvent::KeyPress)
@@ -342,9 +346,9 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
     // A click makes its own row current.
     if (watched == picHolder && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
-        rows_->listFocused();
+        rows_->current().listFocused();
     if (watched == picHolder && event->type() == QEvent::ContextMenu) {
-        rows_->showRowMenu(*static_cast<QContextMenuEvent *>(event));
+        rows_->actions().showRowMenu(*static_cast<QContextMenuEvent *>(event));
         return true;
     }
     return Form::eventFilter(watched, event);
@@ -390,7 +394,7 @@ void FrmGlyphora::showTypePanel()
 
 void FrmGlyphora::vScrollChange()
 {
-    rows_->adjustScrolls();
+    rows_->scroller().adjustScrolls();
 }
 
 } // namespace windows
