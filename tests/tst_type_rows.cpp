@@ -45,6 +45,8 @@ private slots:
     void hasTheFeaturesSetNarrows_data();
     void hasTheFeaturesSetNarrows();
     void aNewWindowDrawsWithItsOwnSettings();
+    void opticalSizeFollowsTheSampleSize_data();
+    void opticalSizeFollowsTheSampleSize();
 };
 
 namespace {
@@ -626,6 +628,30 @@ void TstTypeRows::aNewWindowDrawsWithItsOwnSettings()
     performAll(*window, {"Ctrl+L", "Click showHasFeatures"});
     QCOMPARE(control<QLabel>(*window, "showCount")->text(),
              QStringLiteral("%1 of %1 fonts").arg(kRows));
+}
+
+// Set by the rows whenever the size leaves the start-up one, however it changed.
+void TstTypeRows::opticalSizeFollowsTheSampleSize_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("start-up") << QStringList{} << false;
+    QTest::newRow("larger") << QStringList{"Ctrl+plus"} << true;
+    QTest::newRow("smaller") << QStringList{"Ctrl+minus"} << true;
+    QTest::newRow("and back") << QStringList{"Ctrl+plus", "Ctrl+minus"} << false;
+    QTest::newRow("Ctrl+0") << QStringList{"Ctrl+plus", "Ctrl+plus", "Ctrl+0"} << false;
+    QTest::newRow("wheel") << QStringList{"Wheel 120"} << true;
+    QTest::newRow("the panel's box") << QStringList{"Ctrl+T", "Size 30"} << true;
+}
+
+void TstTypeRows::opticalSizeFollowsTheSampleSize()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, follows);
+    FreshProgram program;
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    performAll(*program.window, steps);
+    QCOMPARE(program.painter.typeSettings().opticalSizeFollows, follows);
 }
 
 QTEST_MAIN(TstTypeRows)
