@@ -115,9 +115,6 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     d->sizeFlashTimer.setSingleShot(true);
     d->sizeFlashTimer.setInterval(900);
     d->wire();
-    // The engine is shared and outlives a window: it must not keep drawing with
-    // the settings an earlier window left on it.
-    typeSettingsChanged();
 }
 
 FontRows::~FontRows() = default;
@@ -238,14 +235,14 @@ void FontRows::showSize()
     d->flashSize();
 }
 
-// The engine draws with the settings as they are, and with optical size following
+// The samples are drawn with the settings as they are, and with optical size following
 // the sample's size once that is not the start-up one.
 void FontRows::typeSettingsChanged()
 {
     typeset::TypeSettings settings = d->sample.settingsToDraw();
-    if (settings == d->engine.typeSettings())
+    if (settings == d->rowPainter.typeSettings())
         return;
-    d->engine.setTypeSettings(std::move(settings));
+    d->rowPainter.setTypeSettings(settings);
     d->repaintSamples();
     d->narrowing.typeSettingsChanged();
 }

@@ -1,3 +1,4 @@
+#include "model/sample_state.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
@@ -630,7 +631,8 @@ void TstTypeRows::aNewWindowDrawsWithItsOwnSettings()
              QStringLiteral("%1 of %1 fonts").arg(kRows));
 }
 
-// Set by the rows whenever the size leaves the start-up one, however it changed.
+// What the samples are drawn with, whenever the size leaves the start-up one,
+// however it changed.
 void TstTypeRows::opticalSizeFollowsTheSampleSize_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -651,7 +653,7 @@ void TstTypeRows::opticalSizeFollowsTheSampleSize()
     FreshProgram program;
     QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
     performAll(*program.window, steps);
-    QCOMPARE(program.painter.typeSettings().opticalSizeFollows, follows);
+    QCOMPARE(program.window->sampleState().settingsToDraw().opticalSizeFollows, follows);
 }
 
 QTEST_MAIN(TstTypeRows)

@@ -91,7 +91,7 @@ std::optional<FaceChoice> SamplePainter::choice(const QString &family, SampleSty
 }
 
 OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, double pixelSize,
-                                  bool set, double pointSize)
+                                  const TypeSettings *settings, double pointSize)
 {
     const std::optional<FaceChoice> chosen = choice(family, style, pixelSize);
     if (!chosen)
@@ -106,22 +106,22 @@ OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, doub
             return nullptr;
         design = designs_.insert(file, opened->design());
     }
-    if (set)
+    if (settings)
         drawnIn_.insert(StyleKey{family, style.bold, style.italic}, file);
-    const Instance instance = set ? instanceFor(*design, settings_, pointSize) : Instance();
+    const Instance instance = settings ? instanceFor(*design, *settings, pointSize) : Instance();
     return cache_->face(*chosen, pixelSize, instance);
 }
 
 bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &family,
                           qreal pointSize, SampleStyle style, const QString &text,
-                          const QColor &color)
+                          const QColor &color, const TypeSettings &settings)
 {
     const QPaintDevice *device = painter.device();
     if (!device || pointSize <= 0)
         return false;
     const double ratio = device->devicePixelRatioF();
     const double pixelSize = pointSize * device->logicalDpiY() / 72.0 * ratio;
-    OpenFace *face = openFace(family, style, pixelSize, true, pointSize);
+    OpenFace *face = openFace(family, style, pixelSize, &settings, pointSize);
     if (!face)
         return false;
     if (rect.isEmpty() || text.isEmpty())
@@ -134,7 +134,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
     line.fill(Qt::transparent);
     std::vector<PlacedGlyph> glyphs;
     const double width = shape(*face, codePoints(oneLine(shapedPart(text))), line.width(), glyphs,
-                               shapingFeatures(settings_));
+                               shapingFeatures(settings));
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);
@@ -149,11 +149,6 @@ std::optional<double> SamplePainter::advance(const QString &family, double pixel
         return std::nullopt;
     std::vector<PlacedGlyph> glyphs;
     return shape(*face, codePoints(text), std::numeric_limits<double>::max(), glyphs);
-}
-
-void SamplePainter::setTypeSettings(TypeSettings settings)
-{
-    settings_ = std::move(settings);
 }
 
 std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, SampleStyle style)

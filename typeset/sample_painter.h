@@ -40,19 +40,17 @@ public:
     SamplePainter &operator=(const SamplePainter &) = delete;
 
     // Draws `text` on one left-to-right line in `family` at `pointSize`, top-aligned
-    // in `rect`, clipped to it, in `color`; false when the family has no face that
-    // opens, so the caller draws the template face.
+    // in `rect`, clipped to it, in `color`, set with `settings`; false when the
+    // family has no face that opens, so the caller draws the template face.
     bool paint(QPainter &painter, const QRect &rect, const QString &family, qreal pointSize,
-               SampleStyle style, const QString &text, const QColor &color);
+               SampleStyle style, const QString &text, const QColor &color,
+               const TypeSettings &settings = {});
 
     // How far `text` on one line in `family` at `pixelSize` advances the pen, in
     // pixels; nothing when the family has no face that opens.
     std::optional<double> advance(const QString &family, double pixelSize, SampleStyle style,
                                   const QString &text);
 
-    // Every sample from now on is set this way: axes, features, optical size.
-    void setTypeSettings(TypeSettings settings);
-    const TypeSettings &typeSettings() const { return settings_; }
     // The axes and features of the face `family` is drawn in, in `style`: known
     // once that face has been drawn, and kept after it closes; nothing before.
     std::optional<FaceAbilities> abilities(const QString &family, SampleStyle style);
@@ -83,10 +81,10 @@ private:
         }
     };
     std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize);
-    // The face to draw `family` in, open, at the instance the type settings ask
-    // for at `pointSize` when `set`; null when none opens.
-    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize, bool set = false,
-                       double pointSize = 0);
+    // The face to draw `family` in, open, at the instance `settings` ask for at
+    // `pointSize` when drawing; null when none opens.
+    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize,
+                       const TypeSettings *settings = nullptr, double pointSize = 0);
     struct FaceFile {
         QByteArray file;
         int index;
@@ -108,7 +106,6 @@ private:
     };
 
     std::shared_ptr<FontFamilies> families_;
-    TypeSettings settings_;
     // What each face drawn offers, read as it is first drawn and kept with the
     // family, a few hundred bytes each; and the face each family was drawn in.
     QHash<FaceFile, FaceDesign> designs_;
