@@ -3,14 +3,11 @@
 #include "typeset/face_design.h"
 #include "typeset/font_families.h"
 
-#include <QCache>
 #include <QColor>
-#include <QHash>
 #include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QPainter;
 
@@ -62,59 +59,15 @@ public:
     // interface font's name stands for; empty when it serves none that is listed.
     QString servingFamily(const QString &requested);
 
-    const FontFamilies &families() const { return *families_; }
+    const FontFamilies &families() const;
     // Font files read later add their families here.
-    std::shared_ptr<FontFamilies> sharedFamilies() const { return families_; }
+    std::shared_ptr<FontFamilies> sharedFamilies() const;
     std::size_t openFaces() const;
     std::size_t openFaceLimit() const;
 
 private:
-    struct ChoiceKey {
-        QString family;
-        bool bold;
-        bool italic;
-        double pixelSize;
-        friend bool operator==(const ChoiceKey &, const ChoiceKey &) = default;
-        friend size_t qHash(const ChoiceKey &key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.family, key.bold, key.italic, key.pixelSize);
-        }
-    };
-    std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize);
-    // The face to draw `family` in, open, at the instance `settings` ask for at
-    // `pointSize` when drawing; null when none opens.
-    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize,
-                       const TypeSettings *settings = nullptr, double pointSize = 0);
-    struct FaceFile {
-        QByteArray file;
-        int index;
-        friend bool operator==(const FaceFile &, const FaceFile &) = default;
-        friend size_t qHash(const FaceFile &key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.file, key.index);
-        }
-    };
-    struct StyleKey {
-        QString family;
-        bool bold;
-        bool italic;
-        friend bool operator==(const StyleKey &, const StyleKey &) = default;
-        friend size_t qHash(const StyleKey &key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.family, key.bold, key.italic);
-        }
-    };
-
-    std::shared_ptr<FontFamilies> families_;
-    // What each face drawn offers, read as it is first drawn and kept with the
-    // family, a few hundred bytes each; and the face each family was drawn in.
-    QHash<FaceFile, FaceDesign> designs_;
-    QHash<StyleKey, FaceFile> drawnIn_;
-    std::unique_ptr<FaceCache> cache_;
-    // Choices are cheap to make again; the memo only spares repaints of rows on screen.
-    QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};
-    // A match over every installed font: asked once for each name.
-    QHash<QString, QString> serving_;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace typeset
