@@ -23,7 +23,6 @@ public:
     void setColor(ColorValue color);
 
     // What the picker's title bar says it colours.
-    QString dialogTitle() const { return title_; }
     void setDialogTitle(const QString &title) { title_ = title; }
 
     // Opens the picker on the current colour; on OK stores the choice and returns true.

@@ -20,7 +20,6 @@ public:
     LabelHost *container() const { return container_; }
 
     // The Visible property: what the control asks for, whether or not its window is shown.
-    bool isVisibleSetting() const { return !this->isHidden(); }
     void setVisibleSetting(bool visible) { this->setVisible(visible); }
 
 protected:

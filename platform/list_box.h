@@ -17,7 +17,6 @@ class ListBox : public Control<QWidget> {
 public:
     explicit ListBox(LabelHost *container);
 
-    bool isSorted() const { return sorted_; }
     void setSorted(bool sorted) { sorted_ = sorted; }
 
     void addItem(const QString &item);

@@ -1,74 +1,49 @@
-#include "rows/font_rows.h"
+#include "rows/current_row.h"
 
 #include "platform/picture_box.h"
-#include "platform/text_box.h"
-#include "platform/v_scroll_bar.h"
-#include "typeset/face_names.h"
-#include "typeset/sample_painter.h"
+#include "rows/row_layout.h"
+#include "rows/row_table.h"
 
 #include <QAccessible>
-#include <QContextMenuEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace rows {
 
-int FontRows::rowAt(const QPoint &point)
+CurrentRow::CurrentRow(RowTable &table, RowLayout &layout, platform::PictureBox *picHolder)
+    : table_(table), layout_(layout), picHolder_(picHolder)
 {
-    const QPoint content = point - picHolder->contentOrigin();
-    const auto under = picHolder->labelsIn(QRect(content, QSize(1, 1)));
-    if (under.empty())
-        return -1;
-    captureLayout();
-    const platform::Label *label = under.back();
-    // The rows as built keep the order of their tops.
-    const auto at = std::lower_bound(builtRows_.begin(), builtRows_.end(), label->topTwips(),
-                                     [](const BuiltRow &row, float top) {
-                                         return (row.tag ? row.tag : row.sample)->topTwips() < top;
-                                     });
-    for (auto it = at; it != builtRows_.end(); ++it) {
-        if (it->tag == label || it->sample == label)
-            return int(it - builtRows_.begin());
-        if ((it->tag ? it->tag : it->sample)->topTwips() > label->topTwips())
-            break;
-    }
-    // Hidden rows may lie among the shown ones at the same top.
-    for (std::size_t i = 0; i < builtRows_.size(); ++i) {
-        if (builtRows_[i].tag == label || builtRows_[i].sample == label)
-            return int(i);
-    }
-    return -1;
 }
 
-void FontRows::clickRow(const QPoint &point)
+void CurrentRow::click(const QPoint &point)
 {
-    const int row = rowAt(point);
+    const int row = layout_.rowAt(point);
     if (row >= 0)
-        setCurrentRow(row);
+        set(row);
 }
 
-int FontRows::shownRowFrom(int from, int steps) const
+int CurrentRow::shownRowFrom(int from, int steps) const
 {
     // Narrowed, the rows shown are listed in order, however few among how many.
-    if (!asBuilt_ && !shownRows_.empty()) {
-        const auto at = std::lower_bound(shownRows_.begin(), shownRows_.end(), from);
-        const auto place = at - shownRows_.begin();
+    const std::vector<int> &shownRows = layout_.shownRows();
+    if (!layout_.asBuilt() && !shownRows.empty()) {
+        const auto at = std::lower_bound(shownRows.begin(), shownRows.end(), from);
+        const auto place = at - shownRows.begin();
         // From a hidden row, the first step lands on the row shown next to it.
-        const bool onShown = at != shownRows_.end() && *at == from;
+        const bool onShown = at != shownRows.end() && *at == from;
         const auto to = steps < 0 ? place + steps : place + steps - (onShown ? 0 : 1);
-        const auto last = std::ptrdiff_t(shownRows_.size()) - 1;
+        const auto last = std::ptrdiff_t(shownRows.size()) - 1;
         if ((steps < 0 && place == 0) || (steps > 0 && !onShown && place > last))
             return from;
-        return shownRows_[std::size_t(std::clamp<std::ptrdiff_t>(to, 0, last))];
+        return shownRows[std::size_t(std::clamp<std::ptrdiff_t>(to, 0, last))];
     }
-    const int last = int(builtRows_.size()) - 1;
+    const int last = int(table_.rows().size()) - 1;
     const int direction = steps < 0 ? -1 : 1;
     int found = from;
     for (int i = from + direction, left = std::abs(steps); left > 0 && i >= 0 && i <= last;
          i += direction) {
-        if (builtRows_[std::size_t(i)].nowVisible) {
+        if (layout_.isShown(std::size_t(i))) {
             found = i;
             --left;
         }
@@ -76,25 +51,25 @@ int FontRows::shownRowFrom(int from, int steps) const
     return found;
 }
 
-void FontRows::moveCurrentRow(int rows)
+void CurrentRow::move(int rows)
 {
-    captureLayout();
-    const bool wasCurrent = current_ >= 0 && builtRows_[std::size_t(current_)].nowVisible;
-    const int from = wasCurrent ? current_ : topRow();
+    layout_.capture();
+    const int current = table_.find(id_);
+    const bool wasCurrent = current >= 0 && layout_.isShown(std::size_t(current));
+    const int from = wasCurrent ? current : layout_.topRow();
     if (from < 0)
         return;
-    setCurrentRow(wasCurrent ? shownRowFrom(from, rows) : from);
-    if (!picHolder->hasFocus())
-        picHolder->setFocus(Qt::OtherFocusReason);
+    set(wasCurrent ? shownRowFrom(from, rows) : from);
+    if (!picHolder_->hasFocus())
+        picHolder_->setFocus(Qt::OtherFocusReason);
 }
 
-bool FontRows::listKey(const QKeyEvent &key)
+bool CurrentRow::moveByKey(const QKeyEvent &key, int page)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
     const bool control = modifiers == Qt::ControlModifier;
-    const int page = std::max(1, int(viewportTwips() / pitchTwips()));
-    const int all = int(builtRows_.size()) + 1;
+    const int all = int(table_.rows().size()) + 1;
     int steps = 0;
     if (plain && key.key() == Qt::Key_Up)
         steps = -1;
@@ -108,119 +83,72 @@ bool FontRows::listKey(const QKeyEvent &key)
         steps = -all;
     else if ((plain || control) && key.key() == Qt::Key_End)
         steps = all;
-    if (steps != 0) {
-        moveCurrentRow(steps);
-        return true;
-    }
-    const bool menuKey = (plain && key.key() == Qt::Key_Menu) ||
-                         (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_F10);
-    if (menuKey) {
-        const QString name = currentFont();
-        const BuiltRow *row = current_ >= 0 ? &builtRows_[std::size_t(current_)] : nullptr;
-        if (name.isEmpty() || !row)
-            return true;
-        const platform::Label &label = row->tag ? *row->tag : *row->sample;
-        scrollIntoView(label);
-        const QPoint below = label.pixelRect().bottomLeft() + picHolder->contentOrigin();
-        popUpRowMenu(name, picHolder->mapToGlobal(below + QPoint(8, 0)));
-        return true;
-    }
-    if (plain && key.key() == Qt::Key_Escape) {
-        txtPreviewtext->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return false;
+    if (steps == 0)
+        return false;
+    move(steps);
+    return true;
 }
 
-QString FontRows::currentFont()
+int CurrentRow::row()
 {
-    captureLayout();
-    if (current_ < 0 || !builtRows_[std::size_t(current_)].nowVisible)
-        setCurrentRow(topRow(), false);
-    if (current_ < 0)
-        return {};
-    const BuiltRow &row = builtRows_[std::size_t(current_)];
-    return row.tag ? row.tag->caption() : row.sample->fontName();
+    layout_.capture();
+    const int current = table_.find(id_);
+    if (current < 0 || !layout_.isShown(std::size_t(current)))
+        set(layout_.topRow(), false);
+    return table_.find(id_);
 }
 
-void FontRows::setCurrentRow(int row, bool scroll)
+QString CurrentRow::font()
 {
-    current_ = row;
+    const int current = row();
+    return current < 0 ? QString() : table_.family(std::size_t(current));
+}
+
+void CurrentRow::set(int row, bool scroll)
+{
     if (row < 0) {
-        picHolder->setFocusLabels(nullptr);
+        id_ = -1;
+        picHolder_->setFocusLabels(nullptr);
         return;
     }
-    const BuiltRow &built = builtRows_[std::size_t(row)];
-    picHolder->setFocusLabels(built.sample ? built.sample : built.tag, built.tag);
+    const RowTable::Row &built = table_.rows()[std::size_t(row)];
+    id_ = built.id;
+    picHolder_->setFocusLabels(built.sample ? built.sample : built.tag, built.tag);
     if (scroll)
-        scrollIntoView(built.tag ? *built.tag : *built.sample);
-    announceCurrentRow();
+        layout_.scrollIntoView(std::size_t(row));
+    announce();
 }
 
-// The least scrolling that shows the whole row, below any strip open over the list.
-void FontRows::scrollIntoView(const platform::Label &label)
+void CurrentRow::keepShown()
 {
-    const double step = stepTwips();
-    if (step <= 0)
+    const int current = table_.find(id_);
+    if (current < 0 || layout_.isShown(std::size_t(current)))
         return;
-    const double seen = stripTwips() - picHolder->topTwips();
-    const double top = label.topTwips();
-    const double bottom = top + pitchTwips();
-    if (top < seen - 1e-3) {
-        scrollRowToTop(label);
-    } else if (bottom > seen + viewportTwips() + 1e-3) {
-        const int value = int(std::ceil((bottom - viewportTwips()) / step - 1e-9));
-        VScroll->setValue(std::clamp(value, 0, VScroll->maximum()));
-    } else {
-        return;
-    }
-    adjustScrolls();
+    int nearest = shownRowFrom(current, -1);
+    if (nearest == current)
+        nearest = shownRowFrom(current, 1);
+    set(nearest == current ? -1 : nearest, false);
 }
 
-void FontRows::keepCurrentRowShown()
+void CurrentRow::listFocused()
 {
-    if (current_ < 0 || builtRows_[std::size_t(current_)].nowVisible)
-        return;
-    int nearest = shownRowFrom(current_, -1);
-    if (nearest == current_)
-        nearest = shownRowFrom(current_, 1);
-    setCurrentRow(nearest == current_ ? -1 : nearest, false);
-}
-
-void FontRows::listFocused()
-{
-    captureLayout();
-    if (current_ < 0 || !builtRows_[std::size_t(current_)].nowVisible)
-        setCurrentRow(topRow(), false);
+    layout_.capture();
+    const int current = table_.find(id_);
+    if (current < 0 || !layout_.isShown(std::size_t(current)))
+        set(layout_.topRow(), false);
     else
-        announceCurrentRow();
+        announce();
 }
 
-void FontRows::announceCurrentRow()
+void CurrentRow::announce()
 {
-    if (!QAccessible::isActive() || !picHolder->hasFocus())
+    if (!QAccessible::isActive() || !picHolder_->hasFocus())
         return;
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(picHolder);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(picHolder_);
     if (QAccessibleInterface *row = list ? list->focusChild() : nullptr) {
         QAccessibleEvent event(row, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
-}
-
-QString FontRows::copyText(const QString &family, CopyForm form) const
-{
-    if (form == CopyForm::Css)
-        return typeset::cssFontFamily(family);
-    const platform::Label *sample = lblFontItem->firstRow();
-    const bool bold = sample && sample->fontBold();
-    const bool italic = sample && sample->fontItalic();
-    const std::optional<typeset::FaceChoice> face =
-        engine_.sharedFamilies()->choose(family, bold, italic, 16);
-    if (!face)
-        return {};
-    if (form == CopyForm::FilePath)
-        return QFile::decodeName(face->file);
-    return typeset::fontconfigPattern(family, *face);
 }
 
 } // namespace rows

@@ -1,81 +1,344 @@
 #include "rows/font_rows.h"
 
+#include "model/sample_state.h"
+#include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
+#include "rows/current_row.h"
 #include "rows/find_field.h"
+#include "rows/narrowing.h"
+#include "rows/row_actions.h"
+#include "rows/row_finder.h"
+#include "rows/row_layout.h"
+#include "rows/row_sample_painter.h"
+#include "rows/row_table.h"
+#include "rows/scroller.h"
+#include "rows/shortlist.h"
 #include "rows/show_only_bar.h"
-#include "typeset/family_facts.h"
+#include "rows/tag_painter.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
-#include "typeset/type_settings.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QTimer>
 
 namespace rows {
 
-FontRows::FontRows(const RowControls &controls, typeset::SamplePainter &samples, QWidget *window)
-    : RowControls(controls), window_(window), samplePainter_(samples),
-      findField_(new FindField(window)), engine_(samples), showOnlyBar_(new ShowOnlyBar(window)),
-      noMatch_(new QLabel(window)), typeSettings_(std::make_unique<typeset::TypeSettings>()),
-      sizeFlash_(new QLabel(window))
-{
-    tagPainter_.setShortlist(&shortlist_);
-    shortlist_.changed = [this] { onShortlistChanged(); };
-    (*lblFontLabel)[0].setPainter(&tagPainter_);
-    (*lblFontItem)[0].setPainter(&samplePainter_);
-    tagPainter_.isNotInstalled = [this](const QString &family) {
-        return !engine_.families().fileOf(family).isEmpty();
-    };
-    picHolder->setDescriber(
-        [this](const platform::Label &label) { return notInstalledNote(label); });
-    QObject::connect(findField_, &FindField::searched, findField_, [this] { findFont(); });
-    QObject::connect(findField_, &FindField::next, findField_, [this] { findAgain(1); });
-    QObject::connect(findField_, &FindField::previous, findField_, [this] { findAgain(-1); });
-    QObject::connect(findField_, &FindField::closed, findField_, [this] { closeFind(); });
-    QObject::connect(findField_, &FindField::narrowingToggled, findField_, [this] { findFont(); });
-    QObject::connect(showOnlyBar_, &ShowOnlyBar::changed, showOnlyBar_,
-                     [this] { onShowOnlyChanged(); });
-    QObject::connect(showOnlyBar_, &ShowOnlyBar::showAll, showOnlyBar_, [this] { showAll(); });
-    QObject::connect(showOnlyBar_, &ShowOnlyBar::escaped, showOnlyBar_,
-                     [this] { onShowOnlyEscaped(); });
-    QObject::connect(showOnlyBar_, &ShowOnlyBar::closed, showOnlyBar_, [this] {
-        showOnlyBar_->setOpen(false);
-        updateShowOnlyBar();
-        txtPreviewtext->setFocus(Qt::OtherFocusReason);
-    });
-    QObject::connect(showOnlyBar_, &ShowOnlyBar::layoutChanged, showOnlyBar_,
-                     [this] { layOutStrips(); });
-    QObject::connect(findField_, &FindField::layoutChanged, findField_, [this] { layOutStrips(); });
-    noMatch_->setObjectName(QStringLiteral("noMatch"));
-    noMatch_->setText(QLabel::tr("No font matches"));
-    noMatch_->setAlignment(Qt::AlignCenter);
-    noMatch_->hide();
+namespace {
 
-    sizeFlash_->setObjectName(QStringLiteral("sizeFlash"));
-    sizeFlash_->setAutoFillBackground(true);
-    sizeFlash_->setFrameShape(QFrame::StyledPanel);
-    sizeFlash_->setMargin(8);
-    sizeFlash_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    sizeFlash_->hide();
-    sizeFlashTimer_.setSingleShot(true);
-    sizeFlashTimer_.setInterval(900);
-    QObject::connect(&sizeFlashTimer_, &QTimer::timeout, sizeFlash_, &QWidget::hide);
-    featuresTimer_.setInterval(0);
-    QObject::connect(&featuresTimer_, &QTimer::timeout, window, [this] { readPendingFeatures(); });
-    // The engine is shared and outlives a window: it must not keep drawing with
-    // the settings an earlier window left on it.
-    applyTypeSettings();
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("rows::FontRows", text);
+}
+
+} // namespace
+
+struct FontRows::Parts {
+    Parts(const RowControls &controls, model::FontList &families, model::SampleState &sample,
+          typeset::SamplePainter &engine, QWidget *window)
+        : controls(controls), sample(sample), engine(engine), window(window), rowPainter(engine),
+          findField(new FindField(window)), showOnlyBar(new ShowOnlyBar(window)),
+          noMatch(new QLabel(window)), sizeFlash(new QLabel(window)),
+          table(controls.lstFonts, controls.picHolder, controls.lblFontItem, controls.lblFontLabel,
+                families, sample),
+          scroller(controls.picMainHolder, controls.picHolder, controls.VScroll, showOnlyBar,
+                   findField, noMatch),
+          layout(table, scroller, controls.picHolder, controls.VScroll, sample),
+          narrowing(table, shortlist, sample, engine, showOnlyBar, findField, noMatch, scroller,
+                    controls.picHolder),
+          finder(table, layout, narrowing, scroller, findField),
+          current(table, layout, controls.picHolder),
+          actions(table, layout, current, shortlist, sample, engine, controls.picHolder, window)
+    {
+    }
+
+    void wire();
+    // Narrowing chose these rows: they move, the current row stays among them,
+    // and the bar counts them.
+    void show(const std::vector<bool> &shown, bool asBuilt);
+    void updateBar() { narrowing.updateBar(int(layout.shownRows().size())); }
+    void showAll();
+    void closeBar();
+    void focusText() { controls.txtPreviewtext->setFocus(Qt::OtherFocusReason); }
+    // Only the samples in view are drawn again, not their tags; the others take
+    // the settings when they come into view.
+    void repaintSamples();
+    void flashSize();
+
+    RowControls controls;
+    model::SampleState &sample;
+    typeset::SamplePainter &engine;
+    QWidget *window;
+    Shortlist shortlist;
+    TagPainter tagPainter;
+    RowSamplePainter rowPainter;
+    FindField *findField;
+    ShowOnlyBar *showOnlyBar;
+    QLabel *noMatch;
+    QLabel *sizeFlash;
+    QTimer sizeFlashTimer;
+    RowTable table;
+    Scroller scroller;
+    RowLayout layout;
+    Narrowing narrowing;
+    RowFinder finder;
+    CurrentRow current;
+    RowActions actions;
+};
+
+FontRows::FontRows(const RowControls &controls, model::FontList &families,
+                   model::SampleState &sample, typeset::SamplePainter &engine, QWidget *window)
+    : d(std::make_unique<Parts>(controls, families, sample, engine, window))
+{
+    d->tagPainter.setShortlist(&d->shortlist);
+    // Another program changed the list: any tag may have gained or lost its mark.
+    d->shortlist.changed = [this] {
+        d->table.repaintAllTags();
+        d->narrowing.shortlistChanged();
+    };
+    (*controls.lblFontLabel)[0].setPainter(&d->tagPainter);
+    (*controls.lblFontItem)[0].setPainter(&d->rowPainter);
+    d->tagPainter.isNotInstalled = [&engine](const QString &family) {
+        return !engine.families().fileOf(family).isEmpty();
+    };
+    controls.picHolder->setDescriber(
+        [this](const platform::Label &label) { return d->actions.notInstalledNote(label); });
+    d->noMatch->setObjectName(QStringLiteral("noMatch"));
+    d->noMatch->setText(tr("No font matches"));
+    d->noMatch->setAlignment(Qt::AlignCenter);
+    d->noMatch->hide();
+    d->sizeFlash->setObjectName(QStringLiteral("sizeFlash"));
+    d->sizeFlash->setAutoFillBackground(true);
+    d->sizeFlash->setFrameShape(QFrame::StyledPanel);
+    d->sizeFlash->setMargin(8);
+    d->sizeFlash->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->sizeFlash->hide();
+    d->sizeFlashTimer.setSingleShot(true);
+    d->sizeFlashTimer.setInterval(900);
+    d->wire();
 }
 
 FontRows::~FontRows() = default;
 
-QString FontRows::notInstalledNote(const platform::Label &label) const
+void FontRows::Parts::wire()
 {
-    const QString family = label.hasOwnFont() ? label.fontName() : label.caption();
-    const QString file = engine_.families().fileOf(family);
-    if (file.isEmpty())
-        return {};
-    return QStringLiteral("Not installed: %1").arg(file);
+    QObject::connect(&sizeFlashTimer, &QTimer::timeout, sizeFlash, &QWidget::hide);
+    QObject::connect(findField, &FindField::searched, findField, [this] { finder.find(); });
+    QObject::connect(findField, &FindField::next, findField, [this] { finder.findAgain(1); });
+    QObject::connect(findField, &FindField::previous, findField, [this] { finder.findAgain(-1); });
+    QObject::connect(findField, &FindField::closed, findField, [this] {
+        finder.close();
+        focusText();
+    });
+    QObject::connect(findField, &FindField::narrowingToggled, findField, [this] { finder.find(); });
+    QObject::connect(findField, &FindField::layoutChanged, findField,
+                     [this] { scroller.layOutStrips(); });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::changed, showOnlyBar, [this] {
+        // The sample's change retexts the rows and narrows them again.
+        if (const std::optional<QString> text = narrowing.scriptSample(sample.text()))
+            sample.setText(*text);
+        narrowing.narrow();
+    });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::showAll, showOnlyBar, [this] { showAll(); });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::escaped, showOnlyBar, [this] {
+        if (narrowing.conditions().any())
+            showAll();
+        else
+            closeBar();
+    });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::closed, showOnlyBar, [this] { closeBar(); });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::layoutChanged, showOnlyBar,
+                     [this] { scroller.layOutStrips(); });
+    QObject::connect(
+        &narrowing, &Narrowing::chosen, &narrowing,
+        [this](const std::vector<bool> &shown, bool asBuilt) { show(shown, asBuilt); });
+    QObject::connect(&narrowing, &Narrowing::countChanged, &narrowing, [this] { updateBar(); });
+}
+
+void FontRows::Parts::show(const std::vector<bool> &shown, bool asBuilt)
+{
+    if (!layout.show(shown, asBuilt)) {
+        updateBar();
+        return;
+    }
+    current.keepShown();
+    updateBar();
+    QAccessibleEvent event(controls.picHolder, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Shows every row again, as built.
+void FontRows::Parts::showAll()
+{
+    showOnlyBar->clear();
+    findField->setNarrows(false);
+    if (!findField->isHidden())
+        finder.find();
+    narrowing.narrow();
+    // The thin strip's button goes with it.
+    if (!showOnlyBar->isOpen())
+        focusText();
+}
+
+void FontRows::Parts::closeBar()
+{
+    showOnlyBar->setOpen(false);
+    updateBar();
+    focusText();
+}
+
+void FontRows::listFonts()
+{
+    d->narrowing.setStartupSample(d->sample.text());
+    d->table.listFonts(*d->controls.VScroll);
+}
+
+// Rows for families read from files while running, each at its sorted place:
+// the rows below move down a pitch for each one, and a narrowed list stays
+// narrowed.
+void FontRows::addRows(const QList<int> &places)
+{
+    if (places.isEmpty())
+        return;
+    d->layout.capture();
+    const std::vector<std::size_t> fresh = d->table.add(places, d->layout.pitchTwips());
+    d->narrowing.rowsAdded();
+    d->finder.rowsAdded();
+    d->layout.rowsAdded(fresh, !d->narrowing.applied().any());
+    if (d->narrowing.applied().any())
+        d->narrowing.narrow();
+    d->scroller.adjustScrolls();
+}
+
+void FontRows::sampleChanged()
+{
+    d->narrowing.sampleChanged();
+}
+
+void FontRows::styleChanged()
+{
+    d->narrowing.styleChanged();
+}
+
+void FontRows::sizeChanged()
+{
+    d->layout.resize();
+    const double points = d->sample.size();
+    d->rowPainter.setPointSize(points == model::SampleState::kStartupSize ? 0 : points);
+    typeSettingsChanged();
+    d->repaintSamples();
+}
+
+void FontRows::showSize()
+{
+    d->controls.txtPreviewtext->setAccessibleDescription(
+        tr("Sample size %1 pt").arg(QLocale().toString(d->sample.size())));
+    d->flashSize();
+}
+
+// The samples are drawn with the settings as they are, and with optical size following
+// the sample's size once that is not the start-up one.
+void FontRows::typeSettingsChanged()
+{
+    typeset::TypeSettings settings = d->sample.settingsToDraw();
+    if (settings == d->rowPainter.typeSettings())
+        return;
+    d->rowPainter.setTypeSettings(settings);
+    d->repaintSamples();
+    d->narrowing.typeSettingsChanged();
+}
+
+void FontRows::Parts::repaintSamples()
+{
+    platform::PictureBox &panel = *controls.picHolder;
+    platform::LabelHost::Batch batch(panel);
+    for (const platform::Label *label : panel.labelsIn(panel.exposedContent())) {
+        if (table.isSample(*label))
+            panel.labelChanged(*label, label->pixelRect(), label->isVisible());
+    }
+}
+
+// For a moment, over the middle of the rows, where the user is looking.
+void FontRows::Parts::flashSize()
+{
+    // Half again the interface font, as the desktop has it now.
+    QFont large = window->font();
+    if (large.pointSizeF() > 0)
+        large.setPointSizeF(large.pointSizeF() * 1.5);
+    else
+        large.setPixelSize(large.pixelSize() * 3 / 2);
+    sizeFlash->setFont(large);
+    sizeFlash->setText(tr("%1 pt").arg(QLocale().toString(sample.size())));
+    sizeFlash->adjustSize();
+    const QRect viewport = controls.picMainHolder->geometry();
+    sizeFlash->move(viewport.center() - sizeFlash->rect().center());
+    sizeFlash->raise();
+    sizeFlash->show();
+    sizeFlashTimer.start();
+}
+
+void FontRows::showOnly()
+{
+    d->narrowing.showOnly();
+    d->updateBar();
+    d->showOnlyBar->focusFirst();
+}
+
+bool FontRows::isShortlisted(const QString &family) const
+{
+    return d->shortlist.contains(family);
+}
+
+void FontRows::setShortlisted(const QString &family, bool on)
+{
+    if (on == d->shortlist.contains(family))
+        return;
+    d->shortlist.set(family, on);
+    d->table.repaintTags(family);
+    d->narrowing.shortlistChanged();
+}
+
+bool FontRows::listKey(const QKeyEvent &key)
+{
+    const int page = std::max(1, int(d->scroller.viewportTwips() / d->layout.pitchTwips()));
+    if (d->current.moveByKey(key, page))
+        return true;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    if ((plain && key.key() == Qt::Key_Menu) ||
+        (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_F10)) {
+        d->actions.popUpCurrentRowMenu();
+        return true;
+    }
+    if (plain && key.key() == Qt::Key_Escape) {
+        d->focusText();
+        return true;
+    }
+    return false;
+}
+
+Scroller &FontRows::scroller() const
+{
+    return d->scroller;
+}
+
+RowFinder &FontRows::finder() const
+{
+    return d->finder;
+}
+
+CurrentRow &FontRows::current() const
+{
+    return d->current;
+}
+
+RowActions &FontRows::actions() const
+{
+    return d->actions;
 }
 
 } // namespace rows

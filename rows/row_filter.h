@@ -48,7 +48,6 @@ public:
 
     RowFilter(typeset::FamilyFacts &facts, std::vector<Row> rows);
 
-    int rowCount() const { return int(rows_.size()); }
     void setSample(const QString &text);
     void setStyle(bool bold, bool italic);
     // Whether each row meets every condition that is on, by row.

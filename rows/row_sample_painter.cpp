@@ -21,18 +21,17 @@ void RowSamplePainter::paint(QPainter &painter, const QRect &rect,
     const typeset::SampleStyle style{text.font.bold(), text.font.italic(), text.font.underline()};
     const double points = pointSize_ > 0 ? pointSize_ : text.font.pointSizeF();
     const auto drawIn = [&](const QString &family) {
-        return !family.isEmpty() &&
-               engine_.paint(painter, rect, family, points, style, text.text, text.color);
+        return !family.isEmpty() && engine_.paint(painter, rect, family, points, style, text.text,
+                                                  text.color, settings_);
     };
     if (drawIn(text.face)) {
         // A quiet ring at the end of a sample whose face lacks an axis or a
         // feature that is set: it shows which fonts did not respond.
-        const typeset::TypeSettings &settings = engine_.typeSettings();
-        if (!settings.asksAnything())
+        if (!settings_.asksAnything())
             return;
         const std::optional<typeset::FaceAbilities> abilities = engine_.abilities(text.face, style);
         if (!abilities ||
-            typeset::lacking(settings, *abilities, typeset::SamplePainter::scriptsDrawn(text.text))
+            typeset::lacking(settings_, *abilities, typeset::SamplePainter::scriptsDrawn(text.text))
                 .empty())
             return;
         QColor ink = text.color;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/label_painter.h"
+#include "typeset/type_settings.h"
 
 #include <QRect>
 
@@ -19,12 +20,16 @@ public:
                const platform::LabelText &text) const override;
     // Every sample at this size, in points; 0 for the label's own.
     void setPointSize(double points) { pointSize_ = points; }
+    // Every sample set with these axes and features: this window's, not another's.
+    void setTypeSettings(const typeset::TypeSettings &settings) { settings_ = settings; }
+    const typeset::TypeSettings &typeSettings() const { return settings_; }
     // Where the mark for what a face lacks goes in a sample's rectangle.
     static QRect markRect(const QRect &sample);
 
 private:
     typeset::SamplePainter &engine_;
     double pointSize_ = 0;
+    typeset::TypeSettings settings_;
 };
 
 } // namespace rows

@@ -1,3 +1,4 @@
+#include "model/sample_state.h"
 #include "platform/color_dialog.h"
 #include "samples/every_sample.h"
 #include "samples/sample_controls.h"
@@ -10,22 +11,30 @@ namespace samples {
 // black can be chosen like any other colour.
 void SampleHandlers::cmdBackroundClick()
 {
-    cDialog->setColor(picHolder->backColor());
+    cDialog->setColor(sample_.backColour());
     cDialog->setDialogTitle(QCoreApplication::translate("SampleHandlers", "Background Colour"));
     if (cDialog->showColor(window_))
-        picHolder->setBackColor(cDialog->color());
+        sample_.setBackColour(cDialog->color());
 }
 
 void SampleHandlers::cmdFontColorClick()
 {
-    const platform::Label *sample = lblFontItem->firstRow();
-    cDialog->setColor(sample ? sample->foreColor() : (*lblFontItem)[0].foreColor());
+    cDialog->setColor(sample_.foreColour());
     cDialog->setDialogTitle(QCoreApplication::translate("SampleHandlers", "Sample Text Colour"));
-    if (!cDialog->showColor(window_))
-        return;
-    const platform::ColorValue color = cDialog->color();
+    if (cDialog->showColor(window_))
+        sample_.setForeColour(cDialog->color());
+}
+
+void SampleHandlers::showForeColour()
+{
+    const platform::ColorValue color = sample_.foreColour();
     changeEverySample(*picHolder, *lblFontItem,
                       [color](platform::Label &sample) { sample.setForeColor(color); });
+}
+
+void SampleHandlers::showBackColour()
+{
+    picHolder->setBackColor(sample_.backColour());
 }
 
 } // namespace samples

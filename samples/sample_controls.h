@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace model {
+class SampleState;
+}
+
 namespace platform {
 class CheckBox;
 class ColorDialog;
@@ -29,11 +33,13 @@ struct SampleControls {
     platform::ControlArray<platform::Label> *lblFontItem;
 };
 
+// The sample controls write the sample's state; its changes are shown here on
+// every sample at once.
 class SampleHandlers : private SampleControls {
 public:
     // `window` is what the colour dialog opens over.
-    SampleHandlers(const SampleControls &controls, QWidget *window)
-        : SampleControls(controls), window_(window)
+    SampleHandlers(const SampleControls &controls, model::SampleState &sample, QWidget *window)
+        : SampleControls(controls), sample_(sample), window_(window)
     {
     }
 
@@ -44,7 +50,15 @@ public:
     void cmdBackroundClick();
     void cmdFontColorClick();
 
+    void showBold();
+    void showItalic();
+    void showUnderline();
+    void showText();
+    void showForeColour();
+    void showBackColour();
+
 private:
+    model::SampleState &sample_;
     QWidget *window_;
 };
 

@@ -1,5 +1,7 @@
 #include "samples/type_panel.h"
 
+#include "model/sample_state.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,9 +20,9 @@ namespace samples {
 
 namespace {
 
-constexpr int kMinimumSize = 6;
-constexpr int kMaximumSize = 96;
-constexpr int kStartSize = 12;
+constexpr int kMinimumSize = int(model::SampleState::kSmallestSize);
+constexpr int kMaximumSize = int(model::SampleState::kLargestSize);
+constexpr int kStartSize = int(model::SampleState::kStartupSize);
 constexpr int kStylisticSets = 20;
 
 // The registered ranges of the OpenType axes; `rest` is where a slider sits

@@ -115,6 +115,8 @@ private slots:
     void oddNamesAreEscaped();
     void theCurrentRowIsTheAccessibleFocus();
     void narrowingMovesTheCurrentRowToOneShown();
+    void aHiddenFirstRowGivesWayToTheNextShown_data();
+    void aHiddenFirstRowGivesWayToTheNextShown();
     void controlDPutsTheCurrentRowOnTheShortlist();
 
 private:
@@ -383,6 +385,36 @@ void TstCurrentRow::narrowingMovesTheCurrentRowToOneShown()
     QCOMPARE(accessibleFocus(*window), QStringLiteral("Font 00001"));
     press(window.get(), keysOf("Down*20"));
     QCOMPARE(accessibleFocus(*window), QStringLiteral("Font 00019"));
+}
+
+// With no shown row before it, the current row goes to the first one after it,
+// not the one past that.
+void TstCurrentRow::aHiddenFirstRowGivesWayToTheNextShown_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("the first row") << "Alt+Down"
+                                   << "0002"
+                                   << "Font 00002";
+    QTest::newRow("a row further down") << "Alt+Down*3"
+                                        << "Font 0001"
+                                        << "Font 00010";
+}
+
+void TstCurrentRow::aHiddenFirstRowGivesWayToTheNextShown()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, find);
+    QFETCH(QString, current);
+    auto window = test::loadWindow(test::numberedFonts(30));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    press(window.get(), keysOf(keys));
+    QTest::keyClick(window->picHolder, Qt::Key_F, Qt::ControlModifier);
+    test::control<QCheckBox>(*window, QStringLiteral("findNarrows"))->setChecked(true);
+    QTest::keyClicks(test::control<QLineEdit>(*window, QStringLiteral("findText")), find);
+    window->picHolder->setFocus();
+    QCOMPARE(accessibleFocus(*window), current);
 }
 
 void TstCurrentRow::controlDPutsTheCurrentRowOnTheShortlist()

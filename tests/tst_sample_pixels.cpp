@@ -88,6 +88,13 @@ SamplePainter &samplePainter()
     return painter;
 }
 
+// What the samples are set with, until cleanup().
+TypeSettings &typeSettings()
+{
+    static TypeSettings settings;
+    return settings;
+}
+
 QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QString &text,
                             bool *drawn = nullptr, const QColor &ink = Qt::black,
                             qreal pointSize = 12)
@@ -95,17 +102,17 @@ QImage drawnBySamplePainter(const QString &family, SampleStyle style, const QStr
     QImage image = blank(canvasAt(pointSize));
     QPainter painter(&image);
     const bool ok = samplePainter().paint(painter, sampleRectAt(pointSize), family, pointSize,
-                                          style, text, ink);
+                                          style, text, ink, typeSettings());
     if (drawn)
         *drawn = ok;
     return image;
 }
 
-// Drawn with `settings`, which stay set on the shared painter until cleanup().
+// Drawn with `settings`, which stay set until cleanup().
 QImage drawnSetAs(const TypeSettings &settings, const QString &family, const QString &text,
                   qreal pointSize)
 {
-    samplePainter().setTypeSettings(settings);
+    typeSettings() = settings;
     return drawnBySamplePainter(family, {}, text, nullptr, Qt::black, pointSize);
 }
 
@@ -200,7 +207,7 @@ void TstSamplePixels::initTestCase()
 
 void TstSamplePixels::cleanup()
 {
-    samplePainter().setTypeSettings({});
+    typeSettings() = {};
 }
 
 void TstSamplePixels::looksAsQtDrawsIt_data()
@@ -328,7 +335,7 @@ void TstSamplePixels::looksAsQtDrawsIt()
     QVERIFY2(QFontDatabase::hasFamily(reference), qPrintable(reference));
     const SampleStyle style{bold, italic, underline};
     bool drawn = false;
-    samplePainter().setTypeSettings(settings);
+    typeSettings() = settings;
     const QImage ours = drawnBySamplePainter(family, style, text, &drawn, Qt::black, pointSize);
     // Qt emboldens a variable font's Bold instance once more, going by its default
     // weight; the painter draws the instance as it is, so compare with that.

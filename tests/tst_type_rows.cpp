@@ -1,3 +1,4 @@
+#include "model/sample_state.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
@@ -45,6 +46,8 @@ private slots:
     void hasTheFeaturesSetNarrows_data();
     void hasTheFeaturesSetNarrows();
     void aNewWindowDrawsWithItsOwnSettings();
+    void opticalSizeFollowsTheSampleSize_data();
+    void opticalSizeFollowsTheSampleSize();
 };
 
 namespace {
@@ -626,6 +629,31 @@ void TstTypeRows::aNewWindowDrawsWithItsOwnSettings()
     performAll(*window, {"Ctrl+L", "Click showHasFeatures"});
     QCOMPARE(control<QLabel>(*window, "showCount")->text(),
              QStringLiteral("%1 of %1 fonts").arg(kRows));
+}
+
+// What the samples are drawn with, whenever the size leaves the start-up one,
+// however it changed.
+void TstTypeRows::opticalSizeFollowsTheSampleSize_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("start-up") << QStringList{} << false;
+    QTest::newRow("larger") << QStringList{"Ctrl+plus"} << true;
+    QTest::newRow("smaller") << QStringList{"Ctrl+minus"} << true;
+    QTest::newRow("and back") << QStringList{"Ctrl+plus", "Ctrl+minus"} << false;
+    QTest::newRow("Ctrl+0") << QStringList{"Ctrl+plus", "Ctrl+plus", "Ctrl+0"} << false;
+    QTest::newRow("wheel") << QStringList{"Wheel 120"} << true;
+    QTest::newRow("the panel's box") << QStringList{"Ctrl+T", "Size 30"} << true;
+}
+
+void TstTypeRows::opticalSizeFollowsTheSampleSize()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, follows);
+    FreshProgram program;
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    performAll(*program.window, steps);
+    QCOMPARE(program.window->sampleState().settingsToDraw().opticalSizeFollows, follows);
 }
 
 QTEST_MAIN(TstTypeRows)

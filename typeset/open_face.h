@@ -59,7 +59,6 @@ public:
     bool unchanged() const { return file_.unchanged(); }
     FT_Face face() const { return face_; }
     hb_font_t *shaper() const { return hb_; }
-    FT_Int32 loadFlags() const { return loadFlags_; }
     // From HarfBuzz's units to device pixels.
     double unitScale() const { return unitScale_; }
     double ascent() const { return ascent_; }

@@ -7,6 +7,8 @@
 #include "typeset/served_family.h"
 #include "typeset/shaping.h"
 
+#include <QCache>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -48,38 +50,103 @@ QString shapedPart(const QString &text)
 
 } // namespace
 
+// What the painter keeps between samples, out of its header.
+struct SamplePainter::Private {
+    Private(std::shared_ptr<FontFamilies> families, std::size_t openFaceLimit)
+        : families_(std::move(families)), cache_(std::make_unique<FaceCache>(openFaceLimit))
+    {
+    }
+
+    struct ChoiceKey {
+        QString family;
+        bool bold;
+        bool italic;
+        double pixelSize;
+        friend bool operator==(const ChoiceKey &, const ChoiceKey &) = default;
+        friend size_t qHash(const ChoiceKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.family, key.bold, key.italic, key.pixelSize);
+        }
+    };
+    std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize);
+    // The face to draw `family` in, open, at the instance `settings` ask for at
+    // `pointSize` when drawing; null when none opens.
+    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize,
+                       const TypeSettings *settings = nullptr, double pointSize = 0);
+    struct FaceFile {
+        QByteArray file;
+        int index;
+        friend bool operator==(const FaceFile &, const FaceFile &) = default;
+        friend size_t qHash(const FaceFile &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.file, key.index);
+        }
+    };
+    struct StyleKey {
+        QString family;
+        bool bold;
+        bool italic;
+        friend bool operator==(const StyleKey &, const StyleKey &) = default;
+        friend size_t qHash(const StyleKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.family, key.bold, key.italic);
+        }
+    };
+
+    std::shared_ptr<FontFamilies> families_;
+    // What each face drawn offers, read as it is first drawn and kept with the
+    // family, a kilobyte or so each; and the face each family was drawn in.
+    QHash<FaceFile, FaceDesign> designs_;
+    QHash<StyleKey, FaceFile> drawnIn_;
+    std::unique_ptr<FaceCache> cache_;
+    // Choices are cheap to make again; the memo only spares repaints of rows on screen.
+    QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};
+    // A match over every installed font: asked once for each name.
+    QHash<QString, QString> serving_;
+};
+
 SamplePainter::SamplePainter(std::shared_ptr<FontFamilies> families, std::size_t openFaceLimit)
-    : families_(std::move(families)), cache_(std::make_unique<FaceCache>(openFaceLimit))
+    : d(std::make_unique<Private>(std::move(families), openFaceLimit))
 {
+}
+
+const FontFamilies &SamplePainter::families() const
+{
+    return *d->families_;
+}
+
+std::shared_ptr<FontFamilies> SamplePainter::sharedFamilies() const
+{
+    return d->families_;
 }
 
 SamplePainter::~SamplePainter() = default;
 
 std::size_t SamplePainter::openFaces() const
 {
-    return cache_->openFaces();
+    return d->cache_->openFaces();
 }
 
 std::size_t SamplePainter::openFaceLimit() const
 {
-    return cache_->capacity();
+    return d->cache_->capacity();
 }
 
 QString SamplePainter::servingFamily(const QString &requested)
 {
-    if (families_->contains(requested))
+    if (d->families_->contains(requested))
         return requested;
-    if (const auto known = serving_.constFind(requested); known != serving_.cend())
+    if (const auto known = d->serving_.constFind(requested); known != d->serving_.cend())
         return *known;
     QString served = servedFamily(requested);
-    if (!families_->contains(served))
+    if (!d->families_->contains(served))
         served.clear();
-    serving_.insert(requested, served);
+    d->serving_.insert(requested, served);
     return served;
 }
 
-std::optional<FaceChoice> SamplePainter::choice(const QString &family, SampleStyle style,
-                                                double pixelSize)
+std::optional<FaceChoice> SamplePainter::Private::choice(const QString &family, SampleStyle style,
+                                                         double pixelSize)
 {
     const ChoiceKey key{family, style.bold, style.italic, pixelSize};
     if (const std::optional<FaceChoice> *made = choices_.object(key))
@@ -91,8 +158,9 @@ std::optional<FaceChoice> SamplePainter::choice(const QString &family, SampleSty
     return chosen;
 }
 
-OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, double pixelSize,
-                                  bool set, double pointSize)
+OpenFace *SamplePainter::Private::openFace(const QString &family, SampleStyle style,
+                                           double pixelSize, const TypeSettings *settings,
+                                           double pointSize)
 {
     const std::optional<FaceChoice> chosen = choice(family, style, pixelSize);
     if (!chosen)
@@ -107,22 +175,22 @@ OpenFace *SamplePainter::openFace(const QString &family, SampleStyle style, doub
             return nullptr;
         design = designs_.insert(file, opened->design());
     }
-    if (set)
+    if (settings)
         drawnIn_.insert(StyleKey{family, style.bold, style.italic}, file);
-    const Instance instance = set ? instanceFor(*design, settings_, pointSize) : Instance();
+    const Instance instance = settings ? instanceFor(*design, *settings, pointSize) : Instance();
     return cache_->face(*chosen, pixelSize, instance);
 }
 
 bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &family,
                           qreal pointSize, SampleStyle style, const QString &text,
-                          const QColor &color)
+                          const QColor &color, const TypeSettings &settings)
 {
     const QPaintDevice *device = painter.device();
     if (!device || pointSize <= 0)
         return false;
     const double ratio = device->devicePixelRatioF();
     const double pixelSize = pointSize * device->logicalDpiY() / 72.0 * ratio;
-    OpenFace *face = openFace(family, style, pixelSize, true, pointSize);
+    OpenFace *face = d->openFace(family, style, pixelSize, &settings, pointSize);
     if (!face)
         return false;
     if (rect.isEmpty() || text.isEmpty())
@@ -135,7 +203,7 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
     line.fill(Qt::transparent);
     std::vector<PlacedGlyph> glyphs;
     const double width = shape(*face, codePoints(oneLine(shapedPart(text))), line.width(), glyphs,
-                               shapingFeatures(settings_));
+                               shapingFeatures(settings));
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(rect.topLeft()), line);
@@ -145,26 +213,21 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
 std::optional<double> SamplePainter::advance(const QString &family, double pixelSize,
                                              SampleStyle style, const QString &text)
 {
-    OpenFace *face = openFace(family, style, pixelSize);
+    OpenFace *face = d->openFace(family, style, pixelSize);
     if (!face)
         return std::nullopt;
     std::vector<PlacedGlyph> glyphs;
     return shape(*face, codePoints(text), std::numeric_limits<double>::max(), glyphs);
 }
 
-void SamplePainter::setTypeSettings(TypeSettings settings)
-{
-    settings_ = std::move(settings);
-}
-
 std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, SampleStyle style)
 {
-    const auto drawn = drawnIn_.constFind(StyleKey{family, style.bold, style.italic});
-    if (drawn == drawnIn_.cend())
+    const auto drawn = d->drawnIn_.constFind(Private::StyleKey{family, style.bold, style.italic});
+    if (drawn == d->drawnIn_.cend())
         return std::nullopt;
-    const auto design = designs_.constFind(*drawn);
-    return design == designs_.cend() ? std::nullopt
-                                     : std::optional<FaceAbilities>(design->abilities);
+    const auto design = d->designs_.constFind(*drawn);
+    return design == d->designs_.cend() ? std::nullopt
+                                        : std::optional<FaceAbilities>(design->abilities);
 }
 
 std::vector<Tag> SamplePainter::scriptsDrawn(const QString &text)
@@ -185,18 +248,18 @@ std::optional<FaceAbilities> SamplePainter::readAbilities(const QString &family,
         return known;
     // The size matters only to a face of bitmap strikes, and not to what it offers.
     constexpr double kAnySize = 16;
-    const std::optional<FaceChoice> chosen = choice(family, style, kAnySize);
+    const std::optional<FaceChoice> chosen = d->choice(family, style, kAnySize);
     if (!chosen)
         return std::nullopt;
-    const FaceFile file{chosen->file, chosen->index};
-    auto design = designs_.constFind(file);
-    if (design == designs_.cend()) {
-        std::optional<FaceDesign> read = cache_->design(*chosen, kAnySize);
+    const Private::FaceFile file{chosen->file, chosen->index};
+    auto design = d->designs_.constFind(file);
+    if (design == d->designs_.cend()) {
+        std::optional<FaceDesign> read = d->cache_->design(*chosen, kAnySize);
         if (!read)
             return std::nullopt;
-        design = designs_.insert(file, std::move(*read));
+        design = d->designs_.insert(file, std::move(*read));
     }
-    drawnIn_.insert(StyleKey{family, style.bold, style.italic}, file);
+    d->drawnIn_.insert(Private::StyleKey{family, style.bold, style.italic}, file);
     return design->abilities;
 }
 

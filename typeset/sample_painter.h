@@ -3,14 +3,11 @@
 #include "typeset/face_design.h"
 #include "typeset/font_families.h"
 
-#include <QCache>
 #include <QColor>
-#include <QHash>
 #include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QPainter;
 
@@ -40,19 +37,17 @@ public:
     SamplePainter &operator=(const SamplePainter &) = delete;
 
     // Draws `text` on one left-to-right line in `family` at `pointSize`, top-aligned
-    // in `rect`, clipped to it, in `color`; false when the family has no face that
-    // opens, so the caller draws the template face.
+    // in `rect`, clipped to it, in `color`, set with `settings`; false when the
+    // family has no face that opens, so the caller draws the template face.
     bool paint(QPainter &painter, const QRect &rect, const QString &family, qreal pointSize,
-               SampleStyle style, const QString &text, const QColor &color);
+               SampleStyle style, const QString &text, const QColor &color,
+               const TypeSettings &settings = {});
 
     // How far `text` on one line in `family` at `pixelSize` advances the pen, in
     // pixels; nothing when the family has no face that opens.
     std::optional<double> advance(const QString &family, double pixelSize, SampleStyle style,
                                   const QString &text);
 
-    // Every sample from now on is set this way: axes, features, optical size.
-    void setTypeSettings(TypeSettings settings);
-    const TypeSettings &typeSettings() const { return settings_; }
     // The axes and features of the face `family` is drawn in, in `style`: known
     // once that face has been drawn, and kept after it closes; nothing before.
     std::optional<FaceAbilities> abilities(const QString &family, SampleStyle style);
@@ -68,60 +63,15 @@ public:
     // interface font's name stands for; empty when it serves none that is listed.
     QString servingFamily(const QString &requested);
 
-    const FontFamilies &families() const { return *families_; }
+    const FontFamilies &families() const;
     // Font files read later add their families here.
-    std::shared_ptr<FontFamilies> sharedFamilies() const { return families_; }
+    std::shared_ptr<FontFamilies> sharedFamilies() const;
     std::size_t openFaces() const;
     std::size_t openFaceLimit() const;
 
 private:
-    struct ChoiceKey {
-        QString family;
-        bool bold;
-        bool italic;
-        double pixelSize;
-        friend bool operator==(const ChoiceKey &, const ChoiceKey &) = default;
-        friend size_t qHash(const ChoiceKey &key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.family, key.bold, key.italic, key.pixelSize);
-        }
-    };
-    std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize);
-    // The face to draw `family` in, open, at the instance the type settings ask
-    // for at `pointSize` when `set`; null when none opens.
-    OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize, bool set = false,
-                       double pointSize = 0);
-    struct FaceFile {
-        QByteArray file;
-        int index;
-        friend bool operator==(const FaceFile &, const FaceFile &) = default;
-        friend size_t qHash(const FaceFile &key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.file, key.index);
-        }
-    };
-    struct StyleKey {
-        QString family;
-        bool bold;
-        bool italic;
-        friend bool operator==(const StyleKey &, const StyleKey &) = default;
-        friend size_t qHash(const StyleKey &key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.family, key.bold, key.italic);
-        }
-    };
-
-    std::shared_ptr<FontFamilies> families_;
-    TypeSettings settings_;
-    // What each face drawn offers, read as it is first drawn and kept with the
-    // family, a kilobyte or so each; and the face each family was drawn in.
-    QHash<FaceFile, FaceDesign> designs_;
-    QHash<StyleKey, FaceFile> drawnIn_;
-    std::unique_ptr<FaceCache> cache_;
-    // Choices are cheap to make again; the memo only spares repaints of rows on screen.
-    QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};
-    // A match over every installed font: asked once for each name.
-    QHash<QString, QString> serving_;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace typeset

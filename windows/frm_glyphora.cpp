@@ -1,5 +1,7 @@
 #include "windows/frm_glyphora.h"
 
+#include "model/font_list.h"
+#include "model/sample_state.h"
 #include "platform/check_box.h"
 #include "platform/color_dialog.h"
 #include "platform/command_button.h"
@@ -8,7 +10,12 @@
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/current_row.h"
 #include "rows/font_rows.h"
+#include "rows/row_actions.h"
+#include "rows/row_commands.h"
+#include "rows/row_finder.h"
+#include "rows/scroller.h"
 #include "samples/sample_controls.h"
 #include "samples/type_panel.h"
 #include "typeset/sample_painter.h"
@@ -20,13 +27,15 @@
 #include "windows/installed_fonts.h"
 #include "windows/note_strip.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QWheelEvent>
 #include <cstdlib>
 
@@ -60,27 +69,34 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     // A screen reader names the text box by the label in front of it; the bar has no caption.
     txtPreviewtext->setAccessibleName(lblSTD->caption());
     VScroll->setAccessibleName(QStringLiteral("Rows"));
+    sample_ = new model::SampleState(this);
+    fontList_ = new model::FontList(this);
+    // The sample starts as the window describes it.
+    sample_->setText(txtPreviewtext->text());
+    sample_->setBold(chkBold->value() != 0);
+    sample_->setItalic(chkItalic->value() != 0);
+    sample_->setUnderline(chkUnderline->value() != 0);
+    sample_->setForeColour((*lblFontItem)[0].foreColor());
+    sample_->setBackColour(picHolder->backColor());
     rows_ = std::make_unique<rows::FontRows>(rows::RowControls{lstFonts, txtPreviewtext,
                                                                picMainHolder, picHolder, VScroll,
                                                                lblFontItem, lblFontLabel},
-                                             samplePainter_, this);
+                                             *fontList_, *sample_, samplePainter_, this);
     samples_ = std::make_unique<samples::SampleHandlers>(
         samples::SampleControls{cmdBackround, cDialog, cmdFontColor, chkUnderline, chkItalic,
                                 chkBold, txtPreviewtext, picHolder, lblFontItem},
-        this);
+        *sample_, this);
+    notes_ = new NoteStrip(this);
+    makeCommands();
+    wireSampleControls();
 
-    connect(chkBold, &QCheckBox::stateChanged, this, &FrmGlyphora::chkBoldClick);
-    connect(chkItalic, &QCheckBox::stateChanged, this, &FrmGlyphora::chkItalicClick);
-    connect(chkUnderline, &QCheckBox::stateChanged, this, &FrmGlyphora::chkUnderlineClick);
-    connect(txtPreviewtext, &QLineEdit::textChanged, this, &FrmGlyphora::txtPreviewtextChange);
-    connect(cmdBackround, &QPushButton::clicked, this, &FrmGlyphora::cmdBackroundClick);
-    connect(cmdFontColor, &QPushButton::clicked, this, &FrmGlyphora::cmdFontColorClick);
+    connect(fontList_, &model::FontList::added, this,
+            [this](const QList<int> &places) { rows_->addRows(places); });
     connect(VScroll, &VScrollBar::changed, this, &FrmGlyphora::vScrollChange);
-    connect(VScroll, &VScrollBar::scrolled, this, &FrmGlyphora::vScrollScroll);
+    connect(VScroll, &VScrollBar::scrolled, this, &FrmGlyphora::vScrollChange);
     VScroll->takeWheelFrom(picHolder);
     VScroll->takeWheelFrom(picMainHolder);
 
-    notes_ = new NoteStrip(this);
     notes_->installEventFilter(this);
     setAcceptDrops(true);
 
@@ -92,37 +108,135 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     picHolder->installEventFilter(this);
     // Before the bar takes the wheel: with Ctrl held it sizes the samples.
     picMainHolder->installEventFilter(this);
+}
 
-    const auto onKey = [this](const QKeySequence &keys, auto &&act) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
+// The controls write the sample's state, and each change of it is shown on the
+// samples and chooses the rows again where it matters.
+void FrmGlyphora::wireSampleControls()
+{
+    using samples::SampleHandlers;
+    SampleHandlers *handlers = samples_.get();
+    connect(chkBold, &QCheckBox::stateChanged, this, [handlers] { handlers->chkBoldClick(); });
+    connect(chkItalic, &QCheckBox::stateChanged, this, [handlers] { handlers->chkItalicClick(); });
+    connect(chkUnderline, &QCheckBox::stateChanged, this,
+            [handlers] { handlers->chkUnderlineClick(); });
+    connect(txtPreviewtext, &QLineEdit::textChanged, this,
+            [handlers] { handlers->txtPreviewtextChange(); });
+    connect(cmdBackround, &QPushButton::clicked, this,
+            [handlers] { handlers->cmdBackroundClick(); });
+    connect(cmdFontColor, &QPushButton::clicked, this,
+            [handlers] { handlers->cmdFontColorClick(); });
+
+    using model::SampleState;
+    connect(sample_, &SampleState::boldChanged, this, [this] {
+        samples_->showBold();
+        rows_->styleChanged();
+    });
+    connect(sample_, &SampleState::italicChanged, this, [this] {
+        samples_->showItalic();
+        rows_->styleChanged();
+    });
+    connect(sample_, &SampleState::underlineChanged, this, [this] { samples_->showUnderline(); });
+    connect(sample_, &SampleState::textChanged, this, [this] {
+        samples_->showText();
+        rows_->sampleChanged();
+    });
+    connect(sample_, &SampleState::foreColourChanged, this, [this] { samples_->showForeColour(); });
+    connect(sample_, &SampleState::backColourChanged, this, [this] { samples_->showBackColour(); });
+    connect(sample_, &SampleState::sizeChanged, this, [this] {
+        rows_->sizeChanged();
+        showSize();
+    });
+    connect(sample_, &SampleState::typeSettingsChanged, this,
+            [this] { rows_->typeSettingsChanged(); });
+}
+
+QAction *FrmGlyphora::command(const QString &name, const QString &text, QList<QKeySequence> keys)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    addAction(action);
+    return action;
+}
+
+void FrmGlyphora::makeCommands()
+{
+    commands_ = std::make_unique<rows::RowCommands>();
+    rows::RowCommands &row = *commands_;
+    const auto on = [this](QAction *action, auto &&act) {
+        connect(action, &QAction::triggered, this, act);
     };
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { rows_->showFind(); });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { rows_->showOnly(); });
-    onKey(QKeySequence(Qt::Key_F3), [this] { rows_->findAgain(1); });
-    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { rows_->findAgain(-1); });
-    onKey(QKeySequence::ZoomIn, [this] { stepSampleSize(1); });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { stepSampleSize(1); });
-    onKey(QKeySequence::ZoomOut, [this] { stepSampleSize(-1); });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { stepSampleSize(0); });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { showTypePanel(); });
+    on(command(QStringLiteral("findCommand"), tr("&Find…"), {QKeySequence(Qt::CTRL | Qt::Key_F)}),
+       [this] { rows_->finder().show(); });
+    on(command(QStringLiteral("findNextCommand"), tr("Find &Next"), {QKeySequence(Qt::Key_F3)}),
+       [this] { rows_->finder().findAgain(1); });
+    on(command(QStringLiteral("findPreviousCommand"), tr("Find &Previous"),
+               {QKeySequence(Qt::SHIFT | Qt::Key_F3)}),
+       [this] { rows_->finder().findAgain(-1); });
+    row.showOnly = command(QStringLiteral("showOnlyCommand"), tr("Show &Only…"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    on(row.showOnly, [this] { rows_->showOnly(); });
+    on(command(QStringLiteral("largerCommand"), tr("&Larger"),
+               {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+       [this] { stepSampleSize(1); });
+    on(command(QStringLiteral("smallerCommand"), tr("&Smaller"), {QKeySequence::ZoomOut}),
+       [this] { stepSampleSize(-1); });
+    on(command(QStringLiteral("startupSizeCommand"), tr("&Start-up Size"),
+               {QKeySequence(Qt::CTRL | Qt::Key_0)}),
+       [this] { stepSampleSize(0); });
+    row.typeSettings = command(QStringLiteral("typeSettingsCommand"), tr("&Type Settings…"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    on(row.typeSettings, [this] { showTypePanel(); });
     // The current row moves from anywhere, and the list takes the focus.
-    onKey(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { rows_->moveCurrentRow(-1); });
-    onKey(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { rows_->moveCurrentRow(1); });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        const QString family = rows_->currentFont();
-        if (!family.isEmpty())
+    on(command(QStringLiteral("previousRowCommand"), tr("Previous Row"),
+               {QKeySequence(Qt::ALT | Qt::Key_Up)}),
+       [this] { rows_->current().move(-1); });
+    on(command(QStringLiteral("nextRowCommand"), tr("Next Row"),
+               {QKeySequence(Qt::ALT | Qt::Key_Down)}),
+       [this] { rows_->current().move(1); });
+
+    row.copyName = command(QStringLiteral("copyNameCommand"), tr("&Copy Font Name"), {});
+    on(row.copyName, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
+            QGuiApplication::clipboard()->setText(family);
+    });
+    const auto copyAs = [this](QAction *action, rows::RowActions::CopyForm form) {
+        connect(action, &QAction::triggered, this, [this, form] {
+            if (const QString family = rows_->current().font(); !family.isEmpty())
+                QGuiApplication::clipboard()->setText(rows_->actions().copyText(family, form));
+        });
+        return action;
+    };
+    row.copyCss = copyAs(command(QStringLiteral("copyCssCommand"), tr("&CSS"), {}),
+                         rows::RowActions::CopyForm::Css);
+    row.copyPattern =
+        copyAs(command(QStringLiteral("copyPatternCommand"), tr("&fontconfig Pattern"), {}),
+               rows::RowActions::CopyForm::FontconfigPattern);
+    row.copyPath = copyAs(command(QStringLiteral("copyPathCommand"), tr("File &Path"), {}),
+                          rows::RowActions::CopyForm::FilePath);
+    row.details = command(QStringLiteral("detailsCommand"), tr("Font &Details…"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    on(row.details, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
+            showFontDetails(this, samplePainter_, family, sample_->text());
+    });
+    row.shortlist = command(QStringLiteral("shortlistCommand"), tr("Add to &Shortlist"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_D)});
+    on(row.shortlist, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
             rows_->setShortlisted(family, !rows_->isShortlisted(family));
     });
-    rows_->openTypeSettings = [this] { showTypePanel(); };
-    rows_->openDetails = [this](const QString &family) {
-        showFontDetails(this, samplePainter_, family, txtPreviewtext->text());
-    };
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
-        if (const QString family = rows_->currentFont(); !family.isEmpty())
-            rows_->openDetails(family);
-    });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    // The row menu shows the keys of the commands it names a row for.
+    for (QAction *action :
+         {row.copyName, row.copyCss, row.copyPattern, row.copyPath, row.showOnly, row.typeSettings})
+        action->setShortcutVisibleInContextMenu(false);
+    row.details->setShortcutVisibleInContextMenu(true);
+    row.shortlist->setShortcutVisibleInContextMenu(true);
+    rows_->actions().setCommands(row);
+    on(command(QStringLiteral("closeCommand"), tr("&Close"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}),
+       [this] { close(); });
 }
 
 FrmGlyphora::~FrmGlyphora() = default;
@@ -134,7 +248,7 @@ void FrmGlyphora::formLoad()
     splash_->showForm();
     Screen::instance().doEvents();
     rows_->listFonts();
-    rows_->fitScrollPage();
+    rows_->scroller().fitScrollPage();
     splash_->hideForm();
     centreOnScreen();
     showForm();
@@ -148,7 +262,10 @@ void FrmGlyphora::formLoad()
 void FrmGlyphora::openFontFiles(const QStringList &paths)
 {
     const OpenedFiles opened = windows::openFontFiles(*samplePainter_.sharedFamilies(), paths);
-    rows_->addFamilies(opened.families);
+    QList<model::FontList::Family> families;
+    for (const QString &family : opened.families)
+        families.push_back({-1, family, samplePainter_.families().fileOf(family)});
+    fontList_->add(families);
     showNotes(opened.problems);
 }
 
@@ -162,7 +279,7 @@ void FrmGlyphora::showNotes(const QStringList &notes)
 // The rows end above it, so the last of them can still be scrolled into view.
 void FrmGlyphora::layOutNotes()
 {
-    const QRect viewport = picMainHolder->geometry().adjusted(1, 1, -1 - VScroll->width(), -1);
+    const QRect viewport = rows_->scroller().viewportRect();
     const int height = notes_->isHidden()
                            ? 0
                            : std::min(notes_->heightForWidth(viewport.width()), viewport.height());
@@ -172,8 +289,8 @@ void FrmGlyphora::layOutNotes()
         notes_->raise();
     }
     picMainHolder->setBottomInset(height);
-    rows_->fitScrollPage();
-    rows_->adjustScrolls();
+    rows_->scroller().fitScrollPage();
+    rows_->scroller().adjustScrolls();
 }
 
 // Only files on this machine: fontconfig reads a path, not a stream.
@@ -215,13 +332,13 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == txtPreviewtext && event->type() == QEvent::KeyPress)
-        return rows_->scrollByKey(*static_cast<QKeyEvent *>(event));
+        return rows_->scroller().scrollByKey(*static_cast<QKeyEvent *>(event));
     if (watched == picHolder && event->type() == QEvent::ToolTip) {
-        rows_->showRowToolTip(*static_cast<QHelpEvent *>(event));
+        rows_->actions().showRowToolTip(*static_cast<QHelpEvent *>(event));
         return true;
     }
     if (watched == picHolder && event->type() == QEvent::MouseButtonPress) {
-        rows_->clickRow(static_cast<QMouseEvent *>(event)->position().toPoint());
+        rows_->current().click(static_cast<QMouseEvent *>(event)->position().toPoint());
         return Form::eventFilter(watched, event);
     }
     if (watched == picHolder && event->type() == QEvent::KeyPress)
@@ -229,30 +346,39 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
     // A click makes its own row current.
     if (watched == picHolder && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
-        rows_->listFocused();
+        rows_->current().listFocused();
     if (watched == picHolder && event->type() == QEvent::ContextMenu) {
-        rows_->showRowMenu(*static_cast<QContextMenuEvent *>(event));
+        rows_->actions().showRowMenu(*static_cast<QContextMenuEvent *>(event));
         return true;
     }
     return Form::eventFilter(watched, event);
 }
 
+// A step past either end changes nothing, and still says the size.
 void FrmGlyphora::stepSampleSize(int direction)
 {
-    rows_->stepSampleSize(direction);
+    if (!sample_->stepSize(direction))
+        showSize();
+}
+
+void FrmGlyphora::showSize()
+{
+    rows_->showSize();
     if (typePanel_)
-        typePanel_->setSize(rows_->sampleSize());
+        typePanel_->setSize(sample_->size());
 }
 
 void FrmGlyphora::showTypePanel()
 {
     if (!typePanel_) {
         typePanel_ = new samples::TypePanel(this);
-        typePanel_->setSize(rows_->sampleSize());
-        connect(typePanel_, &samples::TypePanel::sizeChanged, this,
-                [this](double points) { rows_->setSampleSize(points); });
+        typePanel_->setSize(sample_->size());
+        connect(typePanel_, &samples::TypePanel::sizeChanged, this, [this](double points) {
+            if (!sample_->setSize(points))
+                showSize();
+        });
         connect(typePanel_, &samples::TypePanel::settingsChanged, this,
-                [this] { rows_->setTypeSettings(typePanel_->settings()); });
+                [this] { sample_->setTypeSettings(typePanel_->settings()); });
         // Beside the list, where it hides no row, when the screen has room for it.
         typePanel_->adjustSize();
         const QRect frame = frameGeometry();
@@ -266,47 +392,9 @@ void FrmGlyphora::showTypePanel()
     typePanel_->activateWindow();
 }
 
-void FrmGlyphora::chkBoldClick()
-{
-    samples_->chkBoldClick();
-    rows_->styleChanged();
-}
-
-void FrmGlyphora::chkItalicClick()
-{
-    samples_->chkItalicClick();
-    rows_->styleChanged();
-}
-
-void FrmGlyphora::chkUnderlineClick()
-{
-    samples_->chkUnderlineClick();
-}
-
-void FrmGlyphora::txtPreviewtextChange()
-{
-    samples_->txtPreviewtextChange();
-    rows_->sampleChanged();
-}
-
-void FrmGlyphora::cmdBackroundClick()
-{
-    samples_->cmdBackroundClick();
-}
-
-void FrmGlyphora::cmdFontColorClick()
-{
-    samples_->cmdFontColorClick();
-}
-
 void FrmGlyphora::vScrollChange()
 {
-    rows_->adjustScrolls();
-}
-
-void FrmGlyphora::vScrollScroll()
-{
-    rows_->adjustScrolls();
+    rows_->scroller().adjustScrolls();
 }
 
 } // namespace windows

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QAction;
+
 namespace platform {
 class CheckBox;
 class ColorDialog;
@@ -15,9 +17,15 @@ class TextBox;
 class VScrollBar;
 } // namespace platform
 
+namespace model {
+class FontList;
+class SampleState;
+} // namespace model
+
 namespace rows {
 class FontRows;
-}
+struct RowCommands;
+} // namespace rows
 
 namespace samples {
 class SampleHandlers;
@@ -62,6 +70,8 @@ public:
     FrmGlyphoraSplash *splash() const { return splash_.get(); }
     // The rows, whose shortlist the row menu and its key change.
     rows::FontRows &fontRows() const { return *rows_; }
+    // What every sample shows, and how.
+    model::SampleState &sampleState() const { return *sample_; }
 
     // Adds rows for the families in these font files and folders, at their
     // sorted places; what could not be opened is noted in the strip below.
@@ -75,21 +85,22 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void chkBoldClick();
-    void chkItalicClick();
-    void chkUnderlineClick();
-    void txtPreviewtextChange();
-    void cmdBackroundClick();
-    void cmdFontColorClick();
+    // The commands, each made once: the keys and the row menu share them.
+    void makeCommands();
+    QAction *command(const QString &name, const QString &text, QList<QKeySequence> keys);
+    void wireSampleControls();
     void vScrollChange();
-    void vScrollScroll();
     // Steps the sample size, and the panel follows.
     void stepSampleSize(int direction);
     void showTypePanel();
+    void showSize();
 
     void layOutNotes();
 
     typeset::SamplePainter &samplePainter_;
+    model::SampleState *sample_;
+    model::FontList *fontList_;
+    std::unique_ptr<rows::RowCommands> commands_;
     NoteStrip *notes_;
     std::unique_ptr<FrmGlyphoraSplash> splash_;
     std::unique_ptr<rows::FontRows> rows_;

@@ -1,47 +1,57 @@
-#include "rows/font_rows.h"
+#include "rows/row_finder.h"
 
 #include "platform/label.h"
-#include "platform/picture_box.h"
-#include "platform/text_box.h"
-#include "platform/v_scroll_bar.h"
 #include "rows/find_field.h"
+#include "rows/narrowing.h"
+#include "rows/row_layout.h"
+#include "rows/row_table.h"
+#include "rows/scroller.h"
 
 #include <algorithm>
 
 namespace rows {
 
-void FontRows::showFind()
+RowFinder::RowFinder(RowTable &table, RowLayout &layout, Narrowing &narrowing, Scroller &scroller,
+                     FindField *findField)
+    : table_(table), layout_(layout), narrowing_(narrowing), scroller_(scroller),
+      findField_(findField)
+{
+}
+
+void RowFinder::show()
 {
     findField_->popUp();
-    layOutStrips();
+    scroller_.layOutStrips();
 }
 
 // Each change of the text looks through the names shown once and starts again
 // from the first row; the next and previous matches are taken from what it
 // found. Keeping only the names that match is a narrowing like any other.
-void FontRows::findFont()
+void RowFinder::find()
 {
     const QString text = findField_->text();
     matches_.clear();
     markFound(nullptr);
-    if (conditions() != applied_)
-        narrow();
+    if (narrowing_.conditions() != narrowing_.applied())
+        narrowing_.narrow();
     if (findField_->narrows()) {
-        findField_->showResult(int(shownRows_.size()), int(shownRows_.size()));
+        const int shown = int(layout_.shownRows().size());
+        findField_->showResult(shown, shown);
         return;
     }
-    int place = 0;
-    lblFontLabel->forEachRow([&](const platform::Label &tag) {
-        if (!text.isEmpty() && tag.isVisible() && tag.caption().contains(text, Qt::CaseInsensitive))
-            matches_.push_back({place, &tag});
-        ++place;
-    });
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const platform::Label *tag = rows[i].tag;
+        if (tag && !text.isEmpty() && tag->isVisible() &&
+            tag->caption().contains(text, Qt::CaseInsensitive))
+            matches_.push_back({int(i), tag});
+    }
     foundRow_ = -1;
     findAgain(1);
 }
 
 // The row a search went to has its tag framed while the field is open.
-void FontRows::markFound(const platform::Label *tag)
+void RowFinder::markFound(const platform::Label *tag)
 {
     if (markedTag_)
         markedTag_->setFramed(false);
@@ -51,7 +61,7 @@ void FontRows::markFound(const platform::Label *tag)
 }
 
 // Goes to the next match after the last one found, or before it, and wraps round.
-void FontRows::findAgain(int direction)
+void RowFinder::findAgain(int direction)
 {
     if (matches_.empty()) {
         findField_->showResult(0, 0);
@@ -67,15 +77,20 @@ void FontRows::findAgain(int direction)
         at = at == matches_.begin() ? matches_.end() - 1 : at - 1;
     foundRow_ = at->place;
     findField_->showResult(int(at - matches_.begin()) + 1, int(matches_.size()));
-    scrollRowToTop(*at->tag);
+    scroller_.scrollRowToTop(at->tag->topTwips());
     markFound(findField_->isHidden() ? nullptr : at->tag);
 }
 
-void FontRows::closeFind()
+void RowFinder::close()
 {
     markFound(nullptr);
-    layOutStrips();
-    txtPreviewtext->setFocus(Qt::OtherFocusReason);
+    scroller_.layOutStrips();
+}
+
+void RowFinder::rowsAdded()
+{
+    matches_.clear();
+    foundRow_ = -1;
 }
 
 } // namespace rows

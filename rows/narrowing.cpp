@@ -1,0 +1,222 @@
+#include "rows/narrowing.h"
+
+#include "model/sample_state.h"
+#include "platform/picture_box.h"
+#include "rows/find_field.h"
+#include "rows/row_table.h"
+#include "rows/scroller.h"
+#include "rows/shortlist.h"
+#include "rows/show_only_bar.h"
+#include "typeset/family_facts.h"
+#include "typeset/sample_painter.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QSet>
+
+namespace rows {
+
+namespace {
+
+// While the features are read in the background, each turn takes at most this long.
+constexpr int kReadingMilliseconds = 8;
+
+} // namespace
+
+Narrowing::Narrowing(RowTable &table, const Shortlist &shortlist, const model::SampleState &sample,
+                     typeset::SamplePainter &engine, ShowOnlyBar *showOnlyBar, FindField *findField,
+                     QLabel *noMatch, Scroller &scroller, platform::PictureBox *picHolder)
+    : table_(table), shortlist_(shortlist), sample_(sample), engine_(engine),
+      showOnlyBar_(showOnlyBar), findField_(findField), noMatch_(noMatch), scroller_(scroller),
+      picHolder_(picHolder)
+{
+    featuresTimer_.setInterval(0);
+    connect(&featuresTimer_, &QTimer::timeout, this, [this] { readPendingFeatures(); });
+}
+
+Narrowing::~Narrowing() = default;
+
+void Narrowing::showOnly()
+{
+    capture();
+    showOnlyBar_->setScriptCounts(filter_->scriptCounts());
+    showOnlyBar_->setOpen(true);
+}
+
+// The facts of each family are read as the conditions ask for them.
+void Narrowing::capture()
+{
+    if (filter_)
+        return;
+    const std::vector<RowTable::Row> &built = table_.rows();
+    std::vector<RowFilter::Row> rows;
+    rows.reserve(built.size());
+    for (const RowTable::Row &row : built)
+        rows.push_back({row.tag ? row.tag->caption() : QString(), -1});
+    const platform::Label &sampleTemplate = table_.sampleTemplate();
+    const double pixelSize = sampleTemplate.font().pointSizeF() * picHolder_->logicalDpiY() / 72.0 *
+                             picHolder_->devicePixelRatioF();
+    facts_ = std::make_unique<typeset::FamilyFacts>(engine_.sharedFamilies(), pixelSize);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (const platform::Label *sample = built[i].sample)
+            rows[i].family = facts_->find(sample->fontName());
+    }
+    filter_ = std::make_unique<RowFilter>(*facts_, std::move(rows));
+}
+
+Conditions Narrowing::conditions() const
+{
+    Conditions c = showOnlyBar_->conditions();
+    if (findField_->narrows())
+        c.nameContains = findField_->text();
+    return c;
+}
+
+void Narrowing::rowsAdded()
+{
+    featuresPending_.clear();
+    filter_.reset();
+    facts_.reset();
+}
+
+void Narrowing::sampleChanged()
+{
+    if (applied_.drawsSample)
+        narrow();
+}
+
+void Narrowing::styleChanged()
+{
+    if (applied_.drawsSample || applied_.colour || applied_.hasFeatures)
+        narrow();
+}
+
+void Narrowing::typeSettingsChanged()
+{
+    if (applied_.hasFeatures)
+        narrow();
+}
+
+void Narrowing::shortlistChanged()
+{
+    if (applied_.shortlisted)
+        narrow();
+}
+
+std::optional<QString> Narrowing::scriptSample(const QString &text)
+{
+    const int script = showOnlyBar_->conditions().script;
+    if (script == script_)
+        return std::nullopt;
+    script_ = script;
+    if (text != startupSample_ && (scriptSample_.isEmpty() || text != scriptSample_))
+        return std::nullopt;
+    scriptSample_ = script < 0
+                        ? QString()
+                        : QFontDatabase::writingSystemSample(QFontDatabase::WritingSystem(script));
+    return script < 0 ? startupSample_ : scriptSample_;
+}
+
+void Narrowing::narrow()
+{
+    capture();
+    const Conditions wanted = conditions();
+    if (wanted.drawsSample)
+        filter_->setSample(sample_.text());
+    filter_->setStyle(sample_.bold(), sample_.italic());
+    const bool asBuilt = !wanted.any();
+    std::vector<bool> shown =
+        asBuilt ? std::vector<bool>(table_.rows().size(), true) : filter_->evaluate(wanted);
+    narrowToShortlist(wanted.shortlisted, shown);
+    featuresPending_.clear();
+    if (wanted.hasFeatures) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i])
+                continue;
+            const std::optional<bool> has = hasFeaturesSet(i);
+            // Not known yet: it is read soon, and shows then if it has them.
+            if (!has)
+                featuresPending_.push_back(i);
+            shown[i] = has.value_or(false);
+        }
+    }
+    if (featuresPending_.empty())
+        featuresTimer_.stop();
+    else if (!featuresTimer_.isActive())
+        featuresTimer_.start();
+    applied_ = wanted;
+    emit chosen(shown, asBuilt);
+}
+
+void Narrowing::updateBar(int shown)
+{
+    const bool narrowed = applied_.any();
+    showOnlyBar_->setCount(shown, int(table_.rows().size()), int(featuresPending_.size()));
+    showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
+    noMatch_->setVisible(narrowed && shown == 0);
+    scroller_.layOutStrips();
+}
+
+// Families no longer installed stay on the shortlist, and the count says how
+// many of it there are rows for.
+void Narrowing::narrowToShortlist(bool on, std::vector<bool> &shown)
+{
+    if (!on) {
+        showOnlyBar_->setShortlistCount(0, 0);
+        return;
+    }
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    QSet<QString> installed;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const platform::Label *tag = rows[i].tag;
+        const bool listed = tag && shortlist_.contains(tag->caption());
+        if (listed)
+            installed.insert(tag->caption());
+        shown[i] = shown[i] && listed;
+    }
+    showOnlyBar_->setShortlistCount(int(installed.size()), int(shortlist_.families().size()));
+}
+
+std::optional<bool> Narrowing::hasFeaturesSet(std::size_t row) const
+{
+    const typeset::TypeSettings settings = sample_.settingsToDraw();
+    if (!settings.turnsFeaturesOn())
+        return true;
+    const platform::Label *sample = table_.rows()[row].sample;
+    if (!sample)
+        return false;
+    const std::optional<typeset::FaceAbilities> abilities =
+        engine_.abilities(sample->fontName(), {sample_.bold(), sample_.italic(), false});
+    if (!abilities)
+        return std::nullopt;
+    return typeset::hasFeaturesSet(settings, *abilities,
+                                   typeset::SamplePainter::scriptsDrawn(sample->caption()));
+}
+
+// A few faces a turn, then the rows are narrowed again with what was found.
+void Narrowing::readPendingFeatures()
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::size_t done = 0;
+    bool found = false;
+    while (done < featuresPending_.size() && clock.elapsed() < kReadingMilliseconds) {
+        const std::size_t row = featuresPending_[done];
+        if (const platform::Label *sample = table_.rows()[row].sample)
+            engine_.readAbilities(sample->fontName(), {sample_.bold(), sample_.italic(), false});
+        found = found || hasFeaturesSet(row).value_or(false);
+        ++done;
+    }
+    // The rows are narrowed again only when one of them is to show, or at the
+    // end: a turn that found none only shortens the count.
+    featuresPending_.erase(featuresPending_.begin(),
+                           featuresPending_.begin() + std::ptrdiff_t(done));
+    if (found || featuresPending_.empty()) {
+        narrow();
+        return;
+    }
+    emit countChanged();
+}
+
+} // namespace rows

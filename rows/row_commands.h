@@ -1,0 +1,20 @@
+#pragma once
+
+class QAction;
+
+namespace rows {
+
+// The window's commands that the row menu offers, each acting on the current
+// row. The window makes and owns them; its keys trigger the same ones.
+struct RowCommands {
+    QAction *copyName = nullptr;
+    QAction *copyCss = nullptr;
+    QAction *copyPattern = nullptr;
+    QAction *copyPath = nullptr;
+    QAction *details = nullptr;
+    QAction *shortlist = nullptr;
+    QAction *showOnly = nullptr;
+    QAction *typeSettings = nullptr;
+};
+
+} // namespace rows
