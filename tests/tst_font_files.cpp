@@ -328,10 +328,10 @@ void TstFontFiles::theNoteStripCloses()
     QVERIFY(strip->isHidden());
     // A later problem opens it again, saying only that one.
     program.window->openFontFiles({fixture("loose/not-a-font.ttf")});
-    QVERIFY(strip->isVisible());
     // The file is read aside, and said once it has been.
     const auto *reader = program.window->findChild<windows::FontFileReader *>();
     QTRY_VERIFY(!reader->reading());
+    QVERIFY(strip->isVisible());
     const QString noted = control<QLabel>(*program.window, QStringLiteral("noteText"))->text();
     QVERIFY2(noted.contains("not-a-font.ttf") && !noted.contains("gone.ttf"), qPrintable(noted));
 }

@@ -237,7 +237,6 @@ void FontFileReader::startNext()
         return;
     const QStringList paths = waiting_.takeFirst();
     auto job = std::make_shared<Job>();
-    emit progressed(tr("Reading the files…"));
     // The families are listed on this thread only; the reader only reads files.
     reader_ = std::thread([this, job, paths, families = families_] {
         job->gathered = gather(paths);
