@@ -70,14 +70,16 @@ FcCache *loadFolderCache(FcConfig *config, const QByteArray &dir)
         return nullptr;
     removeUnsoundCaches(config, dir);
     const auto *name = reinterpret_cast<const FcChar8 *>(dir.constData());
-    if (FcCache *cache = FcDirCacheLoad(name, config, nullptr))
-        return cache;
-    if (!folderSafeToScan(QFile::decodeName(dir)))
-        return nullptr;
-    FcCache *cache = FcDirCacheRead(name, FcTrue, config);
+    FcCache *cache = FcDirCacheLoad(name, config, nullptr);
+    if (!cache) {
+        if (!folderSafeToScan(QFile::decodeName(dir)))
+            return nullptr;
+        cache = FcDirCacheRead(name, FcTrue, config);
+    }
     if (!cache)
         return nullptr;
-    // Written by fontconfig just now, but a cache never goes unchecked.
+    // Checked again as loaded: fontconfig may have found it under another name,
+    // or just written it, but a cache never goes unchecked.
     const char *bytes = reinterpret_cast<const char *>(cache);
     intptr_t size = 0;
     std::memcpy(&size, bytes + 8, sizeof size);
