@@ -218,6 +218,13 @@ void readAsFolderCache(const uint8_t *data, size_t size)
 
 } // namespace
 
+// fontconfig loses 3,366 bytes loading its configuration, once, whatever is
+// done with it after; loading, reading and unloading caches loses no more.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     scratch = new Scratch;
@@ -225,6 +232,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         !(scratch->library = std::make_unique<typeset::FreeTypeLibrary>())->get())
         std::abort();
     scratch->path = scratch->dir.filePath(QStringLiteral("face"));
+    // Loaded before the first input, so that input is not blamed for it.
+    FcInit();
     // libFuzzer leaves through exit(); the folder goes with it.
     std::atexit([] { delete scratch; });
     return 0;
