@@ -5,10 +5,11 @@ Usage: make_seeds.py OUTPUT_FOLDER
 
 Each seed is a face file followed by the six bytes that say how to draw it
 (see fuzz_face.cpp): the faces the tests make, and small cuts of installed
-faces, one for each format and script the engine handles. A missing source
-font is skipped.
+faces, one for each format and script the engine handles, and fontconfig's
+caches of two font folders. A missing source font is skipped.
 """
 
+import hashlib
 import logging
 import subprocess
 import sys
@@ -84,6 +85,10 @@ def to_bytes(font):
         return out.read()
 
 
+# Folders whose fontconfig caches are seeds.
+CACHED_FOLDERS = ["truetype/dejavu", "opentype/cantarell"]
+
+
 def main():
     # Tables the subsetter does not know are dropped, which is what a seed wants.
     logging.getLogger("fontTools.subset").setLevel(logging.ERROR)
@@ -117,6 +122,15 @@ def main():
     for name, data in faces.items():
         for number, settings in enumerate(SETTINGS):
             (out / f"{name}.{number}").write_bytes(data + settings)
+    # fontconfig's cache of a folder, which the target reads too; named by the
+    # MD5 of the folder's path.
+    for folder in CACHED_FOLDERS:
+        key = hashlib.md5(str(FONTS / folder).encode()).hexdigest()
+        cache = Path("/var/cache/fontconfig") / f"{key}-le64.cache-8"
+        if cache.exists():
+            (out / f"{cache.name}.0").write_bytes(cache.read_bytes() + SETTINGS[0])
+        else:
+            print(f"skipped {cache}: no cache of {folder}", file=sys.stderr)
 
 
 if __name__ == "__main__":

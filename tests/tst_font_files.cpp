@@ -120,6 +120,9 @@ void drop(windows::FrmGlyphora &window, const QList<QUrl> &urls, bool accepted)
     QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &dropped);
     delete data;
+    // Dropped files are read aside; the rows come once they are.
+    const auto *reader = window.findChild<windows::FontFileReader *>();
+    QTRY_VERIFY(!reader || !reader->reading());
 }
 
 QList<QUrl> localUrls(const QStringList &names)
@@ -326,6 +329,9 @@ void TstFontFiles::theNoteStripCloses()
     QVERIFY(strip->isHidden());
     // A later problem opens it again, saying only that one.
     program.window->openFontFiles({fixture("loose/not-a-font.ttf")});
+    // The file is read aside, and said once it has been.
+    const auto *reader = program.window->findChild<windows::FontFileReader *>();
+    QTRY_VERIFY(!reader->reading());
     QVERIFY(strip->isVisible());
     const QString noted = control<QLabel>(*program.window, QStringLiteral("noteText"))->text();
     QVERIFY2(noted.contains("not-a-font.ttf") && !noted.contains("gone.ttf"), qPrintable(noted));

@@ -1,5 +1,7 @@
 #include "typeset/face_stream.h"
 
+#include "typeset/font_file_check.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -76,10 +78,12 @@ bool FaceStream::open(const char *path)
     if (fd_ < 0)
         return false;
     struct stat st;
-    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    // FreeType would inflate a WOFF whole before reading a table of it.
+    const FileFault fault = checkFontDescriptor(fd_);
+    if (fstat(fd_, &st) != 0 || fault != FileFault::None || st.st_size <= 0) {
         ::close(fd_);
         fd_ = -1;
-        errno = 0;
+        errno = fault == FileFault::Inflates ? EFBIG : 0;
         return false;
     }
     size_ = st.st_size;

@@ -19,7 +19,8 @@ public:
     FaceStream(const FaceStream &) = delete;
     FaceStream &operator=(const FaceStream &) = delete;
 
-    // False when `path` is no regular file with something in it; errno is then
+    // False when `path` is no regular file with something in it, or a WOFF that
+    // inflates past kInflatedMost (errno EFBIG); otherwise errno is then
     // open(2)'s, so that a want of descriptors can be told from a bad file.
     bool open(const char *path);
     // What FreeType reads the face through; it stays valid as long as this does.

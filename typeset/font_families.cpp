@@ -219,15 +219,32 @@ void FontFamilies::addFamily(const QString &family, const std::vector<FcPattern 
     }
 }
 
+struct FontFamilies::FilesRead {
+    QStringList paths;
+    std::vector<FcFontSetPtr> sets;
+};
+
+std::shared_ptr<FontFamilies::FilesRead>
+FontFamilies::readFiles(const QStringList &paths, const std::function<bool(qsizetype)> &goOn) const
+{
+    auto read = std::make_shared<FilesRead>();
+    for (const QString &path : paths)
+        read->paths << QFileInfo(path).absoluteFilePath();
+    read->sets = queryFontFiles(config_, read->paths, goOn);
+    return read;
+}
+
 std::vector<FontFamilies::FileFamilies> FontFamilies::addFiles(const QStringList &paths)
 {
+    return addFiles(*readFiles(paths, {}));
+}
+
+std::vector<FontFamilies::FileFamilies> FontFamilies::addFiles(const FilesRead &read)
+{
     std::vector<FileFamilies> results;
-    QStringList toRead;
-    for (const QString &path : paths) {
-        results.push_back({QFileInfo(path).absoluteFilePath(), false, {}, {}});
-        toRead << results.back().path;
-    }
-    const std::vector<FcFontSetPtr> sets = queryFontFiles(config_, toRead);
+    for (const QString &path : read.paths)
+        results.push_back({path, false, {}, {}});
+    const std::vector<FcFontSetPtr> &sets = read.sets;
     FamilyNames familyNames;
     for (std::size_t i = 0; i < results.size(); ++i) {
         FileFamilies &result = results[i];

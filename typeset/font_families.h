@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -65,6 +66,12 @@ public:
     // Lists the faces of these files, every face of a collection, beside the
     // installed ones; the files are read two at a time.
     std::vector<FileFamilies> addFiles(const QStringList &paths);
+    // The same in two steps: reading, which may run on another thread and stops
+    // once `goOn`, told how many files are read, says so; and listing what was read.
+    struct FilesRead;
+    std::shared_ptr<FilesRead> readFiles(const QStringList &paths,
+                                         const std::function<bool(qsizetype)> &goOn) const;
+    std::vector<FileFamilies> addFiles(const FilesRead &read);
     // The file a family was read from, or empty for an installed family.
     QString fileOf(const QString &family) const { return fileOf_.value(family); }
 

@@ -1,9 +1,15 @@
 #include "typeset/font_file_query.h"
 
+#include "typeset/font_file_check.h"
+#include "typeset/fontconfig_cache.h"
+
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace typeset {
@@ -16,6 +22,9 @@ constexpr qsizetype kFolderCacheFrom = 16;
 FcFontSetPtr queryFile(const QString &path)
 {
     const QByteArray file = QFile::encodeName(path);
+    // FreeType's open of a FIFO waits for a writer, and a WOFF is inflated whole.
+    if (checkFontFile(file) != FileFault::None)
+        return nullptr;
     FcFontSetPtr set(FcFontSetCreate());
     int faces = 0;
     // -1 asks for every face and every named instance; each call has a FreeType
@@ -27,6 +36,60 @@ FcFontSetPtr queryFile(const QString &path)
     return set;
 }
 
+// The cache layout checked is that of fontconfig 2.13 and 2.14; another
+// version's caches are not read at all.
+bool cacheFormatKnown()
+{
+    const int version = FcGetVersion();
+    return version >= 21300 && version < 21500;
+}
+
+// fontconfig's scan of a folder opens every file in it with FreeType, without
+// asking what it is: one FIFO would hold it for good.
+bool folderSafeToScan(const QString &folder)
+{
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (entry.isDir())
+            continue;
+        const FileFault fault = checkFontFile(QFile::encodeName(entry.filePath()));
+        if (fault == FileFault::NotRegular || fault == FileFault::Inflates)
+            return false;
+    }
+    return true;
+}
+
+// The folder's cache as fontconfig keeps it, once a damaged one is gone: as
+// written the last time if the folder has not changed since, otherwise scanned
+// and written now, when scanning it is safe.
+FcCache *loadFolderCache(FcConfig *config, const QByteArray &dir)
+{
+    if (!cacheFormatKnown())
+        return nullptr;
+    removeUnsoundCaches(config, dir);
+    const auto *name = reinterpret_cast<const FcChar8 *>(dir.constData());
+    FcCache *cache = FcDirCacheLoad(name, config, nullptr);
+    if (!cache) {
+        if (!folderSafeToScan(QFile::decodeName(dir)))
+            return nullptr;
+        cache = FcDirCacheRead(name, FcTrue, config);
+    }
+    if (!cache)
+        return nullptr;
+    // Checked again as loaded: fontconfig may have found it under another name,
+    // or just written it, but a cache never goes unchecked.
+    const char *bytes = reinterpret_cast<const char *>(cache);
+    intptr_t size = 0;
+    std::memcpy(&size, bytes + 8, sizeof size);
+    if (!cacheIsSound(QByteArrayView(bytes, size))) {
+        FcDirCacheUnload(cache);
+        return nullptr;
+    }
+    return cache;
+}
+
 // The faces fontconfig's cache of a folder holds for the files asked for, in
 // their sets. The cache is written the first time, so a folder opened again
 // costs what installed fonts cost; 10,000 generated fonts read from their files
@@ -34,9 +97,7 @@ FcFontSetPtr queryFile(const QString &path)
 void readFolderCache(FcConfig *config, const QString &folder,
                      const QHash<QByteArray, std::size_t> &wanted, std::vector<FcFontSetPtr> &sets)
 {
-    const QByteArray dir = QFile::encodeName(folder);
-    FcCache *cache =
-        FcDirCacheRead(reinterpret_cast<const FcChar8 *>(dir.constData()), FcFalse, config);
+    FcCache *cache = loadFolderCache(config, QFile::encodeName(folder));
     if (!cache)
         return;
     const FcFontSetPtr faces(FcCacheCopySet(cache));
@@ -58,7 +119,8 @@ void readFolderCache(FcConfig *config, const QString &folder,
 
 } // namespace
 
-std::vector<FcFontSetPtr> queryFontFiles(FcConfig *config, const QStringList &paths)
+std::vector<FcFontSetPtr> queryFontFiles(FcConfig *config, const QStringList &paths,
+                                         const std::function<bool(qsizetype)> &goOn)
 {
     std::vector<FcFontSetPtr> sets(std::size_t(paths.size()));
     // Many files of one folder come from its cache; the others, and any file the
@@ -78,9 +140,14 @@ std::vector<FcFontSetPtr> queryFontFiles(FcConfig *config, const QStringList &pa
         if (!sets[i])
             left.push_back(i);
     }
+    std::atomic<qsizetype> done = qsizetype(paths.size() - left.size());
+    std::atomic<bool> stopped = goOn && !goOn(done);
     const auto work = [&](std::size_t first, std::size_t step) {
-        for (std::size_t i = first; i < left.size(); i += step)
+        for (std::size_t i = first; i < left.size() && !stopped; i += step) {
             sets[left[i]] = queryFile(paths[qsizetype(left[i])]);
+            if (goOn && !goOn(++done))
+                stopped = true;
+        }
     };
     // Opening each file is most of the cost, and it is the same on either CPU.
     const std::size_t threads =

@@ -1,10 +1,12 @@
 #include "windows/font_files.h"
 
 #include "typeset/font_families.h"
+#include "typeset/font_file_check.h"
 #include "version.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <cstdio>
 
@@ -12,54 +14,256 @@ namespace windows {
 
 namespace {
 
-// Why a path named on its own gave no font.
-QString whyNot(const QFileInfo &file)
+// Faults of one kind past this many are counted in one line instead of listed.
+constexpr qsizetype kListedMost = 5;
+// Progress is said every so many files read.
+constexpr qsizetype kProgressStep = 100;
+
+enum class Fault { Missing, Unreadable, NotRegular, Inflates, NotFont, Installed };
+
+struct Problem {
+    Fault fault;
+    QString path;
+    QString detail;
+};
+
+QString inflatedMost()
 {
-    if (!file.exists())
-        return QStringLiteral("no such file");
-    if (!file.isReadable())
-        return QStringLiteral("cannot be read");
-    return QStringLiteral("not a font file");
+    return QStringLiteral("%1 MB").arg(typeset::kInflatedMost >> 20);
 }
 
-} // namespace
-
-OpenedFiles openFontFiles(typeset::FontFamilies &families, const QStringList &paths)
+QString line(const Problem &problem)
 {
-    OpenedFiles opened;
+    switch (problem.fault) {
+    case Fault::Missing:
+        return QStringLiteral("%1: no such file").arg(problem.path);
+    case Fault::Unreadable:
+        return QStringLiteral("%1: cannot be read").arg(problem.path);
+    case Fault::NotRegular:
+        return QStringLiteral("%1: not a regular file; not opened").arg(problem.path);
+    case Fault::Inflates:
+        return QStringLiteral("%1: a WOFF whose tables would inflate past %2; refused")
+            .arg(problem.path, inflatedMost());
+    case Fault::NotFont:
+        return QStringLiteral("%1: not a font file").arg(problem.path);
+    case Fault::Installed:
+        return QStringLiteral("%1: already installed as %2; the installed row shows it")
+            .arg(problem.path, problem.detail);
+    }
+    return problem.path;
+}
+
+QString summary(Fault fault, qsizetype count, const QString &first)
+{
+    QString what;
+    switch (fault) {
+    case Fault::Missing:
+        what = QStringLiteral("%L1 files do not exist");
+        break;
+    case Fault::Unreadable:
+        what = QStringLiteral("%L1 files cannot be read");
+        break;
+    case Fault::NotRegular:
+        what = QStringLiteral("%L1 files were not regular files and were not opened");
+        break;
+    case Fault::Inflates:
+        what = QStringLiteral("%L1 WOFF files would inflate past ") + inflatedMost() +
+               QStringLiteral(" and were refused");
+        break;
+    case Fault::NotFont:
+        what = QStringLiteral("%L1 files were not fonts");
+        break;
+    case Fault::Installed:
+        what = QStringLiteral("%L1 files are of families installed already");
+        break;
+    }
+    return what.arg(count) + QStringLiteral(", the first %1").arg(first);
+}
+
+// Why a path named on its own gave no font.
+Fault whyNot(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return Fault::Missing;
+    switch (typeset::checkFontFile(QFile::encodeName(path))) {
+    case typeset::FileFault::Unopened:
+        return file.exists() ? Fault::Unreadable : Fault::Missing;
+    case typeset::FileFault::NotRegular:
+        return Fault::NotRegular;
+    case typeset::FileFault::Inflates:
+        return Fault::Inflates;
+    case typeset::FileFault::None:
+        break;
+    }
+    return Fault::NotFont;
+}
+
+// The files named and those under the folders named, each folder's sorted.
+struct Gathered {
     QStringList files;
     QSet<QString> named;
+    std::vector<Problem> problems;
+};
+
+Gathered gather(const QStringList &paths)
+{
+    Gathered gathered;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (!info.isDir()) {
-            files << path;
-            named.insert(QFileInfo(path).absoluteFilePath());
+            gathered.files << path;
+            gathered.named.insert(info.absoluteFilePath());
             continue;
         }
-        QDirIterator walk(path, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
+        // System files too, so that a FIFO in a folder is said and left alone.
+        QDirIterator walk(path, QDir::Files | QDir::System | QDir::Readable,
+                          QDirIterator::Subdirectories);
         QStringList inside;
-        while (walk.hasNext())
-            inside << walk.next();
+        while (walk.hasNext()) {
+            const QFileInfo entry(walk.next());
+            if (entry.isFile())
+                inside << entry.filePath();
+            else if (entry.exists())
+                gathered.problems.push_back({Fault::NotRegular, entry.absoluteFilePath(), {}});
+        }
         // The order a folder lists its files in is the file system's own.
         inside.sort();
-        files << inside;
+        gathered.files << inside;
     }
-    for (const typeset::FontFamilies::FileFamilies &file : families.addFiles(files)) {
-        opened.families << file.added;
-        QString problem;
-        if (!file.isFont && named.contains(file.path))
-            problem = QStringLiteral("%1: %2").arg(file.path, whyNot(QFileInfo(file.path)));
-        else if (!file.alreadyInstalled.isEmpty())
-            problem = QStringLiteral("%1: already installed as %2; the installed row shows it")
-                          .arg(file.path, file.alreadyInstalled.join(QStringLiteral(", ")));
-        if (problem.isEmpty())
+    return gathered;
+}
+
+std::vector<Problem> problemsOf(const Gathered &gathered,
+                                const std::vector<typeset::FontFamilies::FileFamilies> &files)
+{
+    std::vector<Problem> problems = gathered.problems;
+    for (const typeset::FontFamilies::FileFamilies &file : files) {
+        if (!file.isFont) {
+            const Fault fault = whyNot(file.path);
+            // Within a folder, a file that is no font is no news.
+            if (gathered.named.contains(file.path) || fault == Fault::Inflates)
+                problems.push_back({fault, file.path, {}});
+        } else if (!file.alreadyInstalled.isEmpty()) {
+            problems.push_back(
+                {Fault::Installed, file.path, file.alreadyInstalled.join(QStringLiteral(", "))});
+        }
+    }
+    return problems;
+}
+
+QStringList describe(const std::vector<Problem> &problems)
+{
+    QMap<Fault, std::vector<const Problem *>> byFault;
+    for (const Problem &problem : problems)
+        byFault[problem.fault].push_back(&problem);
+    QStringList lines;
+    for (auto kind = byFault.cbegin(); kind != byFault.cend(); ++kind) {
+        if (qsizetype(kind->size()) > kListedMost) {
+            lines << summary(kind.key(), qsizetype(kind->size()), kind->front()->path);
             continue;
-        opened.problems << problem;
+        }
+        for (const Problem *problem : *kind)
+            lines << line(*problem);
+    }
+    for (const QString &problem : std::as_const(lines)) {
         std::fputs(qPrintable(QStringLiteral("%1: %2\n")
                                   .arg(QString::fromLatin1(glyphora::kInternalName), problem)),
                    stderr);
     }
-    return opened;
+    return lines;
+}
+
+OpenedFiles report(const Gathered &gathered,
+                   const std::vector<typeset::FontFamilies::FileFamilies> &files)
+{
+    OpenedFiles result;
+    for (const typeset::FontFamilies::FileFamilies &file : files)
+        result.families << file.added;
+    result.problems = describe(problemsOf(gathered, files));
+    return result;
+}
+
+} // namespace
+
+std::optional<QString> localPath(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return std::nullopt;
+    const QString host = url.host();
+    if (host.isEmpty())
+        return url.toLocalFile();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    QUrl here = url;
+    here.setHost(QString());
+    return here.toLocalFile();
+}
+
+OpenedFiles openFontFiles(typeset::FontFamilies &families, const QStringList &paths)
+{
+    const Gathered gathered = gather(paths);
+    return report(gathered, families.addFiles(gathered.files));
+}
+
+struct FontFileReader::Job {
+    Gathered gathered;
+    std::shared_ptr<typeset::FontFamilies::FilesRead> read;
+};
+
+FontFileReader::FontFileReader(std::shared_ptr<typeset::FontFamilies> families, QObject *parent)
+    : QObject(parent), families_(std::move(families))
+{
+    setObjectName(QStringLiteral("fontFileReader"));
+}
+
+FontFileReader::~FontFileReader()
+{
+    stopping_ = true;
+    if (reader_.joinable())
+        reader_.join();
+}
+
+void FontFileReader::open(const QStringList &paths)
+{
+    waiting_ << paths;
+    if (!reading())
+        startNext();
+}
+
+void FontFileReader::startNext()
+{
+    if (waiting_.isEmpty())
+        return;
+    const QStringList paths = waiting_.takeFirst();
+    auto job = std::make_shared<Job>();
+    // The families are listed on this thread only; the reader only reads files.
+    reader_ = std::thread([this, job, paths, families = families_] {
+        job->gathered = gather(paths);
+        const qsizetype total = job->gathered.files.size();
+        job->read = families->readFiles(job->gathered.files, [this, total](qsizetype done) {
+            if (done % kProgressStep == 0 && done < total) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, done, total] {
+                        emit progressed(tr("Reading the files: %L1 of %L2").arg(done).arg(total));
+                    },
+                    Qt::QueuedConnection);
+            }
+            return !stopping_;
+        });
+        QMetaObject::invokeMethod(
+            this, [this, job] { finish(job); }, Qt::QueuedConnection);
+    });
+}
+
+void FontFileReader::finish(const std::shared_ptr<Job> &job)
+{
+    reader_.join();
+    const OpenedFiles result = report(job->gathered, families_->addFiles(*job->read));
+    emit progressed({});
+    emit opened(result);
+    startNext();
 }
 
 } // namespace windows

@@ -259,14 +259,25 @@ void FrmGlyphora::formLoad()
     txtPreviewtext->setSelLength(65535);
 }
 
+// Read on a thread of their own: 10,000 dropped files held the window for 12 s.
 void FrmGlyphora::openFontFiles(const QStringList &paths)
 {
-    const OpenedFiles opened = windows::openFontFiles(*samplePainter_.sharedFamilies(), paths);
-    QList<model::FontList::Family> families;
-    for (const QString &family : opened.families)
-        families.push_back({-1, family, samplePainter_.families().fileOf(family)});
-    fontList_->add(families);
-    showNotes(opened.problems);
+    auto *reader = findChild<FontFileReader *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!reader) {
+        reader = new FontFileReader(samplePainter_.sharedFamilies(), this);
+        connect(reader, &FontFileReader::progressed, this, [this](const QString &line) {
+            notes_->setProgress(line);
+            layOutNotes();
+        });
+        connect(reader, &FontFileReader::opened, this, [this](const OpenedFiles &opened) {
+            QList<model::FontList::Family> families;
+            for (const QString &family : opened.families)
+                families.push_back({-1, family, samplePainter_.families().fileOf(family)});
+            fontList_->add(families);
+            showNotes(opened.problems);
+        });
+    }
+    reader->open(paths);
 }
 
 void FrmGlyphora::showNotes(const QStringList &notes)
@@ -297,7 +308,7 @@ void FrmGlyphora::layOutNotes()
 void FrmGlyphora::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); }))
+    if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return localPath(url); }))
         event->acceptProposedAction();
 }
 
@@ -305,8 +316,8 @@ void FrmGlyphora::dropEvent(QDropEvent *event)
 {
     QStringList paths;
     for (const QUrl &url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+        if (const std::optional<QString> path = localPath(url))
+            paths << *path;
     }
     if (paths.isEmpty())
         return;

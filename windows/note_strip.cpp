@@ -42,6 +42,19 @@ void NoteStrip::addNotes(const QStringList &notes)
     if (notes.isEmpty())
         return;
     notes_ << notes;
+    showLines();
+}
+
+void NoteStrip::setProgress(const QString &line)
+{
+    if (line == progress_)
+        return;
+    progress_ = line;
+    showLines();
+}
+
+void NoteStrip::showLines()
+{
     // A long list of failures would cover the rows: the first few say enough,
     // and standard error has them all.
     constexpr int kShown = 4;
@@ -51,7 +64,13 @@ void NoteStrip::addNotes(const QStringList &notes)
         lines = lines.mid(0, kShown - 1);
         lines << tr("…and %n more", nullptr, int(more));
     }
+    if (!progress_.isEmpty())
+        lines.prepend(progress_);
     text_->setText(lines.join(QLatin1Char('\n')));
+    if (lines.isEmpty()) {
+        hide();
+        return;
+    }
     show();
     raise();
 }

@@ -15,11 +15,16 @@ public:
 
     // Adds lines to what it says, and shows.
     void addNotes(const QStringList &notes);
+    // A line above the notes saying how far some work is; empty takes it away.
+    void setProgress(const QString &line);
     QString text() const;
 
 private:
+    void showLines();
+
     QLabel *text_;
     QStringList notes_;
+    QString progress_;
 };
 
 } // namespace windows
