@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -252,6 +253,9 @@ void CharactersTest::searches_data()
     QTest::newRow("range") << kArabic << "U+0627..U+062B" << codes({0x0627, 0x0628, 0x062A, 0x062B})
                            << codes({0x0629}) << 1;
     QTest::newRow("text") << kLatin << "Ő€a" << codes({u'a', kEuro}) << codes({0x0150}) << 1;
+    // Of a range, only what Unicode has assigned can be lacking: not U+0378 and U+0379.
+    QTest::newRow("range over unassigned")
+        << kLatin << "U+0376..U+037A" << codes({}) << codes({0x0376, 0x0377, 0x037A}) << 3;
     QTest::newRow("unassigned asked is lacked")
         << kLatin << "U+0378" << codes({}) << codes({0x0378}) << 1;
     QTest::newRow("broken cmap") << kBroken << "01AB€" << codes({u'0', u'1'})
@@ -337,6 +341,10 @@ void CharactersTest::detailsOfTheSelectedCell()
     // Typed as a keyboard layout with the euro sign types it.
     QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, text(kEuro), Qt::NoModifier);
     QCOMPARE(window->currentCharacter(), std::optional<char32_t>(kEuro));
+    // The character typed, not the first whose text starts so, as 'A' does for 'a'.
+    QTest::keyClick(grid, Qt::Key_A);
+    QCOMPARE(window->currentCharacter(), std::optional<char32_t>(u'a'));
+    QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, text(kEuro), Qt::NoModifier);
     QCOMPARE(test::control<QLabel>(*window, "codePoint")->text(), "U+20AC");
     QCOMPARE(test::control<QLabel>(*window, "characterName")->text(), "EURO SIGN");
     QCOMPARE(test::control<QLabel>(*window, "block")->text(), "Currency Symbols");
@@ -550,6 +558,12 @@ void CharactersTest::aFaceThatDisappears()
     const QByteArray kept = file.readAll();
     file.close();
     QVERIFY(QFile::remove(path));
+    // Put back whatever happens, for the next run over the same fixtures.
+    const auto restore = qScopeGuard([&] {
+        QFile restored(path);
+        if (restored.open(QIODevice::WriteOnly))
+            restored.write(kept);
+    });
     auto *grid = test::control<windows::CharacterGrid>(*window, "characterGrid");
     QVERIFY(grid->goTo(kEuro));
     QCOMPARE(test::control<QLabel>(*window, "glyph")->text(),
@@ -558,9 +572,6 @@ void CharactersTest::aFaceThatDisappears()
     grid->grab();
     window->showFamily(kVanishing, {});
     QVERIFY(test::control<QLabel>(*window, "face")->text().contains("could not be opened"));
-    QFile restored(path);
-    QVERIFY(restored.open(QIODevice::WriteOnly));
-    restored.write(kept);
 }
 
 void CharactersTest::cellsAreDrawnInTheFace()

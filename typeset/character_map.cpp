@@ -39,15 +39,16 @@ CharacterMap readCharacterMap(const OpenFace &open)
     if (!face->charmap || (face->charmap->encoding != FT_ENCODING_UNICODE &&
                            face->charmap->encoding != FT_ENCODING_MS_SYMBOL))
         return map;
-    // FreeType steps through the cmap in code point order and already skips
-    // glyph 0; the checks here hold whatever a hostile table says. At most one
-    // entry for each code point of Unicode, eight bytes each: 9 MB.
+    // FreeType steps through the cmap in code point order, passing over glyph 0
+    // and glyphs past the last (the generated broken face checks it); the walk
+    // stops at the end of Unicode or where a table fails to ascend, so it keeps
+    // at most one entry for each code point, eight bytes each: 9 MB.
     FT_UInt glyph = 0;
     FT_ULong code = FT_Get_First_Char(face, &glyph);
     FT_ULong previous = 0;
     bool first = true;
     while (glyph != 0 && code <= kLastCodePoint && (first || code > previous)) {
-        if (glyph >= FT_UInt(map.glyphCount) || isSurrogate(code))
+        if (isSurrogate(code))
             ++map.leftOut;
         else
             map.characters.push_back({char32_t(code), glyph});

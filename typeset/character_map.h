@@ -19,8 +19,7 @@ struct CharacterMap {
     // Sorted by code point, each once.
     std::vector<MappedCharacter> characters;
     int glyphCount = 0;
-    // Entries that the map leaves out: mapped to glyph 0 or past the last glyph,
-    // surrogates, and code points beyond Unicode.
+    // Surrogates the cmap maps, which are no characters: left out.
     long leftOut = 0;
 
     // The glyph `code` maps to; nothing when the face lacks it.
