@@ -34,6 +34,7 @@ constexpr char32_t kEuro = 0x20AC;
 const QString kLatin = QStringLiteral("Glyphora Chars Latin");
 const QString kArabic = QStringLiteral("Glyphora Chars Arabic");
 const QString kBroken = QStringLiteral("Glyphora Chars Broken");
+const QString kEverything = QStringLiteral("Glyphora Chars Everything");
 const QString kVanishing = QStringLiteral("Glyphora Chars Vanishing");
 const QString kDejaVu = QStringLiteral("DejaVu Sans");
 
@@ -76,6 +77,7 @@ private slots:
     void everyControlHasAName();
     void cellSizeFollowsTheKeys();
     void aFaceThatDisappears();
+    void aCmapOfAllUnicode();
     void cellsAreDrawnInTheFace();
 
 private:
@@ -118,6 +120,10 @@ void CharactersTest::theCmapWalk_data()
     // A to I point past the last glyph; U+0100 to U+0FFF at glyph 0.
     QTest::newRow("broken cmap") << kBroken << 3 << codes({u'0', u'1', 0x10FFFF})
                                  << codes({u'A', u'I', 0x0100, 0x0FFF, 0xD800});
+    // One cmap group for all of Unicode: every code point but the 2,048 surrogates.
+    QTest::newRow("every code point")
+        << kEverything << 0x110000 - 2048 << codes({0, u'A', 0xE000, 0xFFFF, 0x10FFFF})
+        << codes({0xD800, 0xDFFF, 0x110000});
     QTest::newRow("DejaVu Sans") << kDejaVu << -1 << codes({u'A', kEuro, 0x0416})
                                  << codes({0x4E2D, 0x0627 + 0x10000});
 }
@@ -179,6 +185,10 @@ void CharactersTest::unicodeFacts_data()
                                << "High Surrogates"
                                << "Unknown"
                                << "Surrogate";
+    QTest::newRow("noncharacter") << 0xFFFFu << "<noncharacter-FFFF>"
+                                  << "Specials"
+                                  << "Unknown"
+                                  << "Unassigned";
     QTest::newRow("beyond Unicode")
         << 0x110000u << "unassigned" << QString() << QString() << QString();
 }
@@ -572,6 +582,24 @@ void CharactersTest::aFaceThatDisappears()
     grid->grab();
     window->showFamily(kVanishing, {});
     QVERIFY(test::control<QLabel>(*window, "face")->text().contains("could not be opened"));
+}
+
+void CharactersTest::aCmapOfAllUnicode()
+{
+    const auto window = open(kEverything);
+    auto *grid = test::control<windows::CharacterGrid>(*window, "characterGrid");
+    const auto *model = static_cast<const windows::CharacterGridModel *>(grid->model());
+    QCOMPARE(int(model->cellCount()), 0x110000 - 2048);
+    // A heading for each block but the surrogates', and for the runs outside any block.
+    const std::size_t blocks = windows::unicode::blocks().size();
+    QVERIFY(model->headingRows().size() > blocks - 3);
+    QVERIFY(grid->goTo(0x10FFFF));
+    QCOMPARE(test::control<QLabel>(*window, "characterName")->text(), "<noncharacter-10FFFF>");
+    QVERIFY(grid->goTo(0x0378));
+    QCOMPARE(test::control<QLabel>(*window, "characterName")->text(), "unassigned");
+    grid->grab();
+    test::control<QCheckBox>(*window, "wholeBlocks")->setChecked(true);
+    QCOMPARE(int(model->cellCount()), 0x110000 - 2048);
 }
 
 void CharactersTest::cellsAreDrawnInTheFace()

@@ -89,7 +89,9 @@ bool isAssigned(char32_t code)
 
 QString name(char32_t code)
 {
-    if (!isAssigned(code))
+    // Noncharacters are unassigned too, but Unicode names them as such.
+    if (!isAssigned(code) && (code > kLastCodePoint ||
+                              !u_hasBinaryProperty(UChar32(code), UCHAR_NONCHARACTER_CODE_POINT)))
         return QStringLiteral("unassigned");
     char buffer[256];
     for (const UCharNameChoice choice :

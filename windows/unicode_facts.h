@@ -25,7 +25,8 @@ const std::vector<UnicodeBlock> &blocks();
 int blockIndex(char32_t code);
 bool isAssigned(char32_t code);
 // "EURO SIGN"; a control's alias or ICU's label ("<control-0007>") where it has no
-// name, and "unassigned" for a code point Unicode has given no character.
+// name ("<noncharacter-FFFF>" for a noncharacter), and "unassigned" for a code
+// point Unicode has given no character.
 QString name(char32_t code);
 // "Latin", "Common"; and "Lu", spelled out: "Uppercase Letter".
 QString script(char32_t code);
