@@ -1,3 +1,4 @@
+#include "typeset/character_map.h"
 #include "typeset/face_choice.h"
 #include "typeset/font_details.h"
 #include "typeset/fontconfig_cache.h"
@@ -262,6 +263,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         typeset::OpenFace::open(scratch->library->get(), choice, settings.pixelSize);
     if (face) {
         drawTexts(*face, settings);
+        // What the Characters window reads: the cmap, and a glyph's facts at each end of it.
+        const typeset::CharacterMap map = typeset::readCharacterMap(*face);
+        if (!map.characters.empty()) {
+            typeset::readGlyphFacts(*face, map.characters.front().code);
+            typeset::readGlyphFacts(*face, map.characters.back().code);
+        }
         drawSet(*face, choice, settings);
     }
     // What Font Details reads of the file: its names, tables, axes and layout.

@@ -3,7 +3,7 @@
 # What building and running needs on a fresh Debian or Ubuntu machine.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
     libx11-dev libxcb1-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
-    pkg-config qt6-qpa-plugins fontconfig fonts-dejavu-core)
+    pkg-config qt6-qpa-plugins fontconfig fonts-dejavu-core libicu-dev)
 # What the tests need besides: interface fonts whose captions must fit, an X
 # server, tools to look at its windows, the validators for the desktop files,
 # and fontTools to make broken font files.

@@ -220,6 +220,29 @@ std::optional<double> SamplePainter::advance(const QString &family, double pixel
     return shape(*face, codePoints(text), std::numeric_limits<double>::max(), glyphs);
 }
 
+std::optional<CharacterMap> SamplePainter::characterMap(const QString &family, SampleStyle style)
+{
+    // Every size of a face has the same cmap.
+    constexpr double kAnySize = 16;
+    OpenFace *face = d->openFace(family, style, kAnySize);
+    if (!face)
+        return std::nullopt;
+    return readCharacterMap(*face);
+}
+
+std::optional<GlyphFacts> SamplePainter::glyphFacts(const QString &family, SampleStyle style,
+                                                    qreal pointSize, double dotsPerInch,
+                                                    char32_t code, const TypeSettings &settings)
+{
+    if (pointSize <= 0 || dotsPerInch <= 0)
+        return std::nullopt;
+    OpenFace *face =
+        d->openFace(family, style, pointSize * dotsPerInch / 72.0, &settings, pointSize);
+    if (!face)
+        return std::nullopt;
+    return readGlyphFacts(*face, code);
+}
+
 std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, SampleStyle style)
 {
     const auto drawn = d->drawnIn_.constFind(Private::StyleKey{family, style.bold, style.italic});

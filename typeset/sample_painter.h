@@ -1,5 +1,6 @@
 #pragma once
 
+#include "typeset/character_map.h"
 #include "typeset/face_design.h"
 #include "typeset/font_families.h"
 
@@ -58,6 +59,16 @@ public:
     // for: ISO 15924 tags such as 'Latn', sorted, each once; Common, 'Zyyy', for
     // text without letters.
     static std::vector<Tag> scriptsDrawn(const QString &text);
+
+    // Every character of the face `family` is drawn in, in `style`; nothing when
+    // no face opens.
+    std::optional<CharacterMap> characterMap(const QString &family, SampleStyle style);
+    // The glyph `code` is drawn with in that face at `pointSize`, at the
+    // instance the type settings ask for; nothing when the face lacks it or
+    // no longer opens.
+    std::optional<GlyphFacts> glyphFacts(const QString &family, SampleStyle style, qreal pointSize,
+                                         double dotsPerInch, char32_t code,
+                                         const TypeSettings &settings = {});
 
     // The listed family that fontconfig serves for `requested`, such as the one an
     // interface font's name stands for; empty when it serves none that is listed.
