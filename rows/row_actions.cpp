@@ -172,6 +172,7 @@ void RowActions::popUpRowMenu(const QString &name, const QPoint &globalPos)
     }
     menu->addSeparator();
     menu->addAction(commands_.details);
+    menu->addAction(commands_.characters);
     commands_.shortlist->setText(shortlist_.contains(name) ? tr("&Remove from Shortlist")
                                                            : tr("Add to &Shortlist"));
     menu->addAction(commands_.shortlist);

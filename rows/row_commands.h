@@ -12,6 +12,7 @@ struct RowCommands {
     QAction *copyPattern = nullptr;
     QAction *copyPath = nullptr;
     QAction *details = nullptr;
+    QAction *characters = nullptr;
     QAction *shortlist = nullptr;
     QAction *showOnly = nullptr;
     QAction *typeSettings = nullptr;

@@ -1,4 +1,7 @@
 #include "cannot_run_here.h"
+#include "platform/text_box.h"
+#include "rows/current_row.h"
+#include "rows/font_rows.h"
 #include "test_support.h"
 #include "typeset/character_map.h"
 #include "typeset/font_families.h"
@@ -10,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -79,6 +83,7 @@ private slots:
     void aFaceThatDisappears();
     void aCmapOfAllUnicode();
     void cellsAreDrawnInTheFace();
+    void theMainWindowOpensItForTheCurrentRow();
 
 private:
     std::unique_ptr<windows::CharactersWindow> open(const QString &family);
@@ -422,6 +427,30 @@ void CharactersTest::enterAndDoubleClickAppend()
     test::control<QAction>(*window, "showFontsWith")->trigger();
     QCOMPARE(narrowed.size(), 1);
     QCOMPARE(narrowed.takeFirst().at(0).toString(), "€");
+}
+
+// Ctrl+G from the list opens one window for the current row's font, and a
+// character it appends lands in the sample box, which every row follows.
+void CharactersTest::theMainWindowOpensItForTheCurrentRow()
+{
+    auto window = test::startProgram();
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    const QString current = window->fontRows().current().font();
+    QVERIFY(!current.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    const auto opened = window->findChildren<windows::CharactersWindow *>();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first()->family(), current);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(window->findChildren<windows::CharactersWindow *>().size(), 1);
+
+    auto *grid = test::control<windows::CharacterGrid>(*opened.first(), "characterGrid");
+    QVERIFY(grid->goTo(U'A'));
+    const QString before = window->txtPreviewtext->text();
+    window->txtPreviewtext->end(false);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(window->txtPreviewtext->text(), before + "A");
 }
 
 void CharactersTest::theSearchFieldFiltersTheGrid_data()

@@ -249,8 +249,8 @@ void TstCurrentRow::menuKeysOpenTheCurrentRowsMenu()
     QMenu *menu = openRowMenu(*window);
     QVERIFY(menu);
     QCOMPARE(captionsOf(*menu),
-             (QStringList{"&Copy Font Name", "Copy &As", "-", "Font &Details…", "Add to &Shortlist",
-                          "-", "Show &Only…", "&Type Settings…"}));
+             (QStringList{"&Copy Font Name", "Copy &As", "-", "Font &Details…", "C&haracters…",
+                          "Add to &Shortlist", "-", "Show &Only…", "&Type Settings…"}));
     // Below the current row's tag.
     const Label &tag = (*window->lblFontLabel)[2];
     const QPoint below = window->picHolder->mapToGlobal(tag.pixelRect().bottomLeft() +

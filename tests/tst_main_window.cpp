@@ -412,7 +412,7 @@ void TstMainWindow::rowsTellTheirFullName()
     QStringList items;
     for (const QAction *action : menu->actions())
         items << action->text().remove(QLatin1Char('&'));
-    QCOMPARE(items, (QStringList{"Copy Font Name", "Copy As", "", "Font Details…",
+    QCOMPARE(items, (QStringList{"Copy Font Name", "Copy As", "", "Font Details…", "Characters…",
                                  "Add to Shortlist", "", "Show Only…", "Type Settings…"}));
     QAction *copy = menu->actions().first();
     QCOMPARE(copy->text().remove(QLatin1Char('&')), QStringLiteral("Copy Font Name"));

@@ -166,6 +166,8 @@ void CharactersWindow::buildControls()
     QAction *append = addCommand(QStringLiteral("appendToSample"), tr("&Append to Sample"), {});
     QAction *showFonts =
         addCommand(QStringLiteral("showFontsWith"), tr("Show &Fonts With This Character"), {});
+    // Offered once the main window's list can be narrowed to a character.
+    showFonts->setVisible(false);
     QAction *zoomIn =
         addCommand(QStringLiteral("zoomIn"), tr("&Larger Cells"), QKeySequence::ZoomIn);
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(tr("Ctrl+="))});

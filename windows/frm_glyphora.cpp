@@ -20,6 +20,7 @@
 #include "samples/type_panel.h"
 #include "typeset/sample_painter.h"
 #include "windows/application_identity.h"
+#include "windows/characters_window.h"
 #include "windows/font_details_window.h"
 #include "windows/font_files.h"
 #include "windows/frm_glyphora_description.h"
@@ -147,8 +148,12 @@ void FrmGlyphora::wireSampleControls()
         rows_->sizeChanged();
         showSize();
     });
-    connect(sample_, &SampleState::typeSettingsChanged, this,
-            [this] { rows_->typeSettingsChanged(); });
+    connect(sample_, &SampleState::typeSettingsChanged, this, [this] {
+        rows_->typeSettingsChanged();
+        if (auto *characters = findChild<CharactersWindow *>(QStringLiteral("characters"),
+                                                             Qt::FindDirectChildrenOnly))
+            characters->setTypeSettings(sample_->settingsToDraw());
+    });
 }
 
 QAction *FrmGlyphora::command(const QString &name, const QString &text, QList<QKeySequence> keys)
@@ -221,6 +226,12 @@ void FrmGlyphora::makeCommands()
         if (const QString family = rows_->current().font(); !family.isEmpty())
             showFontDetails(this, samplePainter_, family, sample_->text());
     });
+    row.characters = command(QStringLiteral("charactersCommand"), tr("C&haracters…"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    on(row.characters, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
+            showCharacters(family);
+    });
     row.shortlist = command(QStringLiteral("shortlistCommand"), tr("Add to &Shortlist"),
                             {QKeySequence(Qt::CTRL | Qt::Key_D)});
     on(row.shortlist, [this] {
@@ -232,6 +243,7 @@ void FrmGlyphora::makeCommands()
          {row.copyName, row.copyCss, row.copyPattern, row.copyPath, row.showOnly, row.typeSettings})
         action->setShortcutVisibleInContextMenu(false);
     row.details->setShortcutVisibleInContextMenu(true);
+    row.characters->setShortcutVisibleInContextMenu(true);
     row.shortlist->setShortcutVisibleInContextMenu(true);
     rows_->actions().setCommands(row);
     on(command(QStringLiteral("closeCommand"), tr("&Close"),
@@ -240,6 +252,19 @@ void FrmGlyphora::makeCommands()
 }
 
 FrmGlyphora::~FrmGlyphora() = default;
+
+// One Characters window, which keeps its font until it is asked for another.
+void FrmGlyphora::showCharacters(const QString &family)
+{
+    const bool open = findChild<CharactersWindow *>(QStringLiteral("characters"),
+                                                    Qt::FindDirectChildrenOnly) != nullptr;
+    CharactersWindow *window = windows::showCharacters(this, samplePainter_, family,
+                                                       {sample_->bold(), sample_->italic(), false});
+    window->setTypeSettings(sample_->settingsToDraw());
+    if (!open)
+        connect(window, &CharactersWindow::appendToSample, this,
+                [this](const QString &text) { txtPreviewtext->insert(text); });
+}
 
 void FrmGlyphora::formLoad()
 {

@@ -93,6 +93,7 @@ private:
     // Steps the sample size, and the panel follows.
     void stepSampleSize(int direction);
     void showTypePanel();
+    void showCharacters(const QString &family);
     void showSize();
 
     void layOutNotes();
