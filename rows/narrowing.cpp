@@ -190,8 +190,16 @@ std::optional<bool> Narrowing::hasFeaturesSet(std::size_t row) const
         engine_.abilities(sample->fontName(), {sample_.bold(), sample_.italic(), false});
     if (!abilities)
         return std::nullopt;
-    return typeset::hasFeaturesSet(settings, *abilities,
-                                   typeset::SamplePainter::scriptsDrawn(sample->caption()));
+    return typeset::hasFeaturesSet(settings, *abilities, scriptsOf(sample->caption()));
+}
+
+const std::vector<typeset::Tag> &Narrowing::scriptsOf(const QString &text) const
+{
+    if (scripts_.empty() || text != scriptsText_) {
+        scripts_ = typeset::SamplePainter::scriptsDrawn(text);
+        scriptsText_ = text;
+    }
+    return scripts_;
 }
 
 // A few faces a turn, then the rows are narrowed again with what was found.

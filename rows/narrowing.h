@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rows/row_filter.h"
+#include "typeset/type_settings.h"
 
 #include <QObject>
 #include <QTimer>
@@ -76,6 +77,10 @@ private:
     void narrowToShortlist(bool on, std::vector<bool> &shown);
     // Whether a row's face has every feature turned on; unknown until read.
     std::optional<bool> hasFeaturesSet(std::size_t row) const;
+    // The scripts of a sample's text, worked out once for the text every row shows.
+    const std::vector<typeset::Tag> &scriptsOf(const QString &text) const;
+    mutable QString scriptsText_;
+    mutable std::vector<typeset::Tag> scripts_;
     void readPendingFeatures();
 
     RowTable &table_;
