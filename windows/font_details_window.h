@@ -51,12 +51,17 @@ public:
     // Shows the page of faces that starts at `first`.
     void showFaces(int first);
 
+signals:
+    // "Characters…": every character of the family's face.
+    void charactersAsked(const QString &family);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *detailsForm();
     QWidget *pageBar();
+    QWidget *installedTwiceSection();
 
     typeset::SamplePainter &engine_;
     typeset::FamilyDetails details_;

@@ -224,7 +224,8 @@ void FrmGlyphora::makeCommands()
                           {QKeySequence(Qt::CTRL | Qt::Key_I)});
     on(row.details, [this] {
         if (const QString family = rows_->current().font(); !family.isEmpty())
-            showFontDetails(this, samplePainter_, family, sample_->text());
+            connect(showFontDetails(this, samplePainter_, family, sample_->text()),
+                    &FontDetailsWindow::charactersAsked, this, &FrmGlyphora::showCharacters);
     });
     row.characters = command(QStringLiteral("charactersCommand"), tr("C&haracters…"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});
@@ -261,9 +262,12 @@ void FrmGlyphora::showCharacters(const QString &family)
     CharactersWindow *window = windows::showCharacters(this, samplePainter_, family,
                                                        {sample_->bold(), sample_->italic(), false});
     window->setTypeSettings(sample_->settingsToDraw());
-    if (!open)
-        connect(window, &CharactersWindow::appendToSample, this,
-                [this](const QString &text) { txtPreviewtext->insert(text); });
+    if (open)
+        return;
+    connect(window, &CharactersWindow::appendToSample, this,
+            [this](const QString &text) { txtPreviewtext->insert(text); });
+    connect(window, &CharactersWindow::showFontsWith, this,
+            [this](const QString &characters) { rows_->showFontsWith(characters); });
 }
 
 void FrmGlyphora::formLoad()
