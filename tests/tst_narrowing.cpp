@@ -51,6 +51,8 @@ private slots:
     void escapeClearsThenPutsTheBarAway();
     void findMatchShowsBelowTheStrips_data();
     void findMatchShowsBelowTheStrips();
+    void theLastRowMeetsTheFootBelowTheStrips_data();
+    void theLastRowMeetsTheFootBelowTheStrips();
     // Last: the file it opens stays in the catalogue for the rest of the run.
     void openedFilesChooseRows_data();
     void openedFilesChooseRows() { charactersAndFilesChooseRows(); }
@@ -727,6 +729,42 @@ void TstNarrowing::findMatchShowsBelowTheStrips()
         qPrintable(
             QStringLiteral("tag at %1, strips end at %2").arg(top).arg(viewportTop(*window) - 1)));
     QVERIFY(top + match->pixelRect().height() <= window->picMainHolder->geometry().bottom() + 1);
+}
+
+void TstNarrowing::theLastRowMeetsTheFootBelowTheStrips_data()
+{
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("the open bar") << QStringList{"Show only"};
+    QTest::newRow("the open bar, narrowed") << QStringList{"Show only", "Click showMonospace"};
+    QTest::newRow("the thin bar") << QStringList{"Show only", "Click showMonospace",
+                                                 "Click showOnlyClose"};
+    QTest::newRow("the bar and the find strip") << QStringList{"Show only", "Find Filler"};
+}
+
+// At the end of the bar the last row stands at the viewport's foot, where it
+// stands with no strip open, however many strips are open above the rows.
+void TstNarrowing::theLastRowMeetsTheFootBelowTheStrips()
+{
+    QFETCH(QStringList, steps);
+    const auto lastRowTopAtTheEnd = [](const QStringList &steps) {
+        auto window = startProgram();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return -1;
+        performAll(*window, steps);
+        window->VScroll->setValue(window->VScroll->maximum());
+        QCoreApplication::processEvents();
+        const QString lastName = shownCaptions(*window).last();
+        int top = -1;
+        window->lblFontLabel->forEachRow([&](const Label &tag) {
+            if (tag.caption() == lastName)
+                top = topInWindow(*window, tag);
+        });
+        return top;
+    };
+    const int foot = lastRowTopAtTheEnd({});
+    QVERIFY(foot > 0);
+    QCOMPARE(lastRowTopAtTheEnd(steps), foot);
 }
 
 void TstNarrowing::openedFilesChooseRows_data()
