@@ -72,11 +72,18 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     int place = 0;
     for (QWidget *cell : std::initializer_list<QWidget *>{
              drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_,
-             charactersCell, installedTwice_, openedFromFiles_}) {
+             openedFromFiles_, installedTwice_}) {
         boxes->addWidget(cell, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
         ++place;
     }
+    // Last, and spanning the rest of its line, so the field showing moves no other box.
+    boxes->addWidget(charactersCell, place / kBoxesInALine, place % kBoxesInALine, 1, -1,
+                     Qt::AlignLeft);
     boxes->setColumnStretch(kBoxesInALine, 1);
+    setTabOrder(shortlisted_, openedFromFiles_);
+    setTabOrder(openedFromFiles_, installedTwice_);
+    setTabOrder(installedTwice_, hasCharacters_);
+    setTabOrder(hasCharacters_, characters_);
     connect(hasCharacters_, &QCheckBox::toggled, this, [this](bool on) {
         characters_->setVisible(on);
         if (on)
