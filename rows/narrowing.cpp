@@ -48,7 +48,9 @@ void Narrowing::showOnly()
 void Narrowing::showFontsWith(const QString &characters)
 {
     showOnlyBar_->setCharacters(characters);
-    showOnly();
+    // Counting every script's rows again would cost more than the narrowing.
+    if (!showOnlyBar_->isOpen())
+        showOnly();
     narrow();
 }
 
