@@ -352,6 +352,9 @@ void TstNarrowing::charactersAndFilesChooseRows_data()
     QTest::newRow("nothing but a space keeps every row")
         << QStringList{"Show only", "Click showHasCharacters", "Characters  "} << all << kFillers
         << "58 of 58 fonts";
+    QTest::newRow("Escape in the field clears it")
+        << QStringList{"Fonts with Ж", "Characters Ж", "Escape"} << all << kFillers
+        << "58 of 58 fonts";
     QTest::newRow("unticked, every row again")
         << QStringList{"Fonts with Ж", "Click showHasCharacters"} << all << kFillers
         << "58 of 58 fonts";

@@ -295,7 +295,8 @@ QWidget *FontDetailsWindow::installedTwiceSection()
     auto *form = new QFormLayout(box);
     int number = 0;
     for (const typeset::FontFamilies::InstalledStyle &style : styles) {
-        const QString caption = style.style.isEmpty() ? QStringLiteral("Face") : style.style;
+        const QString caption =
+            style.style.isEmpty() ? QStringLiteral("Face") : shownAsText(style.style);
         int copy = 0;
         for (const typeset::FontFamilies::InstalledCopy &installed : style.copies) {
             QString text = QString::fromLocal8Bit(installed.file);
@@ -306,12 +307,13 @@ QWidget *FontDetailsWindow::installedTwiceSection()
                         : QStringLiteral(", version %1").arg(installed.version);
             if (installed.given)
                 text += QStringLiteral(": the one applications get");
-            form->addRow(copy == 0 ? caption : QString(),
-                         field(text, QStringLiteral("installedCopy%1").arg(number++),
-                               QStringLiteral("%1, file %2 of %3")
-                                   .arg(caption)
-                                   .arg(copy + 1)
-                                   .arg(style.copies.size())));
+            auto *styleLabel = new QLabel(copy == 0 ? caption : QString());
+            styleLabel->setTextFormat(Qt::PlainText);
+            form->addRow(styleLabel, field(text, QStringLiteral("installedCopy%1").arg(number++),
+                                           QStringLiteral("%1, file %2 of %3")
+                                               .arg(caption)
+                                               .arg(copy + 1)
+                                               .arg(style.copies.size())));
             ++copy;
         }
     }
