@@ -152,15 +152,20 @@ QStringList FamilyNames::of(const FcPattern *face)
 }
 
 // The style a face is listed under, as fontconfig compares styles: without
-// letter case or blanks.
+// letter case or blanks. A bitmap face's strikes of other sizes are other faces.
 QString styleKeyOf(const FcPattern *p)
 {
     FcChar8 *style;
-    if (FcPatternGetString(p, FC_STYLE, 0, &style) != FcResultMatch)
-        return {};
-    return QString::fromUtf8(reinterpret_cast<const char *>(style))
-        .toCaseFolded()
-        .remove(QLatin1Char(' '));
+    QString key;
+    if (FcPatternGetString(p, FC_STYLE, 0, &style) == FcResultMatch)
+        key = QString::fromUtf8(reinterpret_cast<const char *>(style))
+                  .toCaseFolded()
+                  .remove(QLatin1Char(' '));
+    double pixels;
+    if (!boolOf(p, FC_SCALABLE, true) &&
+        FcPatternGetDouble(p, FC_PIXEL_SIZE, 0, &pixels) == FcResultMatch)
+        key += QStringLiteral(" %1px").arg(pixels);
+    return key;
 }
 
 QByteArray fileNameOf(const FcPattern *p)
@@ -452,8 +457,10 @@ FontFamilies::installedMoreThanOnce(const QString &family) const
             InstalledCopy copy;
             copy.file = fileNameOf(face);
             copy.index = intOf(face, FC_INDEX, 0);
+            // fontconfig says 0 for a face whose file names no version, such as BDF.
             if (int version;
-                FcPatternGetInteger(face, FC_FONTVERSION, 0, &version) == FcResultMatch)
+                FcPatternGetInteger(face, FC_FONTVERSION, 0, &version) == FcResultMatch &&
+                version > 0)
                 copy.version = QString::number(version / 65536.0, 'f', 3);
             copy.given = copy.file == givenFile && copy.index == givenIndex;
             const bool listed = std::any_of(
