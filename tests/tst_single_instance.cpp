@@ -33,6 +33,7 @@ private slots:
     void aStaleSocketIsReplaced();
     void twoStartsAtOnceMakeOneServer();
     void anotherUserIsRefused();
+    void anotherUsersWindowIsNotUsed();
     void theProgramStartedTwice_data();
     void theProgramStartedTwice();
 
@@ -349,6 +350,53 @@ void TstSingleInstance::anotherUserIsRefused()
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(forwarded.size(), 0);
     QVERIFY(standardError.text().contains("another user's process"));
+}
+
+// A socket of another user's at the channel's path, as a folder open to all
+// would let one be put there: a start does not hand it its files.
+void TstSingleInstance::anotherUsersWindowIsNotUsed()
+{
+    if (::geteuid() != 0)
+        GLYPHORA_CANNOT_RUN_HERE("only root can listen as another user");
+    QVERIFY(QFile::setPermissions(folder_->path(), QFileDevice::Permissions(0x7777)));
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socketPath());
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        if (::bind(descriptor, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(descriptor, 4) != 0)
+            ::_exit(4);
+        ::chmod(name.constData(), 0777);
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(5);
+        // Takes whatever comes and says yes to it.
+        const int peer = ::accept(descriptor, nullptr, nullptr);
+        char bytes[4096];
+        const bool heard = ::read(peer, bytes, sizeof bytes) > 0;
+        ::send(peer, "Y", 1, MSG_NOSIGNAL);
+        ::_exit(heard ? 7 : 0);
+    }
+    char byte = 0;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    StandardError standardError;
+    SingleInstance start(socketPath());
+    QVERIFY(!start.start({"/fonts/One.ttf"}));
+    const QString said = standardError.text();
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    // It hung up before a byte was sent.
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY2(said.contains("another user's"), qPrintable(said));
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 void TstSingleInstance::theProgramStartedTwice_data()
