@@ -27,6 +27,7 @@
 #include "windows/frm_glyphora_splash.h"
 #include "windows/installed_fonts.h"
 #include "windows/note_strip.h"
+#include "windows/single_instance.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -303,6 +304,12 @@ void FrmGlyphora::openFontFiles(const QStringList &paths)
         });
     }
     reader->open(paths);
+}
+
+void FrmGlyphora::openForwardedFiles(const QStringList &paths, const QByteArray &startupId)
+{
+    openFontFiles(paths);
+    bringToFront(this, startupId);
 }
 
 void FrmGlyphora::showNotes(const QStringList &notes)
