@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace rows {
@@ -31,10 +33,18 @@ FindField::FindField(QWidget *parent) : QFrame(parent)
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("findResult"));
     result_->setTextFormat(Qt::PlainText);
+    showHidden_ = new QPushButton(tr("Show All"), this);
+    showHidden_->setObjectName(QStringLiteral("findShowHidden"));
+    showHidden_->hide();
+    connect(showHidden_, &QPushButton::clicked, this, [this] {
+        emit showHidden();
+        edit_->setFocus(Qt::OtherFocusReason);
+    });
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 3, 6, 3);
     layout->addWidget(edit_, 1);
     layout->addWidget(result_);
+    layout->addWidget(showHidden_);
     layout->addWidget(narrows_);
     connect(edit_, &QLineEdit::textEdited, this, &FindField::searched);
     hide();
@@ -64,12 +74,25 @@ void FindField::popUp()
     edit_->selectAll();
 }
 
-void FindField::showResult(int match, int matches)
+void FindField::showResult(int match, int matches, int hidden)
 {
-    result_->setText(matches == 0 ? tr("No match") : tr("%1 of %2").arg(match).arg(matches));
+    const QLocale locale;
+    const bool onlyHidden = matches == 0 && hidden > 0;
+    if (onlyHidden)
+        result_->setText(hidden == 1
+                             ? tr("Hidden by Show only: 1 match")
+                             : tr("Hidden by Show only: %1 matches").arg(locale.toString(hidden)));
+    else if (matches == 0)
+        result_->setText(tr("No match"));
+    else if (match == 0)
+        result_->setText(matches == 1 ? tr("1 match")
+                                      : tr("%1 matches").arg(locale.toString(matches)));
+    else
+        result_->setText(tr("%1 of %2").arg(match).arg(matches));
     // An empty field has nothing to report, nor one that narrows, whose count
-    // shows above the rows; a miss is shown in the field too.
-    result_->setVisible(!edit_->text().isEmpty() && !narrows());
+    // shows above the rows, unless what it keeps is hidden.
+    result_->setVisible(!edit_->text().isEmpty() && (!narrows() || onlyHidden));
+    showHidden_->setVisible(result_->isVisibleTo(this) && onlyHidden);
     // The count is said where the caret is: a screen reader speaks the field's
     // description when it changes.
     const QString said = result_->isVisibleTo(this) ? result_->text() : QString();
@@ -79,7 +102,7 @@ void FindField::showResult(int match, int matches)
         QAccessible::updateAccessibility(&event);
     }
     QPalette palette = edit_->palette();
-    palette.setBrush(QPalette::Base, matches == 0 && !edit_->text().isEmpty()
+    palette.setBrush(QPalette::Base, matches == 0 && !onlyHidden && !edit_->text().isEmpty()
                                          ? QColor(255, 214, 214)
                                          : this->palette().base());
     edit_->setPalette(palette);
@@ -91,9 +114,16 @@ bool FindField::eventFilter(QObject *watched, QEvent *event)
         return QFrame::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     switch (key->key()) {
+    case Qt::Key_Down:
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        emit toContent();
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (key->modifiers() & Qt::ShiftModifier)
+        if (key->modifiers() & Qt::ControlModifier)
+            emit toContent();
+        else if (key->modifiers() & Qt::ShiftModifier)
             emit previous();
         else
             emit next();
