@@ -124,9 +124,9 @@ void RowFinder::recount()
         return;
     collectMatches(findField_->text());
     const int place = table_.find(foundId_);
-    if (std::none_of(matches_.begin(), matches_.end(),
-                     [place](const FoundRow &row) { return row.place == place; }))
-        markFound(nullptr);
+    const auto found = std::find_if(matches_.begin(), matches_.end(),
+                                    [place](const FoundRow &row) { return row.place == place; });
+    markFound(found == matches_.end() || findField_->isHidden() ? nullptr : found->tag);
     showCount();
 }
 

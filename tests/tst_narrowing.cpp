@@ -668,6 +668,10 @@ void TstNarrowing::findSaysWhatShowOnlyHides()
     QVERIFY(said->isVisible());
     QCOMPARE(said->text(), result);
     QCOMPARE(offer->isVisible(), !afterOffer.isEmpty());
+    // The row gone to is framed while the count names it.
+    int framedBefore = 0;
+    window->lblFontLabel->forEachRow([&](const Label &tag) { framedBefore += tag.isFramed(); });
+    QCOMPARE(framedBefore, result.contains(QLatin1String(" of ")) ? 1 : 0);
     if (afterOffer.isEmpty())
         return;
 
