@@ -1,8 +1,8 @@
 #include "rows/find_field.h"
 
 #include <QAccessible>
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,19 +33,32 @@ FindField::FindField(QWidget *parent) : QFrame(parent)
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("findResult"));
     result_->setTextFormat(Qt::PlainText);
-    showHidden_ = new QPushButton(tr("Show All"), this);
-    showHidden_->setObjectName(QStringLiteral("findShowHidden"));
-    showHidden_->hide();
-    connect(showHidden_, &QPushButton::clicked, this, [this] {
+    // A match only Show only hides is said on a line of its own, with the
+    // offer to show it, so the field keeps its width.
+    hiddenRow_ = new QWidget(this);
+    hidden_ = new QLabel(hiddenRow_);
+    hidden_->setObjectName(QStringLiteral("findHidden"));
+    hidden_->setTextFormat(Qt::PlainText);
+    auto *offer = new QPushButton(tr("Show All"), hiddenRow_);
+    offer->setObjectName(QStringLiteral("findShowHidden"));
+    connect(offer, &QPushButton::clicked, this, [this] {
         emit showHidden();
         edit_->setFocus(Qt::OtherFocusReason);
     });
-    auto *layout = new QHBoxLayout(this);
+    auto *hiddenLine = new QHBoxLayout(hiddenRow_);
+    hiddenLine->setContentsMargins(0, 0, 0, 0);
+    hiddenLine->addWidget(hidden_);
+    hiddenLine->addWidget(offer);
+    hiddenLine->addStretch(1);
+    hiddenRow_->hide();
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 3, 6, 3);
-    layout->addWidget(edit_, 1);
-    layout->addWidget(result_);
-    layout->addWidget(showHidden_);
-    layout->addWidget(narrows_);
+    auto *line = new QHBoxLayout;
+    line->addWidget(edit_, 1);
+    line->addWidget(result_);
+    line->addWidget(narrows_);
+    layout->addLayout(line);
+    layout->addWidget(hiddenRow_);
     connect(edit_, &QLineEdit::textEdited, this, &FindField::searched);
     hide();
 }
@@ -77,25 +90,26 @@ void FindField::popUp()
 void FindField::showResult(int match, int matches, int hidden)
 {
     const QLocale locale;
-    const bool onlyHidden = matches == 0 && hidden > 0;
-    if (onlyHidden)
-        result_->setText(hidden == 1
-                             ? tr("Hidden by Show only: 1 match")
-                             : tr("Hidden by Show only: %1 matches").arg(locale.toString(hidden)));
-    else if (matches == 0)
+    const bool onlyHidden = matches == 0 && hidden > 0 && !edit_->text().isEmpty();
+    if (matches == 0)
         result_->setText(tr("No match"));
     else if (match == 0)
         result_->setText(matches == 1 ? tr("1 match")
                                       : tr("%1 matches").arg(locale.toString(matches)));
     else
         result_->setText(tr("%1 of %2").arg(match).arg(matches));
+    hidden_->setText(hidden == 1
+                         ? tr("Hidden by Show only: 1 match")
+                         : tr("Hidden by Show only: %1 matches").arg(locale.toString(hidden)));
     // An empty field has nothing to report, nor one that narrows, whose count
-    // shows above the rows, unless what it keeps is hidden.
-    result_->setVisible(!edit_->text().isEmpty() && (!narrows() || onlyHidden));
-    showHidden_->setVisible(result_->isVisibleTo(this) && onlyHidden);
+    // shows above the rows; a miss the bar makes is said instead of a miss.
+    result_->setVisible(!edit_->text().isEmpty() && !narrows() && !onlyHidden);
+    hiddenRow_->setVisible(onlyHidden);
     // The count is said where the caret is: a screen reader speaks the field's
     // description when it changes.
-    const QString said = result_->isVisibleTo(this) ? result_->text() : QString();
+    const QString said = onlyHidden                   ? hidden_->text()
+                         : result_->isVisibleTo(this) ? result_->text()
+                                                      : QString();
     if (edit_->accessibleDescription() != said) {
         edit_->setAccessibleDescription(said);
         QAccessibleEvent event(edit_, QAccessible::DescriptionChanged);

@@ -5,7 +5,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace rows {
 
@@ -50,7 +49,8 @@ private:
     QLineEdit *edit_;
     QCheckBox *narrows_;
     QLabel *result_;
-    QPushButton *showHidden_;
+    QWidget *hiddenRow_;
+    QLabel *hidden_;
 };
 
 } // namespace rows

@@ -663,10 +663,13 @@ void TstNarrowing::findSaysWhatShowOnlyHides()
             perform(*window, step);
     }
     verifyShownRows(*window, total);
-    auto *said = control<QLabel>(*window, "findResult");
+    // One line says it: the count, or what the bar hides, with the offer beside it.
+    auto *count = control<QLabel>(*window, "findResult");
+    auto *hidden = control<QLabel>(*window, "findHidden");
     auto *offer = control<QAbstractButton>(*window, "findShowHidden");
-    QVERIFY(said->isVisible());
-    QCOMPARE(said->text(), result);
+    QCOMPARE(count->isVisible(), afterOffer.isEmpty());
+    QCOMPARE(hidden->isVisible(), !afterOffer.isEmpty());
+    QCOMPARE((afterOffer.isEmpty() ? count : hidden)->text(), result);
     QCOMPARE(offer->isVisible(), !afterOffer.isEmpty());
     // The row gone to is framed while the count names it.
     int framedBefore = 0;
@@ -684,7 +687,8 @@ void TstNarrowing::findSaysWhatShowOnlyHides()
         QCOMPARE(shownCaptions(*window), afterOffer);
         return;
     }
-    QCOMPARE(said->text(), QStringLiteral("1 of %1").arg(afterOffer.size()));
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(count->text(), QStringLiteral("1 of %1").arg(afterOffer.size()));
     verifyShownRows(*window, total);
     QCOMPARE(shownCaptions(*window).size(), total);
     // The first match is gone to, framed and in view.
