@@ -102,7 +102,7 @@ void FindField::showResult(int match, int matches, int hidden)
                          ? tr("Hidden by Show only: 1 match")
                          : tr("Hidden by Show only: %1 matches").arg(locale.toString(hidden)));
     // An empty field has nothing to report, nor one that narrows, whose count
-    // shows above the rows; a miss the bar makes is said instead of a miss.
+    // shows above the rows; when the bar hides every match, the line below says so.
     result_->setVisible(!edit_->text().isEmpty() && !narrows() && !onlyHidden);
     hiddenRow_->setVisible(onlyHidden);
     // The count is said where the caret is: a screen reader speaks the field's
