@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rows {
 
@@ -181,7 +182,11 @@ void ShowOnlyBar::setCharacters(const QString &characters)
     const QSignalBlocker boxBlocker(hasCharacters_);
     const QSignalBlocker charactersBlocker(characters_);
     hasCharacters_->setChecked(true);
-    characters_->setText(characters);
+    // Cut at the field's length, never between the halves of a character.
+    qsizetype kept = std::min(characters.size(), qsizetype(kCharactersMost));
+    if (kept < characters.size() && characters[kept - 1].isHighSurrogate())
+        --kept;
+    characters_->setText(characters.left(kept));
     characters_->show();
 }
 

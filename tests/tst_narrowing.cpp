@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/show_only_bar.h"
 #include "test_support.h"
 #include "windows/characters_window.h"
 #include "windows/font_files.h"
@@ -53,6 +54,8 @@ private slots:
     void findMatchShowsBelowTheStrips();
     void findSaysWhatShowOnlyHides_data();
     void findSaysWhatShowOnlyHides();
+    void theBarKeepsWholeCharacters_data();
+    void theBarKeepsWholeCharacters();
     void theLastRowMeetsTheFootBelowTheStrips_data();
     void theLastRowMeetsTheFootBelowTheStrips();
     // Last: the file it opens stays in the catalogue for the rest of the run.
@@ -832,6 +835,32 @@ void TstNarrowing::findSaysWhatShowOnlyHides()
     QVERIFY(top >= viewportTop(*window));
     QVERIFY(top + framed[0]->pixelRect().height() <=
             window->picMainHolder->geometry().bottom() + 1);
+}
+
+void TstNarrowing::theBarKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("kept");
+
+    const QString emoji = QStringLiteral("😀");
+    QTest::newRow("short") << "ő" + emoji << "ő" + emoji;
+    QTest::newRow("to the field's length")
+        << QString(998, u'A') + emoji << QString(998, u'A') + emoji;
+    QTest::newRow("one over") << QString(1000, u'A') + emoji << QString(1000, u'A');
+    // The emoji's first half is the field's last place: it goes whole.
+    QTest::newRow("across the end") << QString(999, u'A') + emoji << QString(999, u'A');
+}
+
+// The characters the Characters window asks for are cut at the field's length,
+// never between a character's two halves, which would ask for U+FFFD.
+void TstNarrowing::theBarKeepsWholeCharacters()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, kept);
+    rows::ShowOnlyBar bar(nullptr);
+    bar.setCharacters(asked);
+    QCOMPARE(bar.conditions().characters, kept);
+    QVERIFY(bar.conditions().hasCharacters);
 }
 
 void TstNarrowing::theLastRowMeetsTheFootBelowTheStrips_data()
