@@ -130,6 +130,16 @@ void CurrentRow::keepShown()
     set(nearest == current ? -1 : nearest, false);
 }
 
+void CurrentRow::goTo(model::RowId id)
+{
+    layout_.capture();
+    const int row = table_.find(id);
+    if (row < 0 || !layout_.isShown(std::size_t(row)))
+        return;
+    set(row, false);
+    layout_.scrollToRow(row);
+}
+
 void CurrentRow::listFocused()
 {
     layout_.capture();

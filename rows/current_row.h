@@ -37,6 +37,8 @@ public:
     void listFocused();
     // A current row that narrowing hid gives way to the nearest shown one.
     void keepShown();
+    // Makes the row of `id` current and scrolls it to the top, when it shows.
+    void goTo(model::RowId id);
 
 private:
     // Makes a row current, or none for -1, and scrolls it into view.

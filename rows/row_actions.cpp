@@ -182,12 +182,14 @@ void RowActions::popUpRowMenu(const QString &name, const QPoint &globalPos)
     menu->popup(globalPos);
 }
 
-QString RowActions::copyText(const QString &family, CopyForm form) const
+// A file's row of an installed family is named for that family.
+QString RowActions::copyText(const QString &row, CopyForm form) const
 {
+    const QString family = engine_.families().familyName(row);
     if (form == CopyForm::Css)
         return typeset::cssFontFamily(family);
     const std::optional<typeset::FaceChoice> face =
-        engine_.sharedFamilies()->choose(family, sample_.bold(), sample_.italic(), 16);
+        engine_.sharedFamilies()->choose(row, sample_.bold(), sample_.italic(), 16);
     if (!face)
         return {};
     if (form == CopyForm::FilePath)

@@ -91,8 +91,12 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     makeCommands();
     wireSampleControls();
 
-    connect(fontList_, &model::FontList::added, this,
-            [this](const QList<int> &places) { rows_->addRows(places); });
+    // Rows added are rows opened from files: the first of them comes into view.
+    connect(fontList_, &model::FontList::added, this, [this](const QList<int> &places) {
+        rows_->addRows(places);
+        if (!places.isEmpty())
+            rows_->current().goTo(fontList_->at(places.first()).id);
+    });
     connect(VScroll, &VScrollBar::changed, this, &FrmGlyphora::vScrollChange);
     connect(VScroll, &VScrollBar::scrolled, this, &FrmGlyphora::vScrollChange);
     VScroll->takeWheelFrom(picHolder);
@@ -203,8 +207,8 @@ void FrmGlyphora::makeCommands()
 
     row.copyName = command(QStringLiteral("copyNameCommand"), tr("&Copy Font Name"), {});
     on(row.copyName, [this] {
-        if (const QString family = rows_->current().font(); !family.isEmpty())
-            QGuiApplication::clipboard()->setText(family);
+        if (const QString row = rows_->current().font(); !row.isEmpty())
+            QGuiApplication::clipboard()->setText(samplePainter_.families().familyName(row));
     });
     const auto copyAs = [this](QAction *action, rows::RowActions::CopyForm form) {
         connect(action, &QAction::triggered, this, [this, form] {
@@ -277,6 +281,13 @@ void FrmGlyphora::formLoad()
     splash_->hideForm();
     centreOnScreen();
     showForm();
+    // Files named on the command line are what the user came to see.
+    for (int place = 0; place < fontList_->count(); ++place) {
+        if (!samplePainter_.families().fileOf(fontList_->at(place).name).isEmpty()) {
+            rows_->current().goTo(fontList_->at(place).id);
+            break;
+        }
+    }
     txtPreviewtext->setFocusToBox();
     // After the first letter, not before it, and 65535 is clamped to the rest:
     // typing replaces all but the "t", on purpose.
