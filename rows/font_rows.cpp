@@ -214,6 +214,23 @@ void FontRows::addRows(const QList<int> &places)
     d->scroller.adjustScrolls();
 }
 
+void FontRows::familiesChanged(const QStringList &changed, const QStringList &gone)
+{
+    d->layout.capture();
+    for (const QString &family : changed)
+        d->table.repaintTags(family);
+    d->repaintSamples();
+    bool retired = false;
+    for (const QString &family : gone)
+        retired = d->table.retire(family) || retired;
+    if (!retired)
+        return;
+    // What narrowing knew of the families is read again, without the rows gone.
+    d->narrowing.rowsAdded();
+    d->narrowing.narrow();
+    d->scroller.adjustScrolls();
+}
+
 void FontRows::sampleChanged()
 {
     d->narrowing.sampleChanged();

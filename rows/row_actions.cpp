@@ -176,6 +176,17 @@ void RowActions::popUpRowMenu(const QString &name, const QPoint &globalPos)
     commands_.shortlist->setText(shortlist_.contains(name) ? tr("&Remove from Shortlist")
                                                            : tr("Add to &Shortlist"));
     menu->addAction(commands_.shortlist);
+    if (commands_.install && commands_.remove) {
+        if (commands_.prepare)
+            commands_.prepare(name);
+        // A greyed Remove says why in its tooltip.
+        menu->setToolTipsVisible(true);
+        menu->addSeparator();
+        menu->addAction(commands_.install);
+        if (commands_.installAll && commands_.installAll->isVisible())
+            menu->addAction(commands_.installAll);
+        menu->addAction(commands_.remove);
+    }
     menu->addSeparator();
     menu->addAction(commands_.showOnly);
     menu->addAction(commands_.typeSettings);

@@ -432,6 +432,16 @@ QStringList FontFamilies::filesRemoved(const QStringList &files)
     return empty;
 }
 
+QStringList FontFamilies::fontFolders() const
+{
+    QStringList folders;
+    FcStrList *list = FcConfigGetConfigDirs(config_);
+    while (const FcChar8 *dir = FcStrListNext(list))
+        folders << QFile::decodeName(reinterpret_cast<const char *>(dir));
+    FcStrListDone(list);
+    return folders;
+}
+
 QStringList FontFamilies::names() const
 {
     return faces_.keys();

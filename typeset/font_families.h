@@ -74,6 +74,8 @@ public:
     std::vector<FileFamilies> addFiles(const FilesRead &read);
     // The file a family was read from, or empty for an installed family.
     QString fileOf(const QString &family) const { return fileOf_.value(family); }
+    // Every family read from files, in no particular order.
+    QStringList fileRows() const { return fileOf_.keys(); }
     // The name of the row for a file's faces of a family installed already.
     static QString fileRowName(const QString &family);
     // The family a row's name stands for: itself, but for a file row of an
@@ -96,6 +98,8 @@ public:
     // These files are gone: their faces are dropped, and the families left with
     // none are returned.
     QStringList filesRemoved(const QStringList &files);
+    // The font folders the configuration names, as it resolved them.
+    QStringList fontFolders() const;
 
 private:
     friend class FamilyFacts;

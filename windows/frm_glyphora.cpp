@@ -23,6 +23,7 @@
 #include "windows/characters_window.h"
 #include "windows/font_details_window.h"
 #include "windows/font_files.h"
+#include "windows/font_installer.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
 #include "windows/installed_fonts.h"
@@ -88,6 +89,7 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
                                 chkBold, txtPreviewtext, picHolder, lblFontItem},
         *sample_, this);
     notes_ = new NoteStrip(this);
+    installer_ = new FontInstaller(*samplePainter_.sharedFamilies(), this);
     makeCommands();
     wireSampleControls();
 
@@ -227,8 +229,20 @@ void FrmGlyphora::makeCommands()
     row.details = command(QStringLiteral("detailsCommand"), tr("Font &Details…"),
                           {QKeySequence(Qt::CTRL | Qt::Key_I)});
     on(row.details, [this] {
-        if (const QString family = rows_->current().font(); !family.isEmpty())
-            showFontDetails(this, samplePainter_, family, sample_->text());
+        if (const QString family = rows_->current().font(); !family.isEmpty()) {
+            FontDetailsWindow *details =
+                showFontDetails(this, samplePainter_, family, sample_->text());
+            connect(details, &FontDetailsWindow::installRequested, this,
+                    [this, details](const QString &row) {
+                        const QString family = samplePainter_.families().familyName(row);
+                        details->close();
+                        installRows({row});
+                        // The details of what is installed now, in its place.
+                        if (samplePainter_.families().fileOf(family).isEmpty() &&
+                            samplePainter_.families().contains(family))
+                            showFontDetails(this, samplePainter_, family, sample_->text());
+                    });
+        }
     });
     row.characters = command(QStringLiteral("charactersCommand"), tr("C&haracters…"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});
@@ -246,6 +260,31 @@ void FrmGlyphora::makeCommands()
     for (QAction *action :
          {row.copyName, row.copyCss, row.copyPattern, row.copyPath, row.showOnly, row.typeSettings})
         action->setShortcutVisibleInContextMenu(false);
+    row.install = command(QStringLiteral("installCommand"), tr("&Install"),
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
+    on(row.install, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
+            installRows({family});
+    });
+    row.installAll = command(QStringLiteral("installAllCommand"), tr("Install &All Opened"), {});
+    on(row.installAll, [this] { installRows(installer_->notInstalled()); });
+    row.remove = command(QStringLiteral("removeCommand"), tr("&Remove…"), {});
+    on(row.remove, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
+            removeRow(family);
+    });
+    // The menu offers Install for a row read from files and Remove for the
+    // user's own fonts; a greyed one says why.
+    row.prepare = [this, &row](const QString &family) {
+        const FontInstaller::Offer install = installer_->installOffer(family);
+        row.install->setEnabled(install.enabled);
+        row.install->setToolTip(install.why);
+        row.installAll->setVisible(installer_->notInstalled().size() > 1);
+        const FontInstaller::Offer remove = installer_->removeOffer(family);
+        row.remove->setEnabled(remove.enabled);
+        row.remove->setToolTip(remove.why);
+    };
+    row.install->setShortcutVisibleInContextMenu(true);
     row.details->setShortcutVisibleInContextMenu(true);
     row.characters->setShortcutVisibleInContextMenu(true);
     row.shortlist->setShortcutVisibleInContextMenu(true);
@@ -314,6 +353,31 @@ void FrmGlyphora::openFontFiles(const QStringList &paths)
         });
     }
     reader->open(paths);
+}
+
+void FrmGlyphora::installRows(const QStringList &rows)
+{
+    const QString current = rows_->current().font();
+    const FontInstaller::Change change = installer_->install(rows);
+    rows_->familiesChanged(change.changed, change.gone);
+    // A file's row that joined its installed family hands the current row on.
+    if (const qsizetype joined = change.gone.indexOf(current); joined >= 0) {
+        const QString into = change.joinedInto.value(joined);
+        for (int place = 0; place < fontList_->count(); ++place) {
+            if (fontList_->at(place).name == into) {
+                rows_->current().goTo(fontList_->at(place).id);
+                break;
+            }
+        }
+    }
+    showNotes(change.faults);
+}
+
+void FrmGlyphora::removeRow(const QString &row)
+{
+    const FontInstaller::Change change = installer_->remove(row);
+    rows_->familiesChanged(change.changed, change.gone);
+    showNotes(change.faults);
 }
 
 void FrmGlyphora::showNotes(const QStringList &notes)
