@@ -126,7 +126,9 @@ void answer(const QString &button, QString *boxText = nullptr)
             if (!box || !box->isVisible())
                 continue;
             if (boxText)
-                *boxText = box->text();
+                *boxText = box->text() + (box->findChild<QPushButton *>("replaceButton")
+                                              ? QStringLiteral("\n[Replace]")
+                                              : QString());
             if (auto *push = box->findChild<QPushButton *>(button))
                 push->click();
             else
@@ -302,7 +304,8 @@ void TstInstall::installs()
         QTRY_VERIFY(!asked.isEmpty());
     // Only the user's own files are offered to be replaced.
     if (button == "keepBothButton" && setUp.isEmpty())
-        QVERIFY2(asked.contains(fixture("installed")), qPrintable(asked));
+        QVERIFY2(asked.contains(fixture("installed")) && !asked.contains("[Replace]"),
+                 qPrintable(asked));
 
     const QStringList expected = [&] {
         QStringList files = installed;
