@@ -59,7 +59,8 @@ void CurrentRow::move(int rows)
     const int from = wasCurrent ? current : layout_.topRow();
     if (from < 0)
         return;
-    set(wasCurrent ? shownRowFrom(from, rows) : from);
+    const bool step = wasCurrent && !(arrived_ && !picHolder_->hasFocus());
+    set(step ? shownRowFrom(from, rows) : from);
     if (!picHolder_->hasFocus())
         picHolder_->setFocus(Qt::OtherFocusReason);
 }
@@ -106,6 +107,7 @@ QString CurrentRow::font()
 
 void CurrentRow::set(int row, bool scroll)
 {
+    arrived_ = false;
     if (row < 0) {
         id_ = -1;
         picHolder_->setFocusLabels(nullptr);
@@ -137,6 +139,7 @@ void CurrentRow::goTo(model::RowId id)
     if (row < 0 || !layout_.isShown(std::size_t(row)))
         return;
     set(row, false);
+    arrived_ = true;
     layout_.scrollToRow(row);
 }
 

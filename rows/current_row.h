@@ -51,6 +51,9 @@ private:
     RowLayout &layout_;
     platform::PictureBox *picHolder_;
     model::RowId id_ = -1;
+    // Made current from outside the list: the list's taking the focus lands on
+    // it rather than a step past it.
+    bool arrived_ = false;
 };
 
 } // namespace rows

@@ -451,7 +451,7 @@ void TstFontFiles::theFirstNewRowComesIntoView_data()
     QTest::addColumn<QString>("first");
 
     QTest::newRow("named at start")
-        << QStringList{"late/GlyphoraZ.ttf"} << QStringList() << "Glyphora Z";
+        << QStringList{"loose/GlyphoraP30b.ttf"} << QStringList() << "Glyphora P30b";
     QTest::newRow("dropped, sorted last") << QStringList() << QStringList{"late"} << "Glyphora Z";
     QTest::newRow("dropped, of an installed family")
         << QStringList() << QStringList{"loose/GlyphoraB-copy.ttf", "late"}
@@ -488,7 +488,8 @@ void TstFontFiles::theFirstNewRowComesIntoView()
         QVERIFY(!inView(first));
         drop(window, localUrls(dropped), true);
     } else {
-        window.picHolder->setFocus();
+        // Alt+Down gives the list the focus, on the row opened, not past it.
+        QTest::keyClick(window.txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
     }
     QVERIFY2(inView(first), qPrintable(test::rowAtTop(window)));
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window.picHolder);
