@@ -157,6 +157,7 @@ private slots:
     void installs();
     void installKeepsTheRowInPlace();
     void installAllInstallsEveryFileRow();
+    void fontDetailsInstalls();
     void removes_data();
     void removes();
     void aSystemFamilyCannotBeRemoved();
@@ -406,6 +407,27 @@ void TstInstall::installAllInstallsEveryFileRow()
     QCOMPARE(filesUnder(fonts()),
              (QStringList{"Glyphora C/GlyphoraC.ttf"} + familyFiles("Glyphora Q/")));
     QVERIFY(program.families->fileRows().isEmpty());
+}
+
+// Font Details of a row read from files has an Install button; afterwards it
+// shows the family installed.
+void TstInstall::fontDetailsInstalls()
+{
+    Program program({fixture("family")});
+    program.goTo("Glyphora Q");
+    QTest::keyClick(program.window->picHolder, Qt::Key_I, Qt::ControlModifier);
+    auto *details = program.window->findChild<QWidget *>(QStringLiteral("fontDetails"));
+    QVERIFY(details);
+    QTest::mouseClick(control<QPushButton>(*details, QStringLiteral("installButton")),
+                      Qt::LeftButton);
+    QCOMPARE(filesUnder(fonts()), familyFiles("Glyphora Q/"));
+    QVERIFY(program.families->fileOf("Glyphora Q").isEmpty());
+    QWidget *shown = nullptr;
+    for (QWidget *window : program.window->findChildren<QWidget *>(QStringLiteral("fontDetails")))
+        if (window->isVisible())
+            shown = window;
+    QVERIFY(shown);
+    QVERIFY(!shown->findChild<QWidget *>(QStringLiteral("installButton")));
 }
 
 void TstInstall::removes_data()
