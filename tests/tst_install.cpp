@@ -374,8 +374,13 @@ void TstInstall::installKeepsTheRowInPlace()
     const auto folded = [&] { return std::abs(qGray(corner()) - ink) < 48; };
     QVERIFY(folded());
 
+    window.picHolder->surface()->grab();
+    const std::size_t open = program.painter.openFaces();
     QTest::keyClick(window.picHolder, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(filesUnder(fonts()), familyFiles("Glyphora Q/"));
+    // The row is drawn from the copy, a face of its own.
+    window.picHolder->surface()->grab();
+    QCOMPARE(program.painter.openFaces(), open + 1);
     QCOMPARE(test::shownCaptions(window), QStringList{"Glyphora Q"});
     QCOMPARE(program.tag("Glyphora Q"), tag);
     QCOMPARE(tag->pixelRect(), before);
