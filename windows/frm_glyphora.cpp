@@ -357,6 +357,12 @@ void FrmGlyphora::openFontFiles(const QStringList &paths)
 
 void FrmGlyphora::installRows(const QStringList &rows)
 {
+    // The reader's thread uses fontconfig's configuration, which installing changes.
+    if (const auto *reader = findChild<FontFileReader *>(QString(), Qt::FindDirectChildrenOnly);
+        reader && reader->reading()) {
+        showNotes({tr("Files are still being read; install once they are.")});
+        return;
+    }
     const QString current = rows_->current().font();
     const FontInstaller::Change change = installer_->install(rows);
     rows_->familiesChanged(change.changed, change.gone);
