@@ -67,11 +67,14 @@ FontInstaller::Answer FontInstaller::askAboutClashes(const InstallPlan &plan)
     for (const InstallPlan::Clash &clash : plan.clashes)
         lines << tr("%1, in %2").arg(clash.face, clash.file);
     lines.removeDuplicates();
-    QMessageBox box(QMessageBox::Question, tr("Install %1").arg(plan.family),
-                    tr("These are installed already:\n\n%1\n\nReplace the installed files with "
-                       "the new ones, keep both, or cancel?")
-                        .arg(lines.join(QLatin1Char('\n'))),
-                    QMessageBox::NoButton, window_);
+    const QString question = plan.canReplace()
+                                 ? tr("Replace the installed files with the new ones, keep "
+                                      "both, or cancel?")
+                                 : tr("Keep both, or cancel?");
+    QMessageBox box(
+        QMessageBox::Question, tr("Install %1").arg(plan.family),
+        tr("These are installed already:\n\n%1\n\n%2").arg(lines.join(QLatin1Char('\n')), question),
+        QMessageBox::NoButton, window_);
     box.setObjectName(QStringLiteral("installClashBox"));
     box.setTextFormat(Qt::PlainText);
     QPushButton *replace = nullptr;
@@ -79,8 +82,7 @@ FontInstaller::Answer FontInstaller::askAboutClashes(const InstallPlan &plan)
         replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
         replace->setObjectName(QStringLiteral("replaceButton"));
     } else {
-        box.setInformativeText(
-            tr("Fonts installed for all users are not replaced from here; both can be kept."));
+        box.setInformativeText(tr("Fonts installed for all users are not replaced from here."));
     }
     QPushButton *keep = box.addButton(tr("&Keep Both"), QMessageBox::AcceptRole);
     keep->setObjectName(QStringLiteral("keepBothButton"));
