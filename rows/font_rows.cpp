@@ -50,8 +50,7 @@ struct FontRows::Parts {
           layout(table, scroller, controls.picHolder, controls.VScroll, sample),
           narrowing(table, shortlist, sample, engine, showOnlyBar, findField, noMatch, scroller,
                     controls.picHolder),
-          finder(table, layout, narrowing, scroller, findField),
-          current(table, layout, controls.picHolder),
+          finder(table, narrowing, scroller, findField), current(table, layout, controls.picHolder),
           actions(table, layout, current, shortlist, sample, engine, controls.picHolder, window)
     {
     }
@@ -134,6 +133,14 @@ void FontRows::Parts::wire()
         finder.close();
         focusText();
     });
+    QObject::connect(findField, &FindField::toContent, findField,
+                     [this] { controls.picHolder->setFocus(Qt::OtherFocusReason); });
+    // The match is shown as Show All would show it, and gone to.
+    QObject::connect(findField, &FindField::showHidden, findField, [this] {
+        showOnlyBar->clear();
+        finder.find();
+    });
+    finder.wentTo = [this](int row) { current.offer(row); };
     QObject::connect(findField, &FindField::narrowingToggled, findField, [this] { finder.find(); });
     QObject::connect(findField, &FindField::layoutChanged, findField,
                      [this] { scroller.layOutStrips(); });
@@ -166,6 +173,7 @@ void FontRows::Parts::show(const std::vector<bool> &shown, bool asBuilt)
         return;
     }
     current.keepShown();
+    finder.recount();
     updateBar();
     QAccessibleEvent event(controls.picHolder, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);
@@ -207,10 +215,10 @@ void FontRows::addRows(const QList<int> &places)
     d->layout.capture();
     const std::vector<std::size_t> fresh = d->table.add(places, d->layout.pitchTwips());
     d->narrowing.rowsAdded();
-    d->finder.rowsAdded();
     d->layout.rowsAdded(fresh, !d->narrowing.applied().any());
     if (d->narrowing.applied().any())
         d->narrowing.narrow();
+    d->finder.recount();
     d->scroller.adjustScrolls();
 }
 

@@ -30,6 +30,8 @@ class SamplePainter {
 public:
     // Faces kept open: the eleven rows on screen, in two styles, and a margin.
     static constexpr std::size_t defaultOpenFaces = 24;
+    // A row shapes at most this many UTF-16 units of its text, whole graphemes.
+    static constexpr qsizetype mostShaped = 1024;
 
     explicit SamplePainter(std::shared_ptr<FontFamilies> families,
                            std::size_t openFaceLimit = defaultOpenFaces);

@@ -28,6 +28,7 @@
 #include "windows/frm_glyphora_splash.h"
 #include "windows/installed_fonts.h"
 #include "windows/note_strip.h"
+#include "windows/single_instance.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -70,6 +71,13 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     lblSTD = &controls_.label(QStringLiteral("lblSTD"));
     // A screen reader names the text box by the label in front of it; the bar has no caption.
     txtPreviewtext->setAccessibleName(lblSTD->caption());
+    // The box shows what was typed, in whichever installed font draws it, whatever
+    // the desktop's font asks; it holds what a row shapes, so Qt's line edit
+    // never looks through the fonts for thousands of characters that draw nothing.
+    QFont merged;
+    merged.setStyleStrategy(QFont::PreferDefault);
+    txtPreviewtext->setFont(merged);
+    txtPreviewtext->setMostCharacters(int(typeset::SamplePainter::mostShaped));
     VScroll->setAccessibleName(QStringLiteral("Rows"));
     sample_ = new model::SampleState(this);
     fontList_ = new model::FontList(this);
@@ -384,6 +392,12 @@ void FrmGlyphora::removeRow(const QString &row)
     const FontInstaller::Change change = installer_->remove(row);
     rows_->familiesChanged(change.changed, change.gone);
     showNotes(change.faults);
+}
+
+void FrmGlyphora::openForwardedFiles(const QStringList &paths, const QByteArray &startupId)
+{
+    openFontFiles(paths);
+    bringToFront(this, startupId);
 }
 
 void FrmGlyphora::showNotes(const QStringList &notes)

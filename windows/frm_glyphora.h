@@ -79,6 +79,10 @@ public:
     void openFontFiles(const QStringList &paths);
     void showNotes(const QStringList &notes);
 
+public slots:
+    // Files another start handed over: opened here, and the window comes forward.
+    void openForwardedFiles(const QStringList &paths, const QByteArray &startupId);
+
 protected:
     void formLoad() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

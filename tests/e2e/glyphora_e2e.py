@@ -378,6 +378,25 @@ def case_current_row(s, args):
           f"the current row is described as {current.description!r}")
     s.pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused")
 
+    # What a find frames is what the next key acts on, after another row was current.
+    shortlist = os.path.join(s.environment["XDG_CONFIG_HOME"], "glyphora", "shortlist.txt")
+
+    def shortlisted():
+        try:
+            with open(shortlist, encoding="utf-8") as listed:
+                return listed.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    for family in ("Liberation Mono", "DejaVu Sans Mono"):
+        s.xdotool("key", "ctrl+f", "ctrl+a")
+        s.xdotool("type", "--delay", "20", family)
+        s.xdotool("key", "alt+Down", "ctrl+d")
+        wait_for(f"{family!r} on the shortlist", lambda: family in shortlisted(),
+                 detail=shortlisted)
+    check(sorted(shortlisted()) == ["DejaVu Sans Mono", "Liberation Mono"],
+          f"the shortlist holds {shortlisted()}")
+
 
 CASES = {"window": case_window, "current_row": case_current_row, "narrowing": case_narrowing, "typing": case_typing, "styles": case_styles,
          "scrolling": case_scrolling, "colour": case_colour, "desktop_font": case_desktop_font}
@@ -410,8 +429,9 @@ def main():
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(50)
     os.makedirs(args.artifacts, exist_ok=True)
-    environment = {}
     config = tempfile.TemporaryDirectory(prefix="glyphora-qt6ct-")
+    # Never the user's own shortlist.
+    environment = {"XDG_CONFIG_HOME": config.name} if args.case == "current_row" else {}
     if args.case == "desktop_font":
         os.makedirs(os.path.join(config.name, "qt6ct"))
         with open(os.path.join(config.name, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as conf:
