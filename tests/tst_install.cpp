@@ -341,6 +341,8 @@ void TstInstall::installs()
         QVERIFY(program.families->fileOf(row).isEmpty());
         QCOMPARE(program.tag(row) != nullptr, row == family);
         QVERIFY(program.tag(family));
+        // The row it joined is current in its place.
+        QCOMPARE(program.window->fontRows().current().font(), family);
         for (const QString &file : program.families->filesOf(family))
             QVERIFY2(file.startsWith(fonts()) || file.startsWith(fixture("installed")),
                      qPrintable(file));
