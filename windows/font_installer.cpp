@@ -123,7 +123,6 @@ FontInstaller::Change FontInstaller::install(const QStringList &rows)
         change.changed << installed.installed;
         for (const QString &joined : installed.joined) {
             change.gone << joined;
-            change.joinedInto << plan.family;
             change.changed << plan.family;
         }
     }

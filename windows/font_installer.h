@@ -38,8 +38,6 @@ public:
         // Rows that show no more: a family removed, or a file's row of an
         // installed family once its faces joined that family.
         QStringList gone;
-        // For each row gone by joining, the row it joined.
-        QStringList joinedInto;
         QStringList faults;
     };
     Change install(const QStringList &rows);

@@ -371,19 +371,10 @@ void FrmGlyphora::installRows(const QStringList &rows)
         showNotes({tr("Files are still being read; install once they are.")});
         return;
     }
-    const QString current = rows_->current().font();
+    // A file's row that joins its installed family, sorted just before it,
+    // hands that row the current row.
     const FontInstaller::Change change = installer_->install(rows);
     rows_->familiesChanged(change.changed, change.gone);
-    // A file's row that joined its installed family hands the current row on.
-    if (const qsizetype joined = change.gone.indexOf(current); joined >= 0) {
-        const QString into = change.joinedInto.value(joined);
-        for (int place = 0; place < fontList_->count(); ++place) {
-            if (fontList_->at(place).name == into) {
-                rows_->current().goTo(fontList_->at(place).id);
-                break;
-            }
-        }
-    }
     showNotes(change.faults);
 }
 
