@@ -139,6 +139,16 @@ void CurrentRow::keepShown()
     set(nearest == current ? -1 : nearest, false);
 }
 
+void CurrentRow::goTo(model::RowId id)
+{
+    layout_.capture();
+    const int row = table_.find(id);
+    if (row < 0 || !layout_.isShown(std::size_t(row)))
+        return;
+    layout_.scrollToRow(row);
+    offer(row);
+}
+
 void CurrentRow::listFocused()
 {
     layout_.capture();

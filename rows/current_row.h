@@ -40,6 +40,8 @@ public:
     // A find went to this row, or to none for -1: it is current at once while
     // the list has the focus, else once the list takes it or a command asks.
     void offer(int row);
+    // Scrolls the row of `id` to the top, when it shows, and offers it.
+    void goTo(model::RowId id);
 
 private:
     // Makes a row current, or none for -1, and scrolls it into view.

@@ -222,6 +222,26 @@ void FontRows::addRows(const QList<int> &places)
     d->scroller.adjustScrolls();
 }
 
+void FontRows::familiesChanged(const QStringList &changed, const QStringList &gone)
+{
+    d->layout.capture();
+    for (const QStringList *families : {&changed, &gone}) {
+        for (const QString &family : *families)
+            d->engine.forgetFamily(family);
+    }
+    for (const QString &family : changed)
+        d->table.repaintTags(family);
+    d->repaintSamples();
+    bool retired = false;
+    for (const QString &family : gone)
+        retired = d->table.retire(family) || retired;
+    // What narrowing knew of the families is read again: it held their faces.
+    d->narrowing.rowsAdded();
+    if (retired || d->narrowing.applied().any())
+        d->narrowing.narrow();
+    d->scroller.adjustScrolls();
+}
+
 void FontRows::sampleChanged()
 {
     d->narrowing.sampleChanged();

@@ -253,6 +253,20 @@ std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, Sam
                                         : std::optional<FaceAbilities>(design->abilities);
 }
 
+void SamplePainter::forgetFamily(const QString &family)
+{
+    for (const Private::ChoiceKey &key : d->choices_.keys()) {
+        if (key.family == family)
+            d->choices_.remove(key);
+    }
+    for (auto it = d->drawnIn_.begin(); it != d->drawnIn_.end();) {
+        if (it.key().family == family)
+            it = d->drawnIn_.erase(it);
+        else
+            ++it;
+    }
+}
+
 std::vector<Tag> SamplePainter::scriptsDrawn(const QString &text)
 {
     std::vector<Tag> scripts;

@@ -76,6 +76,10 @@ public:
     // interface font's name stands for; empty when it serves none that is listed.
     QString servingFamily(const QString &requested);
 
+    // The family's faces changed, as when it was installed: the faces chosen
+    // for it are chosen again the next time it is drawn.
+    void forgetFamily(const QString &family);
+
     const FontFamilies &families() const;
     // Font files read later add their families here.
     std::shared_ptr<FontFamilies> sharedFamilies() const;

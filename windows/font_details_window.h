@@ -54,6 +54,8 @@ public:
 signals:
     // "Characters…": every character of the family's face.
     void charactersAsked(const QString &family);
+    // Install was pressed, for a family read from files.
+    void installRequested(const QString &family);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

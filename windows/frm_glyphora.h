@@ -38,6 +38,7 @@ class SamplePainter;
 
 namespace windows {
 
+class FontInstaller;
 class FrmGlyphoraSplash;
 class NoteStrip;
 
@@ -101,12 +102,17 @@ private:
     void showSize();
 
     void layOutNotes();
+    // Installs the rows read from files, or removes the row's family, and the
+    // rows follow.
+    void installRows(const QStringList &rows);
+    void removeRow(const QString &row);
 
     typeset::SamplePainter &samplePainter_;
     model::SampleState *sample_;
     model::FontList *fontList_;
     std::unique_ptr<rows::RowCommands> commands_;
     NoteStrip *notes_;
+    FontInstaller *installer_;
     std::unique_ptr<FrmGlyphoraSplash> splash_;
     std::unique_ptr<rows::FontRows> rows_;
     std::unique_ptr<samples::SampleHandlers> samples_;
