@@ -3,6 +3,7 @@
 #include "platform/check_box.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/font_rows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,8 +13,10 @@
 // Narrowing the rows against the handlers it is measured by: a keystroke with
 // "Draws the sample text" on against one with it off, and a condition turned
 // on and off against two clicks on Bold, each at 100, 1,500 and 20,000
-// families in one process, so the ratios compare side by side. Memory is
-// measured on the program itself, by narrowing_memory.sh.
+// families in one process, so the ratios compare side by side; "Has the
+// characters" set as the Characters window sets it, and "Installed more than
+// once" (run under a catalogue made with --duplicates). Memory is measured on
+// the program itself, by narrowing_memory.sh.
 class BenchNarrowing : public QObject {
     Q_OBJECT
 private slots:
@@ -27,6 +30,12 @@ private slots:
     void firstOpening();
     void narrowedScrollStep_data() { sizes(); }
     void narrowedScrollStep();
+    void hasCharacters_data();
+    void hasCharacters();
+    void installedTwice_data() { sizes(); }
+    void installedTwice();
+    void firstInstalledTwice_data() { sizes(); }
+    void firstInstalledTwice();
 
 private:
     static void sizes();
@@ -171,6 +180,72 @@ void BenchNarrowing::narrowedScrollStep()
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCoreApplication::processEvents();
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCoreApplication::processEvents();
+    }
+}
+
+void BenchNarrowing::hasCharacters_data()
+{
+    QTest::addColumn<int>("fonts");
+    QTest::addColumn<QString>("character");
+    for (int n : {100, 1500, 20000}) {
+        for (const QString &character : {QStringLiteral("q"), QStringLiteral(u"ő")})
+            QTest::addRow("%d fonts, %s", n, qPrintable(character)) << n << character;
+    }
+}
+
+// "Show Fonts With This Character" and Show All, once the character sets are
+// read: "q", which every face has, and "ő", which only the DejaVu faces have,
+// so that almost every row leaves the list and comes back.
+void BenchNarrowing::hasCharacters()
+{
+    QFETCH(int, fonts);
+    QFETCH(QString, character);
+    auto window = bench::shownWindow(fonts);
+    auto *showAll = window->findChild<QAbstractButton *>(QStringLiteral("showAll"));
+    window->fontRows().showFontsWith(character);
+    showAll->click();
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        window->fontRows().showFontsWith(character);
+        QCoreApplication::processEvents();
+        showAll->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+// "Installed more than once" on and off, once its facts are read.
+void BenchNarrowing::installedTwice()
+{
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    QCheckBox *box = condition(*window, QStringLiteral("showInstalledTwice"));
+    box->click();
+    box->click();
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        box->click();
+        QCoreApplication::processEvents();
+        box->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The first time, when each family's faces are compared by style and file.
+void BenchNarrowing::firstInstalledTwice()
+{
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    QCheckBox *box = condition(*window, QStringLiteral("showInstalledTwice"));
+    QBENCHMARK_ONCE
+    {
+        box->click();
+        QCoreApplication::processEvents();
+        box->click();
         QCoreApplication::processEvents();
     }
 }

@@ -4,7 +4,10 @@ them beside the DejaVu faces a desktop falls back on: a catalogue as large as a
 type library, for timing the family query.
 With --variable K, every K-th family is a variable face instead, with a weight
 (100 to 900) and a width (75 to 125) axis that move its outlines.
-Usage: make_many_fonts.py FOLDER COUNT [--variable K]   (needs Debian's python3-fonttools)"""
+With --duplicates K, every K-th family is installed twice: a second file of
+its Regular face, at another version, in a folder of its own.
+Usage: make_many_fonts.py FOLDER COUNT [--variable K] [--duplicates K]
+(needs Debian's python3-fonttools)"""
 import io
 import sys
 from pathlib import Path
@@ -42,8 +45,9 @@ def builder(family):
     return fb, names
 
 
-def build(path, family):
+def build(path, family, revision=1.0):
     fb, _ = builder(family)
+    fb.font["head"].fontRevision = revision
     fb.save(str(path))
 
 
@@ -88,6 +92,11 @@ def main():
         at = args.index("--variable")
         every = int(args[at + 1])
         del args[at:at + 2]
+    twice = 0
+    if "--duplicates" in args:
+        at = args.index("--duplicates")
+        twice = int(args[at + 1])
+        del args[at:at + 2]
     if len(args) != 2:
         sys.exit(__doc__)
     folder, count = Path(args[0]), int(args[1])
@@ -103,11 +112,21 @@ def main():
         path = fonts / f"many{i:05d}.ttf"
         if not path.exists():
             build(path, f"Many Family {i:05d}")
+    dirs = [fonts]
+    if twice:
+        again = folder / "again"
+        again.mkdir(exist_ok=True)
+        dirs.append(again)
+        for i in range(0, count, twice):
+            path = again / f"many{i:05d}.ttf"
+            if not path.exists():
+                build(path, f"Many Family {i:05d}", revision=2.0)
+    listed = "".join(f"  <dir>{d}</dir>\n" for d in dirs)
     (folder / "fonts.conf").write_text(
         '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>\n'
         "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
         "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
-        f"  <dir>{fonts}</dir>\n  <cachedir>{folder}/cache</cachedir>\n</fontconfig>\n")
+        f"{listed}  <cachedir>{folder}/cache</cachedir>\n</fontconfig>\n")
 
 
 if __name__ == "__main__":

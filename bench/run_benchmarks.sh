@@ -17,6 +17,9 @@ for n in 100 1500 20000; do
     /usr/bin/python3 bench/make_many_fonts.py $many/$n $n
     FONTCONFIG_FILE=$many/$n/fonts.conf fc-cache
 done
+# Every hundredth family installed twice, at another version in another folder.
+/usr/bin/python3 bench/make_many_fonts.py $many/20000d 20000 --duplicates 100
+FONTCONFIG_FILE=$many/20000d/fonts.conf fc-cache
 # Every family a variable face, for the type controls.
 for n in 1000 20000; do
     /usr/bin/python3 bench/make_many_fonts.py $many/${n}v $n --variable 1
@@ -33,6 +36,8 @@ under 20000 $bench/bench_extreme_text | results
 
 echo "== Narrowing the rows against a keystroke and a Bold click (100, 1,500 and 20,000 families)"
 under 20000 $bench/bench_narrowing | results
+echo "== Installed more than once at 100 and 20,000 families, 200 of them installed twice"
+under 20000d $bench/bench_narrowing installedTwice firstInstalledTwice | results
 bench/narrowing_memory.sh build/glyphora $many/20000/fonts.conf
 
 echo "== Type controls over variable faces: a Weight step at 100 and 20,000 families, a drag of Weight against repaints, a size step against Bold"

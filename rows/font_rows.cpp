@@ -316,6 +316,12 @@ void FontRows::showOnly()
     d->showOnlyBar->focusFirst();
 }
 
+void FontRows::showFontsWith(const QString &characters)
+{
+    d->narrowing.showFontsWith(characters);
+    d->updateBar();
+}
+
 bool FontRows::isShortlisted(const QString &family) const
 {
     return d->shortlist.contains(family);

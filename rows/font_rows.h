@@ -73,6 +73,8 @@ public:
 
     // Opens the bar that narrows the rows to those meeting its conditions.
     void showOnly();
+    // Narrows the rows to the fonts that have every one of these characters.
+    void showFontsWith(const QString &characters);
     // The families on the user's shortlist, kept between runs. A change repaints
     // the family's tag and, while "On the shortlist" narrows, the rows.
     bool isShortlisted(const QString &family) const;

@@ -8,6 +8,7 @@
 #include "rows/shortlist.h"
 #include "rows/show_only_bar.h"
 #include "typeset/family_facts.h"
+#include "typeset/sample_characters.h"
 #include "typeset/sample_painter.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,15 @@ void Narrowing::showOnly()
     capture();
     showOnlyBar_->setScriptCounts(filter_->scriptCounts());
     showOnlyBar_->setOpen(true);
+}
+
+void Narrowing::showFontsWith(const QString &characters)
+{
+    showOnlyBar_->setCharacters(characters);
+    // Counting every script's rows again would cost more than the narrowing.
+    if (!showOnlyBar_->isOpen())
+        showOnly();
+    narrow();
 }
 
 // The facts of each family are read as the conditions ask for them.
@@ -88,7 +98,7 @@ void Narrowing::sampleChanged()
 
 void Narrowing::styleChanged()
 {
-    if (applied_.drawsSample || applied_.colour || applied_.hasFeatures)
+    if (applied_.drawsSample || applied_.colour || applied_.hasFeatures || applied_.hasCharacters)
         narrow();
 }
 
@@ -155,10 +165,38 @@ void Narrowing::narrow()
 void Narrowing::updateBar(int shown)
 {
     const bool narrowed = applied_.any();
+    showOnlyBar_->setCountedCharacters(countedCharacters());
     showOnlyBar_->setCount(shown, table_.liveCount(), int(featuresPending_.size()));
     showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
     noMatch_->setVisible(narrowed && shown == 0);
     scroller_.layOutStrips();
+}
+
+// The count names the characters while they are all that narrows the rows:
+// "38 of 1,582 fonts have ő".
+QString Narrowing::countedCharacters() const
+{
+    Conditions others = applied_;
+    others.hasCharacters = false;
+    others.characters.clear();
+    if (!applied_.hasCharacters || others.any())
+        return {};
+    constexpr std::size_t kNamed = 10;
+    const std::vector<char32_t> characters = typeset::charactersToDraw(applied_.characters);
+    QString named;
+    for (std::size_t i = 0; i < characters.size() && i < kNamed; ++i) {
+        if (!named.isEmpty())
+            named += u' ';
+        // A mark stands on a dotted circle, as character tables show it.
+        const QChar::Category category = QChar::category(characters[i]);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+            category == QChar::Mark_Enclosing)
+            named += QChar(0x25CC);
+        named += QString::fromUcs4(&characters[i], 1);
+    }
+    if (characters.size() > kNamed)
+        named += QChar(0x2026);
+    return named;
 }
 
 // Families no longer installed stay on the shortlist, and the count says how

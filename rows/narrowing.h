@@ -45,6 +45,8 @@ public:
 
     // Opens the bar, with how many rows support each script.
     void showOnly();
+    // Opens the bar with "Has the characters" set to these alone, and narrows.
+    void showFontsWith(const QString &characters);
     // Chooses the rows again, for the conditions as they are now.
     void narrow();
     Conditions conditions() const;
@@ -72,6 +74,7 @@ signals:
 
 private:
     void capture();
+    QString countedCharacters() const;
     // While `on`, keeps only the shortlisted rows of `shown`, and counts the
     // families of the shortlist that have a row.
     void narrowToShortlist(bool on, std::vector<bool> &shown);

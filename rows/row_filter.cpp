@@ -76,21 +76,34 @@ std::vector<bool> RowFilter::evaluate(const Conditions &conditions)
             shown[i] = drawsSample(i);
         checked_ = wanted_;
     }
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const Row &row = rows_[i];
-        const bool known = row.family >= 0;
-        bool show = (!conditions.drawsSample || shown[i]) &&
-                    (conditions.nameContains.isEmpty() ||
-                     row.name.contains(conditions.nameContains, Qt::CaseInsensitive));
-        show = show && (!conditions.monospace || (known && facts_.monospace(row.family)));
-        show = show && (!conditions.variable || (known && facts_.variable(row.family)));
-        show = show && (!conditions.realItalic || (known && facts_.realItalic(row.family)));
-        show = show && (!conditions.colour || (known && facts_.colour(row.family, bold_, italic_)));
-        show = show && (conditions.script < 0 ||
-                        (known && (facts_.writingSystems(row.family) >> conditions.script) & 1));
-        shown[i] = show;
+    if (conditions.hasCharacters && conditions.characters != charactersText_) {
+        charactersText_ = conditions.characters;
+        characters_ = typeset::charactersToDraw(charactersText_);
     }
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        shown[i] = (!conditions.drawsSample || shown[i]) && meets(rows_[i], conditions);
     return shown;
+}
+
+bool RowFilter::meets(const Row &row, const Conditions &conditions)
+{
+    if (!conditions.nameContains.isEmpty() &&
+        !row.name.contains(conditions.nameContains, Qt::CaseInsensitive))
+        return false;
+    const int family = row.family;
+    if (family < 0)
+        return !conditions.monospace && !conditions.variable && !conditions.realItalic &&
+               !conditions.colour && conditions.script < 0 && !conditions.installedTwice &&
+               !conditions.openedFromFiles && (!conditions.hasCharacters || characters_.empty());
+    return (!conditions.monospace || facts_.monospace(family)) &&
+           (!conditions.variable || facts_.variable(family)) &&
+           (!conditions.realItalic || facts_.realItalic(family)) &&
+           (!conditions.colour || facts_.colour(family, bold_, italic_)) &&
+           (conditions.script < 0 || (facts_.writingSystems(family) >> conditions.script) & 1) &&
+           (!conditions.installedTwice || facts_.installedTwice(family)) &&
+           (!conditions.openedFromFiles || facts_.openedFromFiles(family)) &&
+           (!conditions.hasCharacters ||
+            facts_.firstMissing(family, bold_, italic_, characters_) == 0);
 }
 
 std::vector<int> RowFilter::scriptCounts()

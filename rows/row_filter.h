@@ -21,6 +21,14 @@ struct Conditions {
     bool hasFeatures = false;
     // The family is on the user's shortlist; the rows decide this, not the filter.
     bool shortlisted = false;
+    // The face has a glyph for every one of `characters` (those that draw
+    // something), apart from the sample text; none set keeps every row.
+    bool hasCharacters = false;
+    QString characters;
+    // The family has the same style in more than one installed file.
+    bool installedTwice = false;
+    // The row was read from font files opened or dropped, not installed.
+    bool openedFromFiles = false;
     // A QFontDatabase::WritingSystem, or -1 for any script.
     int script = -1;
     // Names containing this, letter case ignored; empty for any name.
@@ -29,7 +37,8 @@ struct Conditions {
     bool any() const
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
-               shortlisted || script >= 0 || !nameContains.isEmpty();
+               shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
+               !nameContains.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };
@@ -57,6 +66,7 @@ public:
 
 private:
     bool drawsSample(std::size_t row);
+    bool meets(const Row &row, const Conditions &conditions);
 
     typeset::FamilyFacts &facts_;
     std::vector<Row> rows_;
@@ -70,6 +80,9 @@ private:
     // By row: a character of `checked_` its face lacks, 0 when it has them all,
     // or kUnknown when not yet asked.
     std::vector<char32_t> lacks_;
+    // The characters of Conditions::characters, as last worked out.
+    QString charactersText_;
+    std::vector<char32_t> characters_;
     static constexpr char32_t kUnknown = 0xFFFFFFFF;
 };
 

@@ -63,10 +63,10 @@ double Scroller::travelTwips() const
     return std::max(0.0, double(picHolder_->heightTwips()) + border - viewportTwips());
 }
 
+// The clip area already starts below the strips.
 double Scroller::viewportTwips() const
 {
-    return std::max(0.0,
-                    platform::pixelsToTwips(picMainHolder_->clipArea()->height()) - stripTwips());
+    return std::max(0.0, double(platform::pixelsToTwips(picMainHolder_->clipArea()->height())));
 }
 
 double Scroller::seenTwips() const

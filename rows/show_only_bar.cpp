@@ -8,15 +8,20 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rows {
 
 namespace {
+
+// A paste of a whole book would be asked of every row for each of its letters.
+constexpr int kCharactersMost = 1000;
 
 QCheckBox *conditionBox(const QString &caption, const char *name, QWidget *parent)
 {
@@ -44,19 +49,53 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     realItalic_ = conditionBox(tr("Real italic"), "showRealItalic", conditionsRow_);
     hasFeatures_ = conditionBox(tr("Has the features set"), "showHasFeatures", conditionsRow_);
     shortlisted_ = conditionBox(tr("On the shortlist"), "showShortlisted", conditionsRow_);
-    // Seven captions in a row are wider than the list: they go four to a line.
+    hasCharacters_ = conditionBox(tr("Has the characters"), "showHasCharacters", conditionsRow_);
+    installedTwice_ =
+        conditionBox(tr("Installed more than once"), "showInstalledTwice", conditionsRow_);
+    openedFromFiles_ = conditionBox(tr("Opened from files"), "showOpenedFromFiles", conditionsRow_);
+    // The characters sit beside their box, and show while it is ticked.
+    characters_ = new QLineEdit(conditionsRow_);
+    characters_->setObjectName(QStringLiteral("showWantedCharacters"));
+    characters_->setAccessibleName(tr("Characters the fonts have"));
+    characters_->setMaxLength(kCharactersMost);
+    characters_->setFixedWidth(characters_->fontMetrics().averageCharWidth() * 12);
+    characters_->hide();
+    auto *charactersCell = new QWidget(conditionsRow_);
+    auto *charactersLine = new QHBoxLayout(charactersCell);
+    charactersLine->setContentsMargins(0, 0, 0, 0);
+    charactersLine->addWidget(hasCharacters_);
+    charactersLine->addWidget(characters_);
+    // Ten captions in a row are wider than the list: they go four to a line.
     auto *boxes = new QGridLayout(conditionsRow_);
     boxes->setContentsMargins(0, 0, 0, 0);
     boxes->setVerticalSpacing(2);
     constexpr int kBoxesInALine = 4;
     int place = 0;
-    for (QCheckBox *box :
-         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_}) {
-        boxes->addWidget(box, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
+    for (QWidget *cell : std::initializer_list<QWidget *>{
+             drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_,
+             openedFromFiles_, installedTwice_}) {
+        boxes->addWidget(cell, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
         ++place;
-        connect(box, &QCheckBox::toggled, this, &ShowOnlyBar::changed);
     }
+    // Last, and spanning the rest of its line, so the field showing moves no other box.
+    boxes->addWidget(charactersCell, place / kBoxesInALine, place % kBoxesInALine, 1, -1,
+                     Qt::AlignLeft);
     boxes->setColumnStretch(kBoxesInALine, 1);
+    setTabOrder(shortlisted_, openedFromFiles_);
+    setTabOrder(openedFromFiles_, installedTwice_);
+    setTabOrder(installedTwice_, hasCharacters_);
+    setTabOrder(hasCharacters_, characters_);
+    connect(hasCharacters_, &QCheckBox::toggled, this, [this](bool on) {
+        characters_->setVisible(on);
+        if (on)
+            characters_->setFocus(Qt::OtherFocusReason);
+    });
+    for (QCheckBox *box : conditionBoxes())
+        connect(box, &QCheckBox::toggled, this, &ShowOnlyBar::changed);
+    connect(characters_, &QLineEdit::textChanged, this, [this] {
+        if (hasCharacters_->isChecked())
+            emit changed();
+    });
 
     scriptLabel_ = new QLabel(tr("Script:"), this);
     scriptLabel_->setObjectName(QStringLiteral("showScriptLabel"));
@@ -108,6 +147,11 @@ Conditions ShowOnlyBar::conditions() const
     c.realItalic = realItalic_->isChecked();
     c.hasFeatures = hasFeatures_->isChecked();
     c.shortlisted = shortlisted_->isChecked();
+    c.hasCharacters = hasCharacters_->isChecked();
+    if (c.hasCharacters)
+        c.characters = characters_->text();
+    c.installedTwice = installedTwice_->isChecked();
+    c.openedFromFiles = openedFromFiles_->isChecked();
     c.script = script_->currentData().toInt();
     return c;
 }
@@ -115,13 +159,40 @@ Conditions ShowOnlyBar::conditions() const
 void ShowOnlyBar::clear()
 {
     const QSignalBlocker blocker(this);
-    for (QCheckBox *box :
-         {drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_}) {
+    for (QCheckBox *box : conditionBoxes()) {
         const QSignalBlocker boxBlocker(box);
         box->setChecked(false);
     }
+    const QSignalBlocker charactersBlocker(characters_);
+    characters_->clear();
+    characters_->hide();
     const QSignalBlocker scriptBlocker(script_);
     script_->setCurrentIndex(0);
+}
+
+std::vector<QCheckBox *> ShowOnlyBar::conditionBoxes() const
+{
+    return {drawsSample_, monospace_,   variable_,      colour_,         realItalic_,
+            hasFeatures_, shortlisted_, hasCharacters_, installedTwice_, openedFromFiles_};
+}
+
+void ShowOnlyBar::setCharacters(const QString &characters)
+{
+    const QSignalBlocker blocker(this);
+    const QSignalBlocker boxBlocker(hasCharacters_);
+    const QSignalBlocker charactersBlocker(characters_);
+    hasCharacters_->setChecked(true);
+    // Cut at the field's length, never between the halves of a character.
+    qsizetype kept = std::min(characters.size(), qsizetype(kCharactersMost));
+    if (kept < characters.size() && characters[kept - 1].isHighSurrogate())
+        --kept;
+    characters_->setText(characters.left(kept));
+    characters_->show();
+}
+
+void ShowOnlyBar::setCountedCharacters(const QString &characters)
+{
+    countedCharacters_ = characters;
 }
 
 void ShowOnlyBar::setScriptCounts(const std::vector<int> &counts)
@@ -142,7 +213,13 @@ void ShowOnlyBar::setCount(int shown, int total, int checking)
     QLocale locale;
     // The C locale leaves out the thousands separator unless told.
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    QString text = tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total));
+    QString text =
+        countedCharacters_.isEmpty()
+            ? tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total))
+        : shown == 1 ? tr("%1 of %2 fonts has %3")
+                           .arg(locale.toString(shown), locale.toString(total), countedCharacters_)
+                     : tr("%1 of %2 fonts have %3")
+                           .arg(locale.toString(shown), locale.toString(total), countedCharacters_);
     if (checking > 0)
         text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
     // On a line of its own: the script box's line has no room for both.

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
@@ -28,10 +29,14 @@ public:
     void clear();
     // The script entries, with how many rows support each.
     void setScriptCounts(const std::vector<int> &counts);
+    // Ticks "Has the characters" with these in its field, without a signal.
+    void setCharacters(const QString &characters);
     // "51 of 1,547 fonts", and "checking 12 more" while some are not known yet.
     void setCount(int shown, int total, int checking = 0);
     // "5 of 7 on the shortlist are installed" under the count, while some are not.
     void setShortlistCount(int installed, int listed);
+    // "38 of 1,582 fonts have ő": the characters the count is said of, or none.
+    void setCountedCharacters(const QString &characters);
     // Opened whole, or shrunk to the count.
     void setOpen(bool open);
     bool isOpen() const { return open_; }
@@ -50,6 +55,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    std::vector<QCheckBox *> conditionBoxes() const;
+
     QWidget *conditionsRow_;
     QCheckBox *drawsSample_;
     QCheckBox *monospace_;
@@ -58,11 +65,16 @@ private:
     QCheckBox *realItalic_;
     QCheckBox *hasFeatures_;
     QCheckBox *shortlisted_;
+    QCheckBox *hasCharacters_;
+    QLineEdit *characters_;
+    QCheckBox *installedTwice_;
+    QCheckBox *openedFromFiles_;
     QLabel *scriptLabel_;
     QComboBox *script_;
     QLabel *count_;
     int shortlistInstalled_ = 0;
     int shortlistListed_ = 0;
+    QString countedCharacters_;
     QPushButton *showAll_;
     QToolButton *close_;
     bool open_ = false;

@@ -9,6 +9,7 @@
 #include "windows/character_grid.h"
 #include "windows/character_search.h"
 #include "windows/characters_window.h"
+#include "windows/font_details_window.h"
 #include "windows/unicode_facts.h"
 
 #include <QAccessible>
@@ -84,6 +85,10 @@ private slots:
     void aCmapOfAllUnicode();
     void cellsAreDrawnInTheFace();
     void theMainWindowOpensItForTheCurrentRow();
+    void fontDetailsOpensIt();
+    void asksForTheFontsWithTheCell();
+    void asksForTheFontsWithWhatWasSearched_data();
+    void asksForTheFontsWithWhatWasSearched();
 
 private:
     std::unique_ptr<windows::CharactersWindow> open(const QString &family);
@@ -451,6 +456,77 @@ void CharactersTest::theMainWindowOpensItForTheCurrentRow()
     window->txtPreviewtext->end(false);
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(window->txtPreviewtext->text(), before + "A");
+}
+
+void CharactersTest::fontDetailsOpensIt()
+{
+    auto window = test::startProgram();
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    const QString current = window->fontRows().current().font();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    auto *details = test::control<windows::FontDetailsWindow>(*window, "fontDetails");
+    QVERIFY(window->findChildren<windows::CharactersWindow *>().isEmpty());
+    QTest::mouseClick(test::control<QAbstractButton>(*details, "detailsCharacters"),
+                      Qt::LeftButton);
+    const auto opened = window->findChildren<windows::CharactersWindow *>();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first()->family(), current);
+    QVERIFY(opened.first()->isVisible());
+}
+
+void CharactersTest::asksForTheFontsWithTheCell()
+{
+    const auto window = open(kLatin);
+    QSignalSpy asked(window.get(), &windows::CharactersWindow::showFontsWith);
+    auto *grid = test::control<windows::CharacterGrid>(*window, "characterGrid");
+    QVERIFY(grid->goTo(0xE9));
+    auto *action = test::control<QAction>(*window, "showFontsWith");
+    QVERIFY(action->isVisible());
+    QVERIFY(grid->actions().contains(action));
+    action->trigger();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().first().toString(), QStringLiteral("é"));
+}
+
+void CharactersTest::asksForTheFontsWithWhatWasSearched_data()
+{
+    QTest::addColumn<QString>("typed");
+    // What "Show Fonts With All of These" asks for; none where it is not offered.
+    QTest::addColumn<QString>("asked");
+    // Ő is not in the face: the fonts that have it are what the user is after.
+    QTest::newRow("pasted text") << "őAő"
+                                 << "őA";
+    QTest::newRow("code points") << "U+0150 U+0041"
+                                 << "ŐA";
+    QTest::newRow("a name") << "euro sign" << QString();
+    QTest::newRow("a range") << "U+0100..U+017F" << QString();
+}
+
+void CharactersTest::asksForTheFontsWithWhatWasSearched()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, asked);
+    const auto window = open(kLatin);
+    QSignalSpy spy(window.get(), &windows::CharactersWindow::showFontsWith);
+    auto *field = test::control<QLineEdit>(*window, "characterSearch");
+    field->setFocus();
+    QGuiApplication::clipboard()->setText(typed);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    const auto *label = test::control<QLabel>(*window, "searchResult");
+    QTRY_VERIFY(label->text().contains(QStringLiteral("found")));
+    auto *button = test::control<QAbstractButton>(*window, "showFontsWithAskedButton");
+    QCOMPARE(button->isVisible(), !asked.isEmpty());
+    if (asked.isEmpty())
+        return;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().first().toString(), asked);
+    // Cleared, the search asks for nothing.
+    field->clear();
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!button->isVisible());
 }
 
 void CharactersTest::theSearchFieldFiltersTheGrid_data()

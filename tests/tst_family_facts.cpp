@@ -1,3 +1,4 @@
+#include "cannot_run_here.h"
 #include "typeset/family_facts.h"
 #include "typeset/font_families.h"
 
@@ -10,6 +11,8 @@ class TstFamilyFacts : public QObject {
 private slots:
     void writingSystemsAsQtCountsThem();
     void factsAreOfTheFaceTheRowDraws();
+    void installedMoreThanOnce_data();
+    void installedMoreThanOnce();
 };
 
 namespace {
@@ -80,6 +83,55 @@ void TstFamilyFacts::factsAreOfTheFaceTheRowDraws()
     qInfo("%d faces compared", compared);
     QVERIFY2(compared > 0, "no family listed");
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+}
+
+// Over the narrowing fixtures and bitmap faces: Narrow Latin's Regular face is
+// in fonts/ at version 1 and in newer/ at version 2.5, and fontconfig gives the
+// newer.
+void TstFamilyFacts::installedMoreThanOnce_data()
+{
+    QTest::addColumn<QString>("family");
+    // For each file of each style installed twice: "style file version", and
+    // "given" after the one fontconfig gives applications.
+    QTest::addColumn<QStringList>("copies");
+
+    QTest::newRow("one style in two folders")
+        << "Narrow Latin"
+        << QStringList{"Regular narrowing/fonts/Latin.ttf 1.000",
+                       "Regular narrowing/newer/Latin.ttf 2.500 given"};
+    QTest::newRow("two styles in two files") << "Narrow Italic" << QStringList{};
+    QTest::newRow("regular and bold") << "Narrow Bold Lacks" << QStringList{};
+    QTest::newRow("one file") << "Narrow Cyrillic" << QStringList{};
+    QTest::newRow("no such family") << "Not Listed" << QStringList{};
+    QTest::newRow("a bitmap face at two sizes") << "Twice Bitmap Sizes" << QStringList{};
+    QTest::newRow("a bitmap face at one size in two folders")
+        << "Twice Bitmap Copied"
+        << QStringList{"Regular twice/bitmaps-again/Copied-13.bdf no version",
+                       "Regular twice/bitmaps/Copied-13.bdf no version given"};
+}
+
+void TstFamilyFacts::installedMoreThanOnce()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, copies);
+    auto families = std::make_shared<typeset::FontFamilies>();
+    if (!families->contains(QStringLiteral("Twice Bitmap Sizes")))
+        GLYPHORA_CANNOT_RUN_HERE("the fixtures of faces installed twice are not listed");
+    const QString root = qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + "/";
+    QStringList listed;
+    for (const auto &style : families->installedMoreThanOnce(family)) {
+        for (const auto &copy : style.copies)
+            listed << QStringList{style.style, QString::fromLocal8Bit(copy.file).remove(root),
+                                  copy.version.isEmpty() ? "no version" : copy.version,
+                                  copy.given ? "given" : ""}
+                          .join(' ')
+                          .trimmed();
+    }
+    listed.sort();
+    QCOMPARE(listed, copies);
+    typeset::FamilyFacts facts(families, 16);
+    const int row = facts.find(family);
+    QCOMPARE(row >= 0 && facts.installedTwice(row), !copies.isEmpty());
 }
 
 QTEST_MAIN(TstFamilyFacts)

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +42,8 @@ private slots:
     void manyFacesShowAPageAtATime();
     void invisibleCharactersShowAsWhatTheyAre_data();
     void invisibleCharactersShowAsWhatTheyAre();
+    void listsEveryFileOfAFaceInstalledTwice_data();
+    void listsEveryFileOfAFaceInstalledTwice();
 
 private:
     static QString fixtures(const QString &config);
@@ -565,3 +568,46 @@ void TstFontDetails::invisibleCharactersShowAsWhatTheyAre()
 
 QTEST_MAIN(TstFontDetails)
 #include "tst_font_details.moc"
+
+void TstFontDetails::listsEveryFileOfAFaceInstalledTwice_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("copies");
+
+    // The newer file is the one fontconfig matches first for the family and style.
+    QTest::newRow("one style in two folders")
+        << "Narrow Latin"
+        << QStringList{"fonts/Latin.ttf, version 1.000",
+                       "newer/Latin.ttf, version 2.500: the one applications get"};
+    QTest::newRow("two styles, one file each") << "Narrow Italic" << QStringList{};
+    QTest::newRow("one file") << "Narrow Cyrillic" << QStringList{};
+}
+
+void TstFontDetails::listsEveryFileOfAFaceInstalledTwice()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, copies);
+    const QString path = fixtures("narrowing/fonts.conf");
+    if (path.isEmpty())
+        GLYPHORA_CANNOT_RUN_HERE("the narrowing fixtures are not made");
+    typeset::SamplePainter engine(std::make_shared<FontFamilies>(path));
+    QWidget main;
+    auto *window = windows::showFontDetails(&main, engine, family, "Sample");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *section = window->findChild<QGroupBox *>("installedTwice");
+    QCOMPARE(section != nullptr, !copies.isEmpty());
+    const QString root = QFileInfo(path).absolutePath() + '/';
+    QStringList shown;
+    for (int i = 0;; ++i) {
+        auto *copy = window->findChild<QLabel *>(QStringLiteral("installedCopy%1").arg(i));
+        if (!copy)
+            break;
+        QVERIFY(section->isAncestorOf(copy));
+        QCOMPARE(copy->textFormat(), Qt::PlainText);
+        QCOMPARE(copy->accessibleName(),
+                 QStringLiteral("Regular, file %1 of %2").arg(i + 1).arg(copies.size()));
+        shown << QString(copy->text()).remove(root);
+    }
+    shown.sort();
+    QCOMPARE(shown, copies);
+}

@@ -346,6 +346,13 @@ void TstInstall::installs()
         for (const QString &file : program.families->filesOf(family))
             QVERIFY2(file.startsWith(fonts()) || file.startsWith(fixture("installed")),
                      qPrintable(file));
+        // Both kept, the family's style is in two files, and Show only finds it so.
+        const bool twice = button == "keepBothButton";
+        QCOMPARE(program.families->isInstalledMoreThanOnce(family), twice);
+        QTest::keySequence(program.window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_L));
+        QTest::mouseClick(test::control<QAbstractButton>(*program.window, "showInstalledTwice"),
+                          Qt::LeftButton);
+        QCOMPARE(test::shownCaptions(*program.window).contains(family), twice);
     } else {
         QVERIFY(program.tag(row));
         QVERIFY(!program.families->fileOf(row).isEmpty());

@@ -3,11 +3,16 @@
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/show_only_bar.h"
 #include "test_support.h"
+#include "windows/characters_window.h"
+#include "windows/font_files.h"
 #include "windows/installed_fonts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -30,6 +35,8 @@ class TstNarrowing : public QObject {
 private slots:
     void conditionsChooseRows_data();
     void conditionsChooseRows();
+    void charactersAndFilesChooseRows_data();
+    void charactersAndFilesChooseRows();
     void drawsSampleFollowsTyping_data();
     void drawsSampleFollowsTyping();
     void showAllRestoresTheRowsAsBuilt_data();
@@ -47,6 +54,13 @@ private slots:
     void findMatchShowsBelowTheStrips();
     void findSaysWhatShowOnlyHides_data();
     void findSaysWhatShowOnlyHides();
+    void theBarKeepsWholeCharacters_data();
+    void theBarKeepsWholeCharacters();
+    void theLastRowMeetsTheFootBelowTheStrips_data();
+    void theLastRowMeetsTheFootBelowTheStrips();
+    // Last: the file it opens stays in the catalogue for the rest of the run.
+    void openedFilesChooseRows_data();
+    void openedFilesChooseRows() { charactersAndFilesChooseRows(); }
 };
 
 namespace {
@@ -99,9 +113,37 @@ void chooseScript(QComboBox *scripts, const QString &name)
     }
 }
 
+// From the Characters window of the first row: the characters searched for, and
+// "Show Fonts With All of These".
+void showFontsWith(windows::FrmGlyphora &window, const QString &characters)
+{
+    QTest::keyClick(window.txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    auto *characterWindow = control<windows::CharactersWindow>(window, "characters");
+    auto *search = control<QLineEdit>(*characterWindow, "characterSearch");
+    search->setFocus();
+    QGuiApplication::clipboard()->setText(characters);
+    QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Return);
+    auto *button = control<QAbstractButton>(*characterWindow, "showFontsWithAskedButton");
+    QTRY_VERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void openFile(windows::FrmGlyphora &window, const QString &path)
+{
+    window.openFontFiles({qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + '/' + path});
+    const auto *reader = window.findChild<windows::FontFileReader *>();
+    QVERIFY(reader);
+    QTRY_VERIFY(!reader->reading());
+}
+
 // Steps as a person takes them: "Show only" (Ctrl+L), "Find text" (Ctrl+F and
 // typing), "Click objectName", "Script Arabic", "Type text" at the caret in the
-// sample box, "Replace text" over all of it, "Backspace", "Escape" in the bar.
+// sample box, "Replace text" over all of it, "Backspace", "Escape" in the bar,
+// "Characters text" over the bar's characters, "Fonts with text" from the
+// Characters window, "Open path" of a fixture.
 void perform(windows::FrmGlyphora &window, const QString &step)
 {
     const QString action = step.section(QLatin1Char(' '), 0, 0);
@@ -121,6 +163,15 @@ void perform(windows::FrmGlyphora &window, const QString &step)
         window.txtPreviewtext->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(window.txtPreviewtext, Qt::Key_A, Qt::ControlModifier);
         type(window.txtPreviewtext, rest);
+    } else if (action == QLatin1String("Characters")) {
+        auto *field = control<QLineEdit>(window, "showWantedCharacters");
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        type(field, rest);
+    } else if (step.startsWith(QLatin1String("Fonts with "))) {
+        showFontsWith(window, step.mid(11));
+    } else if (action == QLatin1String("Open")) {
+        openFile(window, rest);
     } else if (step == QLatin1String("Backspace")) {
         QTest::keyClick(window.txtPreviewtext, Qt::Key_Backspace);
     } else if (step == QLatin1String("Escape")) {
@@ -172,7 +223,7 @@ QStringList layout(const windows::FrmGlyphora &window)
 
 // The shown rows stand one under the other from the top, with their samples,
 // and everything that follows from their number agrees with it.
-void verifyShownRows(const windows::FrmGlyphora &window, int total)
+void verifyShownRows(const windows::FrmGlyphora &window, int total, QString countText = {})
 {
     const QStringList shown = shownCaptions(window);
     const int count = int(shown.size());
@@ -192,8 +243,9 @@ void verifyShownRows(const windows::FrmGlyphora &window, int total)
     QCOMPARE(window.picHolder->heightTwips(), float(count) * kPitch);
     QCOMPARE(window.VScroll->maximum(), std::max(100, count));
     QCOMPARE(control<QLabel>(window, "noMatch")->isVisible(), count == 0);
-    QCOMPARE(control<QLabel>(window, "showCount")->text(),
-             QStringLiteral("%1 of %2 fonts").arg(count).arg(total));
+    if (countText.isEmpty())
+        countText = QStringLiteral("%1 of %2 fonts").arg(count).arg(total);
+    QCOMPARE(control<QLabel>(window, "showCount")->text(), countText);
     // Assistive technology sees the shown rows alone: a tag and a sample each.
     QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window.picHolder);
     QVERIFY(rows);
@@ -273,6 +325,81 @@ void TstNarrowing::conditionsChooseRows()
     verifyShownRows(*window, total);
 }
 
+void TstNarrowing::charactersAndFilesChooseRows_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<int>("fillers");
+    QTest::addColumn<QString>("count");
+
+    const QStringList withSection{"Narrow Bold Lacks", "Narrow Cyrillic", "Narrow Italic",
+                                  "Narrow Latin", "Narrow Mono"};
+    const QStringList all = QStringList{"Narrow Arabic"} + kLatinFamilies;
+    const QString arabic = QStringLiteral("م");
+    QTest::newRow("a character from the Characters window")
+        << QStringList{"Fonts with Ж"} << QStringList{"Narrow Cyrillic"} << 0
+        << "1 of 58 fonts has Ж";
+    QTest::newRow("typed into the bar")
+        << QStringList{"Show only", "Click showHasCharacters", "Characters " + arabic}
+        << QStringList{"Narrow Arabic"} << 0 << "1 of 58 fonts has " + arabic;
+    QTest::newRow("every character is needed")
+        << QStringList{"Show only", "Click showHasCharacters", "Characters Ж" + arabic}
+        << QStringList{} << 0 << "0 of 58 fonts have Ж " + arabic;
+    QTest::newRow("many fonts") << QStringList{"Fonts with §"} << withSection << kFillers
+                                << "53 of 58 fonts have §";
+    // The Bold face of "Narrow Bold Lacks" has no "§"; its Regular face has.
+    QTest::newRow("in the face the rows draw, bold")
+        << QStringList{"Fonts with §", "Click chkBold"} << withSection.mid(1) << kFillers
+        << "52 of 58 fonts have §";
+    QTest::newRow("spaces count for nothing")
+        << QStringList{"Show only", "Click showHasCharacters", "Characters Ж  "}
+        << QStringList{"Narrow Cyrillic"} << 0 << "1 of 58 fonts has Ж";
+    QTest::newRow("nothing but a space keeps every row")
+        << QStringList{"Show only", "Click showHasCharacters", "Characters  "} << all << kFillers
+        << "58 of 58 fonts";
+    QTest::newRow("Escape in the field clears it")
+        << QStringList{"Fonts with Ж", "Characters Ж", "Escape"} << all << kFillers
+        << "58 of 58 fonts";
+    QTest::newRow("unticked, every row again")
+        << QStringList{"Fonts with Ж", "Click showHasCharacters"} << all << kFillers
+        << "58 of 58 fonts";
+    // Apart from the sample, which Narrow Cyrillic draws and Narrow Arabic does not.
+    QTest::newRow("with the sample text")
+        << QStringList{"Show only", "Click showDrawsSample", "Fonts with Ж"}
+        << QStringList{"Narrow Cyrillic"} << 0 << "1 of 58 fonts";
+    QTest::newRow("with monospace")
+        << QStringList{"Show only", "Click showMonospace", "Fonts with §"}
+        << QStringList{"Narrow Mono"} << kFillers / 2 << "25 of 58 fonts";
+    QTest::newRow("a second search replaces the first")
+        << QStringList{"Fonts with Ж", "Fonts with " + arabic} << QStringList{"Narrow Arabic"} << 0
+        << "1 of 58 fonts has " + arabic;
+    // Two files of its Regular face; Narrow Italic's two files are two styles.
+    QTest::newRow("installed more than once")
+        << QStringList{"Show only", "Click showInstalledTwice"} << QStringList{"Narrow Latin"} << 0
+        << "1 of 58 fonts";
+}
+
+void TstNarrowing::charactersAndFilesChooseRows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, families);
+    QFETCH(int, fillers);
+    QFETCH(QString, count);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, steps);
+    if (QTest::currentTestFailed())
+        return;
+
+    std::sort(families.begin(), families.end());
+    QCOMPARE(shownFamilies(*window), families);
+    QCOMPARE(shownFillers(*window), fillers);
+    verifyShownRows(*window, int(test::tagCaptions(*window).size()), count);
+    // The characters show in the bar while their box is ticked.
+    const bool ticked = control<QAbstractButton>(*window, "showHasCharacters")->isChecked();
+    QCOMPARE(control<QLineEdit>(*window, "showWantedCharacters")->isVisible(), ticked);
+}
+
 void TstNarrowing::drawsSampleFollowsTyping_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -344,6 +471,8 @@ void TstNarrowing::showAllRestoresTheRowsAsBuilt_data()
         << "Filler 07" << QStringList{"Click showVariable", "Click showColour"};
     QTest::newRow("names containing the find text")
         << "Filler 20" << QStringList{"Find Filler 2", "Click findNarrows"};
+    QTest::newRow("has the characters")
+        << "Filler 30" << QStringList{"Click showHasCharacters", "Characters Ж"};
 }
 
 // "Show All" puts every row back where it was built, and the row that was at
@@ -366,6 +495,9 @@ void TstNarrowing::showAllRestoresTheRowsAsBuilt()
 
     perform(*window, "Click showAll");
     QCOMPARE(layout(*window), built);
+    // The characters go with the rest, and with their box.
+    QCOMPARE(control<QLineEdit>(*window, "showWantedCharacters")->text(), QString());
+    QVERIFY(!control<QLineEdit>(*window, "showWantedCharacters")->isVisible());
     QCOMPARE(shownCaptions(*window).size(), total);
     QCOMPARE(control<QLabel>(*window, "showCount")->text(),
              QStringLiteral("%1 of %1 fonts").arg(total));
@@ -703,6 +835,88 @@ void TstNarrowing::findSaysWhatShowOnlyHides()
     QVERIFY(top >= viewportTop(*window));
     QVERIFY(top + framed[0]->pixelRect().height() <=
             window->picMainHolder->geometry().bottom() + 1);
+}
+
+void TstNarrowing::theBarKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("kept");
+
+    const QString emoji = QStringLiteral("😀");
+    QTest::newRow("short") << "ő" + emoji << "ő" + emoji;
+    QTest::newRow("to the field's length")
+        << QString(998, u'A') + emoji << QString(998, u'A') + emoji;
+    QTest::newRow("one over") << QString(1000, u'A') + emoji << QString(1000, u'A');
+    // The emoji's first half is the field's last place: it goes whole.
+    QTest::newRow("across the end") << QString(999, u'A') + emoji << QString(999, u'A');
+}
+
+// The characters the Characters window asks for are cut at the field's length,
+// never between a character's two halves, which would ask for U+FFFD.
+void TstNarrowing::theBarKeepsWholeCharacters()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, kept);
+    rows::ShowOnlyBar bar(nullptr);
+    bar.setCharacters(asked);
+    QCOMPARE(bar.conditions().characters, kept);
+    QVERIFY(bar.conditions().hasCharacters);
+}
+
+void TstNarrowing::theLastRowMeetsTheFootBelowTheStrips_data()
+{
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("the open bar") << QStringList{"Show only"};
+    QTest::newRow("the open bar, narrowed") << QStringList{"Show only", "Click showMonospace"};
+    QTest::newRow("the thin bar") << QStringList{"Show only", "Click showMonospace",
+                                                 "Click showOnlyClose"};
+    QTest::newRow("the bar and the find strip") << QStringList{"Show only", "Find Filler"};
+}
+
+// At the end of the bar the last row stands at the viewport's foot, where it
+// stands with no strip open, however many strips are open above the rows.
+void TstNarrowing::theLastRowMeetsTheFootBelowTheStrips()
+{
+    QFETCH(QStringList, steps);
+    const auto lastRowTopAtTheEnd = [](const QStringList &steps) {
+        auto window = startProgram();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return -1;
+        performAll(*window, steps);
+        window->VScroll->setValue(window->VScroll->maximum());
+        QCoreApplication::processEvents();
+        const QString lastName = shownCaptions(*window).last();
+        int top = -1;
+        window->lblFontLabel->forEachRow([&](const Label &tag) {
+            if (tag.caption() == lastName)
+                top = topInWindow(*window, tag);
+        });
+        return top;
+    };
+    const int foot = lastRowTopAtTheEnd({});
+    QVERIFY(foot > 0);
+    QCOMPARE(lastRowTopAtTheEnd(steps), foot);
+}
+
+void TstNarrowing::openedFilesChooseRows_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<int>("fillers");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("opened from files")
+        << QStringList{"Open narrowing/loose/Opened.ttf", "Show only", "Click showOpenedFromFiles"}
+        << QStringList{"Narrow Opened"} << 0 << "1 of 59 fonts";
+    QTest::newRow("opened from files, and installed more than once: none")
+        << QStringList{"Open narrowing/loose/Opened.ttf", "Show only", "Click showOpenedFromFiles",
+                       "Click showInstalledTwice"}
+        << QStringList{} << 0 << "0 of 59 fonts";
+    QTest::newRow("opened from files, with §")
+        << QStringList{"Open narrowing/loose/Opened.ttf", "Show only", "Click showOpenedFromFiles",
+                       "Fonts with §"}
+        << QStringList{"Narrow Opened"} << 0 << "1 of 59 fonts";
 }
 
 QTEST_MAIN(TstNarrowing)

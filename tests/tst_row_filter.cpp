@@ -2,6 +2,8 @@
 #include "typeset/family_facts.h"
 #include "typeset/font_families.h"
 
+#include "cannot_run_here.h"
+
 #include <QtTest>
 
 using rows::Conditions;
@@ -14,6 +16,8 @@ class TstRowFilter : public QObject {
 private slots:
     void answersFollowTheSampleAsItChanges_data();
     void answersFollowTheSampleAsItChanges();
+    void conditionsOfTheFamiliesFiles_data();
+    void conditionsOfTheFamiliesFiles();
 };
 
 namespace {
@@ -68,6 +72,77 @@ void TstRowFilter::answersFollowTheSampleAsItChanges()
     QCOMPARE(shown, (std::vector<bool>{true, latinOnlyShows}));
     RowFilter fresh(facts, rows);
     QCOMPARE(drawing(fresh, samples.last()), shown);
+}
+
+// Over the narrowing fixtures, with a family opened from its file and a row
+// that fontconfig does not list.
+void TstRowFilter::conditionsOfTheFamiliesFiles_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("installedTwice");
+    QTest::addColumn<bool>("openedFromFiles");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList all{"Narrow Arabic", "Narrow Bold Lacks", "Narrow Colour",  "Narrow Cyrillic",
+                          "Narrow Dual",   "Narrow Even",       "Narrow Italic",  "Narrow Latin",
+                          "Narrow Mono",   "Narrow Opened",     "Narrow Variable"};
+    const QStringList section{"Narrow Bold Lacks", "Narrow Cyrillic", "Narrow Italic",
+                              "Narrow Latin",      "Narrow Mono",     "Narrow Opened"};
+    QTest::newRow("nothing set") << QString() << false << false << false
+                                 << all + QStringList{"Not Listed"};
+    QTest::newRow("a Cyrillic letter")
+        << "Ж" << false << false << false << QStringList{"Narrow Cyrillic"};
+    QTest::newRow("§") << "§" << false << false << false << section;
+    QTest::newRow("§, bold") << "§" << true << false << false << section.mid(1);
+    QTest::newRow("every character needed") << "Жم" << false << false << false << QStringList{};
+    QTest::newRow("white space and joiners count for nothing")
+        << " \u200D" << false << false << false << all + QStringList{"Not Listed"};
+    QTest::newRow("installed more than once")
+        << QString() << false << true << false << QStringList{"Narrow Latin"};
+    QTest::newRow("opened from files")
+        << QString() << false << false << true << QStringList{"Narrow Opened"};
+    QTest::newRow("opened, with §")
+        << "§" << false << false << true << QStringList{"Narrow Opened"};
+    QTest::newRow("installed twice and opened")
+        << QString() << false << true << true << QStringList{};
+}
+
+void TstRowFilter::conditionsOfTheFamiliesFiles()
+{
+    QFETCH(QString, characters);
+    QFETCH(bool, bold);
+    QFETCH(bool, installedTwice);
+    QFETCH(bool, openedFromFiles);
+    QFETCH(QStringList, shown);
+    auto families = std::make_shared<typeset::FontFamilies>();
+    if (!families->contains(QStringLiteral("Narrow Latin")))
+        GLYPHORA_CANNOT_RUN_HERE("the narrowing fixtures are not listed");
+    const auto opened = families->addFiles(
+        {qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + "/narrowing/loose/Opened.ttf"});
+    QCOMPARE(opened.front().added, QStringList{"Narrow Opened"});
+    typeset::FamilyFacts facts(families, 16);
+    std::vector<RowFilter::Row> rows;
+    QStringList names = families->names();
+    names.removeIf([](const QString &name) { return name.startsWith(QLatin1String("Filler")); });
+    names << QStringLiteral("Not Listed");
+    names.sort();
+    for (const QString &name : names)
+        rows.push_back({name, facts.find(name)});
+    RowFilter filter(facts, rows);
+    filter.setStyle(bold, false);
+    Conditions conditions;
+    conditions.hasCharacters = !characters.isNull();
+    conditions.characters = characters;
+    conditions.installedTwice = installedTwice;
+    conditions.openedFromFiles = openedFromFiles;
+    const std::vector<bool> meets = filter.evaluate(conditions);
+    QStringList kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (meets[i])
+            kept << rows[i].name;
+    }
+    QCOMPARE(kept, shown);
 }
 
 QTEST_MAIN(TstRowFilter)

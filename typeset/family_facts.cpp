@@ -39,6 +39,8 @@ struct FamilyFacts::Family {
     bool monospaceRead = false;
     bool monospace = false;
     bool realItalic = false;
+    bool installedTwiceRead = false;
+    bool installedTwice = false;
     bool writingSystemsRead = false;
     std::uint64_t writingSystems = 0;
 };
@@ -218,6 +220,21 @@ char32_t FamilyFacts::firstMissing(int family, bool bold, bool italic,
             return c;
     }
     return 0;
+}
+
+bool FamilyFacts::installedTwice(int family)
+{
+    Family &facts = facts_.at(std::size_t(family));
+    if (!facts.installedTwiceRead) {
+        facts.installedTwiceRead = true;
+        facts.installedTwice = families_->isInstalledMoreThanOnce(facts.name);
+    }
+    return facts.installedTwice;
+}
+
+bool FamilyFacts::openedFromFiles(int family)
+{
+    return !families_->fileOf(facts_.at(std::size_t(family)).name).isEmpty();
 }
 
 std::uint64_t FamilyFacts::writingSystems(int family)

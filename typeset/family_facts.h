@@ -45,6 +45,10 @@ public:
     // The first of `characters` that the face drawn for the style has no glyph
     // for, or 0 when it has them all.
     char32_t firstMissing(int family, bool bold, bool italic, std::span<const char32_t> characters);
+    // The same style of the family is installed in more than one file.
+    bool installedTwice(int family);
+    // The family was read from font files opened or dropped, not installed.
+    bool openedFromFiles(int family);
     // The file of the face drawn for the style, and its index in it after a "#".
     QByteArray faceFile(int family, bool bold, bool italic);
     // One bit for each of Qt's writing systems the family supports, by the

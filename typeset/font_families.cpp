@@ -152,6 +152,55 @@ QStringList FamilyNames::of(const FcPattern *face)
     return names;
 }
 
+// The style a face is listed under, as fontconfig compares styles: without
+// letter case or blanks. A bitmap face's strikes of other sizes are other faces.
+QString styleKeyOf(const FcPattern *p)
+{
+    FcChar8 *style;
+    QString key;
+    if (FcPatternGetString(p, FC_STYLE, 0, &style) == FcResultMatch)
+        key = QString::fromUtf8(reinterpret_cast<const char *>(style))
+                  .toCaseFolded()
+                  .remove(QLatin1Char(' '));
+    double pixels;
+    if (!boolOf(p, FC_SCALABLE, true) &&
+        FcPatternGetDouble(p, FC_PIXEL_SIZE, 0, &pixels) == FcResultMatch)
+        key += QStringLiteral(" %1px").arg(pixels);
+    return key;
+}
+
+QByteArray fileNameOf(const FcPattern *p)
+{
+    FcChar8 *file;
+    if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch)
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(file));
+}
+
+// By style, the faces of a family's set whose style another file has too.
+std::vector<std::vector<const FcPattern *>> stylesInSeveralFiles(const FcFontSet *set)
+{
+    std::vector<std::pair<QString, std::vector<const FcPattern *>>> styles;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        const FcPattern *face = set->fonts[i];
+        const QString key = styleKeyOf(face);
+        auto same = std::find_if(styles.begin(), styles.end(),
+                                 [&](const auto &style) { return style.first == key; });
+        if (same == styles.end())
+            styles.push_back({key, {face}});
+        else
+            same->second.push_back(face);
+    }
+    std::vector<std::vector<const FcPattern *>> several;
+    for (auto &[key, faces] : styles) {
+        const QByteArray first = fileNameOf(faces.front());
+        if (std::any_of(faces.begin(), faces.end(),
+                        [&](const FcPattern *face) { return fileNameOf(face) != first; }))
+            several.push_back(std::move(faces));
+    }
+    return several;
+}
+
 // The named instances of a variable face may carry names of their own, such as
 // "UX Test Mono VF Medium" beside "UX Test Mono VF": the face and its instances
 // are one row, under the first name of its first fixed pattern.
@@ -530,6 +579,64 @@ std::vector<FontFamilies::ListedFace> FontFamilies::listedFaces(const QString &f
         return std::tie(a.order, a.file, a.index) < std::tie(b.order, b.file, b.index);
     });
     return listed;
+}
+
+} // namespace typeset
+
+namespace typeset {
+
+bool FontFamilies::isInstalledMoreThanOnce(const QString &family) const
+{
+    return !fileOf_.contains(family) && !stylesInSeveralFiles(faces_.value(family)).empty();
+}
+
+std::vector<FontFamilies::InstalledStyle>
+FontFamilies::installedMoreThanOnce(const QString &family) const
+{
+    std::vector<InstalledStyle> styles;
+    if (fileOf_.contains(family))
+        return styles;
+    const QByteArray name = family.toUtf8();
+    for (const std::vector<const FcPattern *> &faces : stylesInSeveralFiles(faces_.value(family))) {
+        InstalledStyle style;
+        FcChar8 *text = nullptr;
+        if (FcPatternGetString(faces.front(), FC_STYLE, 0, &text) != FcResultMatch)
+            text = nullptr;
+        else
+            style.style = QString::fromUtf8(reinterpret_cast<const char *>(text));
+        // What an application asking for this face gets, over every installed font:
+        // 4.3 ms at 20,000 fonts, paid only for a family installed twice.
+        FcPatternPtr request(FcPatternCreate());
+        FcPatternAddString(request.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8 *>(name.constData()));
+        if (text)
+            FcPatternAddString(request.get(), FC_STYLE, text);
+        FcConfigSubstitute(config_, request.get(), FcMatchPattern);
+        FcDefaultSubstitute(request.get());
+        FcResult result;
+        const FcPatternPtr match(FcFontMatch(config_, request.get(), &result));
+        const QByteArray givenFile = match ? fileNameOf(match.get()) : QByteArray();
+        const int givenIndex = match ? intOf(match.get(), FC_INDEX, 0) : -1;
+        for (const FcPattern *face : faces) {
+            InstalledCopy copy;
+            copy.file = fileNameOf(face);
+            copy.index = intOf(face, FC_INDEX, 0);
+            // fontconfig says 0 for a face whose file names no version, such as BDF.
+            if (int version;
+                FcPatternGetInteger(face, FC_FONTVERSION, 0, &version) == FcResultMatch &&
+                version > 0)
+                copy.version = QString::number(version / 65536.0, 'f', 3);
+            copy.given = copy.file == givenFile && copy.index == givenIndex;
+            const bool listed = std::any_of(
+                style.copies.begin(), style.copies.end(), [&](const InstalledCopy &other) {
+                    return other.file == copy.file && other.index == copy.index;
+                });
+            if (!listed)
+                style.copies.push_back(std::move(copy));
+        }
+        styles.push_back(std::move(style));
+    }
+    return styles;
 }
 
 } // namespace typeset

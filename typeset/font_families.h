@@ -72,6 +72,24 @@ public:
     std::shared_ptr<FilesRead> readFiles(const QStringList &paths,
                                          const std::function<bool(qsizetype)> &goOn) const;
     std::vector<FileFamilies> addFiles(const FilesRead &read);
+    // One file of a style that is installed in more than one.
+    struct InstalledCopy {
+        QByteArray file;
+        int index = 0;
+        // fontconfig's font version, the head table's revision: "2.037".
+        QString version;
+        // The one fontconfig gives applications that ask for the family and style.
+        bool given = false;
+    };
+    struct InstalledStyle {
+        QString style;
+        std::vector<InstalledCopy> copies;
+    };
+    // The installed family's styles that more than one file has, each file
+    // once, from what fontconfig read of them; none for a family read from files.
+    std::vector<InstalledStyle> installedMoreThanOnce(const QString &family) const;
+    // Whether there is any such style, without asking which copy fontconfig gives.
+    bool isInstalledMoreThanOnce(const QString &family) const;
     // The file a family was read from, or empty for an installed family.
     QString fileOf(const QString &family) const { return fileOf_.value(family); }
     // Every family read from files, in no particular order.

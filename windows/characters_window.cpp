@@ -166,8 +166,10 @@ void CharactersWindow::buildControls()
     QAction *append = addCommand(QStringLiteral("appendToSample"), tr("&Append to Sample"), {});
     QAction *showFonts =
         addCommand(QStringLiteral("showFontsWith"), tr("Show &Fonts With This Character"), {});
-    // Offered once the main window's list can be narrowed to a character.
-    showFonts->setVisible(false);
+    // The characters a search asked for, whether this face has them or not.
+    QAction *showFontsWithAsked =
+        addCommand(QStringLiteral("showFontsWithAsked"), tr("Show Fonts With &All of These"), {});
+    showFontsWithAsked->setVisible(false);
     QAction *zoomIn =
         addCommand(QStringLiteral("zoomIn"), tr("&Larger Cells"), QKeySequence::ZoomIn);
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(tr("Ctrl+="))});
@@ -186,6 +188,10 @@ void CharactersWindow::buildControls()
         if (const auto code = currentCharacter())
             emit showFontsWith(characterText(*code));
     });
+    connect(showFontsWithAsked, &QAction::triggered, this, [this] {
+        if (!asked_.isEmpty())
+            emit showFontsWith(asked_);
+    });
     connect(zoomIn, &QAction::triggered, this, [this] { zoom(1); });
     connect(zoomOut, &QAction::triggered, this, [this] { zoom(-1); });
 
@@ -198,7 +204,13 @@ void CharactersWindow::buildControls()
     btnCopy->setPopupMode(QToolButton::InstantPopup);
     btnCopy->setMenu(copyMenu);
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grid_->addActions({copyCharacter, copyCodePoint, copyEntity, copyName, append, showFonts});
+    grid_->addActions({copyCharacter, copyCodePoint, copyEntity, copyName, append, showFonts,
+                       showFontsWithAsked});
+    btnShowFontsWithAsked_ = new QToolButton(this);
+    btnShowFontsWithAsked_->setObjectName(QStringLiteral("showFontsWithAskedButton"));
+    btnShowFontsWithAsked_->setDefaultAction(showFontsWithAsked);
+    btnShowFontsWithAsked_->setAccessibleName(tr("Show Fonts With All of These"));
+    btnShowFontsWithAsked_->hide();
 
     preview_ = new CharacterPreview(engine_, this);
     lblFace_ = detailLabel(QStringLiteral("face"), this);
@@ -240,7 +252,10 @@ void CharactersWindow::buildControls()
     body->addWidget(sideWidget);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(lblFound_);
+    auto *found = new QHBoxLayout;
+    found->addWidget(lblFound_, 1);
+    found->addWidget(btnShowFontsWithAsked_);
+    layout->addLayout(found);
     layout->addLayout(body, 1);
 
     searchDelay_ = new QTimer(this);
@@ -321,6 +336,12 @@ void CharactersWindow::startSearch()
     searchDelay_->stop();
     const int generation = ++searchGeneration_;
     const CharacterQuery query = parseCharacterQuery(txtSearch_->text());
+    asked_.clear();
+    if (query.kind == CharacterQuery::Kind::Text || query.kind == CharacterQuery::Kind::CodePoints)
+        for (const char32_t code : query.codes)
+            asked_ += characterText(code);
+    btnShowFontsWithAsked_->defaultAction()->setVisible(!asked_.isEmpty());
+    btnShowFontsWithAsked_->setVisible(!asked_.isEmpty());
     if (query.kind == CharacterQuery::Kind::Nothing) {
         search_.reset();
         lblFound_->clear();

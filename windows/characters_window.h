@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTimer;
+class QToolButton;
 
 namespace windows {
 
@@ -115,6 +116,9 @@ private:
     QLabel *lblGlyph_ = nullptr;
     QLabel *lblAdvance_ = nullptr;
     QTimer *searchDelay_ = nullptr;
+    // The characters the search names one by one, by text or code point.
+    QString asked_;
+    QToolButton *btnShowFontsWithAsked_ = nullptr;
     std::vector<QAction *> cellCommands_;
 };
 

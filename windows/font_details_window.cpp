@@ -1,5 +1,6 @@
 #include "windows/font_details_window.h"
 
+#include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
 
 #include <QFormLayout>
@@ -246,8 +247,16 @@ FontDetailsWindow::FontDetailsWindow(QWidget *parent, typeset::SamplePainter &en
     const QString text = sampleText.isEmpty() ? details_.family : sampleText;
     split->addWidget(scrolling(new FontDetailsWaterfall(engine, details_.family, text),
                                QStringLiteral("waterfallArea")));
+    auto *characters = new QPushButton(QStringLiteral("C&haracters…"));
+    characters->setObjectName(QStringLiteral("detailsCharacters"));
+    connect(characters, &QPushButton::clicked, this,
+            [this] { emit charactersAsked(details_.family); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(characters);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(split);
+    layout->addLayout(buttons);
     resize(640, 720);
 }
 
@@ -274,10 +283,50 @@ QWidget *FontDetailsWindow::detailsForm()
     else if (int(details_.faces.size()) < details_.faceCount)
         family->addRow(QStringLiteral("Faces"), pageBar());
     column->addLayout(family);
+    if (QWidget *twice = installedTwiceSection())
+        column->addWidget(twice);
     for (std::size_t i = 0; i < details_.faces.size(); ++i)
         column->addWidget(faceSection(details_.faces[i], details_.firstFace + int(i)));
     column->addStretch();
     return page;
+}
+
+// Each file of a style installed more than once, and the one applications get,
+// from what fontconfig read of them: no file is opened for it.
+QWidget *FontDetailsWindow::installedTwiceSection()
+{
+    const std::vector<typeset::FontFamilies::InstalledStyle> styles =
+        engine_.families().installedMoreThanOnce(details_.family);
+    if (styles.empty())
+        return nullptr;
+    auto *box = new QGroupBox(QStringLiteral("Installed more than once"));
+    box->setObjectName(QStringLiteral("installedTwice"));
+    auto *form = new QFormLayout(box);
+    int number = 0;
+    for (const typeset::FontFamilies::InstalledStyle &style : styles) {
+        const QString caption =
+            style.style.isEmpty() ? QStringLiteral("Face") : shownAsText(style.style);
+        int copy = 0;
+        for (const typeset::FontFamilies::InstalledCopy &installed : style.copies) {
+            QString text = QString::fromLocal8Bit(installed.file);
+            if (installed.index != 0)
+                text += QStringLiteral(", face %1").arg(installed.index);
+            text += installed.version.isEmpty()
+                        ? QStringLiteral(", no version")
+                        : QStringLiteral(", version %1").arg(installed.version);
+            if (installed.given)
+                text += QStringLiteral(": the one applications get");
+            auto *styleLabel = new QLabel(copy == 0 ? caption : QString());
+            styleLabel->setTextFormat(Qt::PlainText);
+            form->addRow(styleLabel, field(text, QStringLiteral("installedCopy%1").arg(number++),
+                                           QStringLiteral("%1, file %2 of %3")
+                                               .arg(caption)
+                                               .arg(copy + 1)
+                                               .arg(style.copies.size())));
+            ++copy;
+        }
+    }
+    return box;
 }
 
 QWidget *FontDetailsWindow::pageBar()

@@ -52,6 +52,8 @@ public:
     void showFaces(int first);
 
 signals:
+    // "Characters…": every character of the family's face.
+    void charactersAsked(const QString &family);
     // Install was pressed, for a family read from files.
     void installRequested(const QString &family);
 
@@ -61,6 +63,7 @@ protected:
 private:
     QWidget *detailsForm();
     QWidget *pageBar();
+    QWidget *installedTwiceSection();
 
     typeset::SamplePainter &engine_;
     typeset::FamilyDetails details_;

@@ -240,6 +240,8 @@ void FrmGlyphora::makeCommands()
         if (const QString family = rows_->current().font(); !family.isEmpty()) {
             FontDetailsWindow *details =
                 showFontDetails(this, samplePainter_, family, sample_->text());
+            connect(details, &FontDetailsWindow::charactersAsked, this,
+                    &FrmGlyphora::showCharacters);
             connect(details, &FontDetailsWindow::installRequested, this,
                     [this, details](const QString &row) {
                         const QString family = samplePainter_.families().familyName(row);
@@ -248,7 +250,9 @@ void FrmGlyphora::makeCommands()
                         // The details of what is installed now, in its place.
                         if (samplePainter_.families().fileOf(family).isEmpty() &&
                             samplePainter_.families().contains(family))
-                            showFontDetails(this, samplePainter_, family, sample_->text());
+                            connect(showFontDetails(this, samplePainter_, family, sample_->text()),
+                                    &FontDetailsWindow::charactersAsked, this,
+                                    &FrmGlyphora::showCharacters);
                     });
         }
     });
@@ -312,9 +316,12 @@ void FrmGlyphora::showCharacters(const QString &family)
     CharactersWindow *window = windows::showCharacters(this, samplePainter_, family,
                                                        {sample_->bold(), sample_->italic(), false});
     window->setTypeSettings(sample_->settingsToDraw());
-    if (!open)
-        connect(window, &CharactersWindow::appendToSample, this,
-                [this](const QString &text) { txtPreviewtext->insert(text); });
+    if (open)
+        return;
+    connect(window, &CharactersWindow::appendToSample, this,
+            [this](const QString &text) { txtPreviewtext->insert(text); });
+    connect(window, &CharactersWindow::showFontsWith, this,
+            [this](const QString &characters) { rows_->showFontsWith(characters); });
 }
 
 void FrmGlyphora::formLoad()
