@@ -28,6 +28,41 @@ const std::vector<int> &LabelHost::shownPlaces() const
     return shownPlaces_;
 }
 
+const std::vector<LabelHost::Item> &LabelHost::shownItems() const
+{
+    if (shownItemsValid_)
+        return shownItems_;
+    shownItems_.clear();
+    const std::vector<int> &shown = shownPlaces();
+    for (std::size_t i = 0; i < shown.size();) {
+        const float top = labels_[std::size_t(shown[i])]->topTwips();
+        Item item{shown[i], shown[i], shown[i]};
+        bool spoken = false;
+        for (; i < shown.size() && labels_[std::size_t(shown[i])]->topTwips() == top; ++i) {
+            item.last = shown[i];
+            if (!spoken && labels_[std::size_t(shown[i])]->speaksForItem()) {
+                item.speaker = shown[i];
+                spoken = true;
+            }
+        }
+        shownItems_.push_back(item);
+    }
+    shownItemsValid_ = true;
+    return shownItems_;
+}
+
+int LabelHost::itemOf(int place) const
+{
+    const std::vector<Item> &items = shownItems();
+    const auto after = std::upper_bound(items.begin(), items.end(), place,
+                                        [](int p, const Item &item) { return p < item.first; });
+    if (after == items.begin() || place > std::prev(after)->last)
+        return -1;
+    const int item = int(std::prev(after) - items.begin());
+    // A hidden label between two shown ones of a line is no part of it.
+    return labels_[std::size_t(place)]->isVisible() ? item : -1;
+}
+
 QFont LabelHost::hostFont() const
 {
     return surface_->font();
@@ -96,6 +131,7 @@ void LabelHost::sortLabelsByTop()
         labels_[std::size_t(i)]->setPlace(PlaceKey(), this, i);
     disorder_ = 0;
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
     surface_->update();
 }
 
@@ -199,6 +235,7 @@ void LabelHost::releaseLabels()
     labels_.clear();
     disorder_ = 0;
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
 }
 
 bool LabelHost::pairDisordered(int index) const
@@ -219,6 +256,7 @@ void LabelHost::addLabel(LabelKey, Label *label)
     labels_.push_back(label);
     disorder_ += int(pairDisordered(index - 1));
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
     tallestLabel_ = std::max(tallestLabel_, label->heightTwips());
 }
 
@@ -233,6 +271,7 @@ void LabelHost::removeLabel(LabelKey, Label *label)
     disorder_ += int(pairDisordered(index - 1));
     label->setPlace(PlaceKey(), nullptr, -1);
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
     if (focusLabels_[0] == label || focusLabels_[1] == label)
         focusLabels_[0] = focusLabels_[1] = nullptr;
 }
@@ -249,6 +288,8 @@ void LabelHost::beginMove(LabelKey, const Label &label)
 
 void LabelHost::endMove(LabelKey, const Label &label)
 {
+    // A label that moves may leave its line or join another.
+    shownItemsValid_ = false;
     if (!rearranging_)
         disorder_ += disorderAround(label.hostIndex());
     tallestLabel_ = std::max(tallestLabel_, label.heightTwips());

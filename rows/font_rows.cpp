@@ -105,8 +105,18 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     d->tagPainter.isNotInstalled = [&engine](const QString &family) {
         return !engine.families().fileOf(family).isEmpty();
     };
-    controls.picHolder->setDescriber(
-        [this](const platform::Label &label) { return d->actions.notInstalledNote(label); });
+    // A screen reader hears each row once, as its sample: the font, the text and
+    // its styles, and what the tag marks.
+    controls.picHolder->setListName(tr("Fonts"));
+    (*controls.lblFontItem)[0].setSpeaksForItem(true);
+    controls.picHolder->setDescriber([this](const platform::Label &label) {
+        QStringList said;
+        if (d->table.isSample(label))
+            said << d->tagPainter.description(label.fontName());
+        said << d->actions.notInstalledNote(label);
+        said.removeAll(QString());
+        return said.join(QStringLiteral(", "));
+    });
     d->noMatch->setObjectName(QStringLiteral("noMatch"));
     d->noMatch->setText(tr("No font matches"));
     d->noMatch->setAlignment(Qt::AlignCenter);

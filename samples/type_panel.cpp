@@ -1,6 +1,7 @@
 #include "samples/type_panel.h"
 
 #include "model/sample_state.h"
+#include "platform/widget_accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -107,8 +109,9 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
         const AxisRange &range = rangeOf(name.tag);
         const QString code = typeset::tagText(name.tag);
         const QString axisName = QString::fromLatin1(name.caption);
-        auto *slider = new QSlider(Qt::Horizontal, this);
+        auto *slider = new platform::WordedSlider(Qt::Horizontal, this);
         slider->setObjectName(code + QLatin1String("Slider"));
+        slider->setValueText(defaultText());
         slider->setAccessibleName(axisName);
         slider->setRange(range.minimum, range.maximum);
         slider->setPageStep(range.pageStep);
@@ -172,11 +175,32 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
     connect(resetButton, &QPushButton::clicked, this, &TypePanel::reset);
     setRow->addWidget(resetButton);
 
-    auto *layout = new QVBoxLayout(this);
+    // On a small screen or at a large scale the window is kept to the screen,
+    // and its controls scroll inside it.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("typeControls"));
+    auto *layout = new QVBoxLayout(content);
     layout->addLayout(grid);
     layout->addWidget(features);
     layout->addLayout(setRow);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("typeScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control, and the area follows the focus.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+}
+
+// As large as the controls ask, so that nothing scrolls where there is room.
+QSize TypePanel::sizeHint() const
+{
+    const auto *area = findChild<QScrollArea *>(QStringLiteral("typeScroll"));
+    const QWidget *content = area->widget();
+    return content->sizeHint() + QSize(2 * area->frameWidth(), 2 * area->frameWidth());
 }
 
 double TypePanel::pointSize() const
@@ -222,6 +246,7 @@ void TypePanel::moveAxis(AxisRow &axis)
 {
     axis.set = true;
     axis.value->setText(QString::number(axis.slider->value()));
+    axis.slider->setValueText(QString());
     emit settingsChanged();
 }
 
@@ -230,6 +255,7 @@ void TypePanel::putAxisBack(AxisRow &axis)
     const QSignalBlocker blocker(axis.slider);
     axis.slider->setValue(axis.rest);
     axis.value->setText(defaultText());
+    axis.slider->setValueText(defaultText());
     axis.set = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widget_accessibility.h"
 #include "typeset/type_settings.h"
 
 #include <QWidget>
@@ -26,6 +27,7 @@ public:
     void setSize(double points);
     // The axes set and the features changed, each sorted by tag.
     typeset::TypeSettings settings() const;
+    QSize sizeHint() const override;
 
 signals:
     void sizeChanged(double points);
@@ -38,7 +40,7 @@ private:
     struct AxisRow {
         typeset::Tag tag;
         int rest;
-        QSlider *slider;
+        platform::WordedSlider *slider;
         QLabel *value;
         // Until the slider is moved, a face keeps its own default.
         bool set = false;

@@ -357,10 +357,10 @@ void TstCurrentRow::theCurrentRowIsTheAccessibleFocus()
                                      "DejaVu Serif | type your sample text here, Italic",
                                      "FreeMono | type your sample text here, Italic"}));
     QCOMPARE(focused, QStringList{focusable[1]});
-    QCOMPARE(rows->focusChild(), rows->child(3));
+    QCOMPARE(rows->focusChild(), rows->child(1));
     // Back in the sample box, no row has the focus.
     QTest::keyClick(window->picHolder, Qt::Key_Escape);
-    QVERIFY(!rows->child(3)->state().focused);
+    QVERIFY(!rows->child(1)->state().focused);
     QVERIFY(QAccessible::queryAccessibleInterface(window->txtPreviewtext)->state().focused);
 }
 

@@ -23,11 +23,11 @@ QAccessibleInterface *rowsOf(const windows::FrmGlyphora &window)
     return QAccessible::queryAccessibleInterface(window.picHolder);
 }
 
-// Tag r is child 2r - 2: the hidden templates are no children, then come tag and
-// sample per row.
-QAccessibleInterface *tagOfRow(const windows::FrmGlyphora &window, int row)
+// Row r is item r - 1: the hidden templates are no children, then comes one item
+// per row.
+QAccessibleInterface *itemOfRow(const windows::FrmGlyphora &window, int row)
 {
-    return rowsOf(window)->child(2 * row - 2);
+    return rowsOf(window)->child(row - 1);
 }
 
 QStringList namesAndDescriptions(QAccessibleInterface *host)
@@ -47,12 +47,13 @@ class TstLabelAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void childrenAreMadeOnlyWhenAsked();
-    void rowsAreNamedInOrder();
+    void rowsAreItemsOfOneList_data();
+    void rowsAreItemsOfOneList();
     void samplesFollowTheTypedText();
     void hiddenLabelsAreNoChildren();
     void scrolledOutRowsAreOffscreen_data();
     void scrolledOutRowsAreOffscreen();
-    void childAtFindsTheLabelUnderAPoint();
+    void childAtFindsTheRowUnderAPoint();
     void theWindowShowsItsOwnLabel();
     void controlsAreNamedByTheirCaptions_data();
     void controlsAreNamedByTheirCaptions();
@@ -68,7 +69,7 @@ void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
     auto window = test::loadWindow(test::numberedFonts(20000));
     auto *rows = dynamic_cast<LabelHostAccessible *>(rowsOf(*window));
     QVERIFY(rows);
-    QCOMPARE(rows->childCount(), 2 * 20000);
+    QCOMPARE(rows->childCount(), 20000);
     QCOMPARE(rows->labelInterfaceCount(), 0);
 
     QAccessibleInterface *last = rows->child(rows->childCount() - 1);
@@ -82,16 +83,47 @@ void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
     QVERIFY(!rows->child(rows->childCount()));
 }
 
-void TstLabelAccessibility::rowsAreNamedInOrder()
+void TstLabelAccessibility::rowsAreItemsOfOneList_data()
 {
-    auto window = test::loadWindow({"Zeta", "alpha", "Beta"});
+    QTest::addColumn<QStringList>("fonts");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("items");
+    const QString text = QStringLiteral(" | type your sample text here");
+    QTest::newRow("sorted") << QStringList{"Zeta", "alpha", "Beta"} << QStringList{}
+                            << QStringList{"alpha" + text, "Beta" + text, "Zeta" + text};
+    QTest::newRow("one font") << QStringList{"DejaVu Sans"} << QStringList{}
+                              << QStringList{"DejaVu Sans" + text};
+    QTest::newRow("a row hidden") << QStringList{"Zeta", "alpha", "Beta"} << QStringList{"Beta"}
+                                  << QStringList{"alpha" + text, "Zeta" + text};
+    QTest::newRow("every row hidden")
+        << QStringList{"alpha", "Beta"} << QStringList{"alpha", "Beta"} << QStringList{};
+}
+
+// One list named "Fonts", one item per row shown, each named by its font once
+// and found again at its place, which is its position in the list.
+void TstLabelAccessibility::rowsAreItemsOfOneList()
+{
+    QFETCH(QStringList, fonts);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, items);
+    auto window = test::loadWindow(fonts);
+    for (int row = 1; row < window->lblFontLabel->count(); ++row) {
+        const bool hide = hidden.contains((*window->lblFontLabel)[row].caption());
+        (*window->lblFontLabel)[row].setVisible(!hide);
+        (*window->lblFontItem)[row].setVisible(!hide);
+    }
     QAccessibleInterface *rows = rowsOf(*window);
-    QCOMPARE(namesAndDescriptions(rows),
-             (QStringList{"alpha | ", "alpha | type your sample text here", "Beta | ",
-                          "Beta | type your sample text here", "Zeta | ",
-                          "Zeta | type your sample text here"}));
-    for (int i = 0; i < rows->childCount(); ++i)
-        QCOMPARE(rows->child(i)->role(), QAccessible::StaticText);
+    QCOMPARE(rows->role(), QAccessible::List);
+    QCOMPARE(rows->text(QAccessible::Name), QStringLiteral("Fonts"));
+    QCOMPARE(namesAndDescriptions(rows), items);
+    QCOMPARE(rows->childCount(), int(items.size()));
+    for (int i = 0; i < rows->childCount(); ++i) {
+        QAccessibleInterface *item = rows->child(i);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->parent(), rows);
+        QCOMPARE(rows->indexOfChild(item), i);
+        QCOMPARE(item->childCount(), 0);
+    }
 }
 
 void TstLabelAccessibility::samplesFollowTheTypedText()
@@ -100,12 +132,11 @@ void TstLabelAccessibility::samplesFollowTheTypedText()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClicks(window->txtPreviewtext, QStringLiteral("A"));
     QCOMPARE(namesAndDescriptions(rowsOf(*window)),
-             (QStringList{"DejaVu Sans | ", "DejaVu Sans | tA", "DejaVu Serif | ",
-                          "DejaVu Serif | tA"}));
+             (QStringList{"DejaVu Sans | tA", "DejaVu Serif | tA"}));
     // The styles are said after the text.
     window->chkBold->setChecked(true);
     window->chkUnderline->setChecked(true);
-    QCOMPARE(namesAndDescriptions(rowsOf(*window)).at(3),
+    QCOMPARE(namesAndDescriptions(rowsOf(*window)).at(1),
              QStringLiteral("DejaVu Serif | tA, Bold, Underline"));
 }
 
@@ -114,22 +145,22 @@ void TstLabelAccessibility::hiddenLabelsAreNoChildren()
 {
     auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif", "FreeMono"});
     QAccessibleInterface *rows = rowsOf(*window);
-    QCOMPARE(rows->childCount(), 6);
+    QCOMPARE(rows->childCount(), 3);
     QCOMPARE(rows->child(0)->text(QAccessible::Name), QStringLiteral("DejaVu Sans"));
-    QAccessibleInterface *serif = rows->child(2);
+    QAccessibleInterface *serif = rows->child(1);
     QCOMPARE(serif->text(QAccessible::Name), QStringLiteral("DejaVu Serif"));
 
     (*window->lblFontLabel)[2].setVisible(false);
     (*window->lblFontItem)[2].setVisible(false);
-    QCOMPARE(rows->childCount(), 4);
+    QCOMPARE(rows->childCount(), 2);
     QCOMPARE(rows->indexOfChild(serif), -1);
-    QCOMPARE(rows->child(2)->text(QAccessible::Name), QStringLiteral("FreeMono"));
-    QCOMPARE(rows->indexOfChild(rows->child(2)), 2);
+    QCOMPARE(rows->child(1)->text(QAccessible::Name), QStringLiteral("FreeMono"));
+    QCOMPARE(rows->indexOfChild(rows->child(1)), 1);
 
     (*window->lblFontLabel)[2].setVisible(true);
     (*window->lblFontItem)[2].setVisible(true);
-    QCOMPARE(rows->childCount(), 6);
-    QCOMPARE(rows->indexOfChild(serif), 2);
+    QCOMPARE(rows->childCount(), 3);
+    QCOMPARE(rows->indexOfChild(serif), 1);
 }
 
 void TstLabelAccessibility::scrolledOutRowsAreOffscreen_data()
@@ -138,9 +169,11 @@ void TstLabelAccessibility::scrolledOutRowsAreOffscreen_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("firstShowing");
     QTest::addColumn<int>("lastShowing");
+    // A row is its tag and its sample, as tall as the pitch: the row above the
+    // viewport's top reaches the panel's border line.
     QTest::newRow("top") << 0 << 1 << 11;
-    QTest::newRow("a quarter down") << 25 << 11 << 21;
-    QTest::newRow("half way") << 50 << 21 << 31;
+    QTest::newRow("a quarter down") << 25 << 10 << 21;
+    QTest::newRow("half way") << 50 << 20 << 31;
     // The end of the bar shows the last rows, down to the panel's foot.
     QTest::newRow("the end") << 100 << 30 << 40;
 }
@@ -153,29 +186,36 @@ void TstLabelAccessibility::scrolledOutRowsAreOffscreen()
     auto window = test::loadWindow(test::numberedFonts(40));
     window->VScroll->setValue(value);
     for (int row = 1; row <= 40; ++row) {
-        const QAccessible::State state = tagOfRow(*window, row)->state();
+        const QAccessible::State state = itemOfRow(*window, row)->state();
         const bool inView = row >= firstShowing && row <= lastShowing;
         QVERIFY2(state.offscreen != inView, qPrintable(QString::number(row)));
         QVERIFY(!state.invisible);
     }
 }
 
-void TstLabelAccessibility::childAtFindsTheLabelUnderAPoint()
+// A row's item covers its tag, its sample and the gap between them.
+void TstLabelAccessibility::childAtFindsTheRowUnderAPoint()
 {
     auto window = test::loadWindow(test::numberedFonts(40));
     window->VScroll->setValue(50);
     QAccessibleInterface *rows = rowsOf(*window);
-    QAccessibleInterface *tag = tagOfRow(*window, 21);
-    QAccessibleInterface *sample = rows->child(rows->indexOfChild(tag) + 1);
-    QVERIFY(rows->rect().contains(tag->rect()));
-    QCOMPARE(tag->rect().top(), sample->rect().top());
-    QCOMPARE(rows->childAt(tag->rect().center().x(), tag->rect().center().y()), tag);
-    QCOMPARE(rows->childAt(sample->rect().center().x(), sample->rect().center().y()), sample);
-    // Between the tag and its sample lies only the panel.
-    const int gap = (tag->rect().right() + sample->rect().left()) / 2;
-    QVERIFY(!rows->childAt(gap, tag->rect().center().y()));
+    QAccessibleInterface *item = itemOfRow(*window, 21);
+    const platform::Label &tag = (*window->lblFontLabel)[21];
+    const platform::Label &sample = (*window->lblFontItem)[21];
+    const auto onScreen = [&](const platform::Label &label) {
+        const QRect r = label.pixelRect().translated(window->picHolder->contentOrigin());
+        return QRect(window->picHolder->mapToGlobal(r.topLeft()), r.size());
+    };
+    QCOMPARE(item->rect(), onScreen(tag) | onScreen(sample));
+    QVERIFY(rows->rect().contains(item->rect()));
+    for (const QPoint point : {onScreen(tag).center(), onScreen(sample).center(),
+                               QPoint((onScreen(tag).right() + onScreen(sample).left()) / 2,
+                                      onScreen(tag).center().y())})
+        QCOMPARE(rows->childAt(point.x(), point.y()), item);
+    QCOMPARE(rows->childAt(onScreen(tag).center().x(), onScreen(tag).bottom() + 20),
+             itemOfRow(*window, 22));
     // Row 1 is far above the viewport, where nothing can be pointed at.
-    QVERIFY(!rows->rect().contains(tagOfRow(*window, 1)->rect().center()));
+    QVERIFY(!rows->rect().contains(itemOfRow(*window, 1)->rect().center()));
 }
 
 void TstLabelAccessibility::theWindowShowsItsOwnLabel()
@@ -183,10 +223,10 @@ void TstLabelAccessibility::theWindowShowsItsOwnLabel()
     auto window = test::loadWindow({"DejaVu Sans"});
     QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.get());
     QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Zarnitz Glyphora"));
-    // Both windows are windows to a screen reader; the panels inside them are not.
+    // Both windows are windows to a screen reader; the panel of rows is a list.
     QCOMPARE(form->role(), QAccessible::Window);
     QCOMPARE(QAccessible::queryAccessibleInterface(window->splash())->role(), QAccessible::Window);
-    QCOMPARE(rowsOf(*window)->role(), QAccessible::Client);
+    QCOMPARE(rowsOf(*window)->role(), QAccessible::List);
     QAccessibleInterface *label = nullptr;
     for (int i = 0; i < form->childCount(); ++i) {
         if (form->child(i)->role() == QAccessible::StaticText)
@@ -254,7 +294,7 @@ void TstLabelAccessibility::aLabelThatLeavesTakesItsChildWithIt()
 void TstLabelAccessibility::childrenGoWithTheWindow()
 {
     auto window = test::loadWindow({"DejaVu Sans"});
-    const QAccessible::Id tag = QAccessible::uniqueId(tagOfRow(*window, 1));
+    const QAccessible::Id tag = QAccessible::uniqueId(itemOfRow(*window, 1));
     QVERIFY(QAccessible::accessibleInterface(tag));
     window.reset();
     QVERIFY(!QAccessible::accessibleInterface(tag));

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -79,8 +80,11 @@ QList<std::pair<QString, QString>> controlsInOrder()
     return controls;
 }
 
+// The bars of the window's own scrolling are the wheel's, not Tab's.
 bool isWorkable(const QWidget *widget)
 {
+    if (qobject_cast<const QScrollBar *>(widget))
+        return false;
     return qobject_cast<const QAbstractSlider *>(widget) ||
            qobject_cast<const QAbstractSpinBox *>(widget) ||
            qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget);

@@ -606,10 +606,10 @@ void TstTypeRows::hasTheFeaturesSetNarrows()
     QCOMPARE(shownCaptions(*window), shown);
     verifyRows(*window, kDescribedPitch);
     QCOMPARE(control<QLabel>(*window, "noMatch")->isVisible(), shown.isEmpty());
-    // Assistive technology sees the shown rows alone: a tag and a sample each.
+    // Assistive technology sees the shown rows alone, one item each.
     QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window->picHolder);
     QVERIFY(rows);
-    QCOMPARE(rows->childCount(), 2 * int(shown.size()));
+    QCOMPARE(rows->childCount(), int(shown.size()));
 }
 
 // The program's painter outlives a window; the next one starts from nothing set.

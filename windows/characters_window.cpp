@@ -1,5 +1,7 @@
 #include "windows/characters_window.h"
 
+#include "platform/window_placement.h"
+
 #include "windows/character_grid.h"
 #include "windows/unicode_facts.h"
 
@@ -516,8 +518,10 @@ CharactersWindow *showCharacters(QWidget *mainWindow, typeset::SamplePainter &en
 {
     auto *window = mainWindow->findChild<CharactersWindow *>(QStringLiteral("characters"),
                                                              Qt::FindDirectChildrenOnly);
-    if (!window)
+    if (!window) {
         window = new CharactersWindow(mainWindow, engine);
+        platform::placeBeside(window, mainWindow);
+    }
     window->showFamily(family, style);
     window->show();
     window->raise();

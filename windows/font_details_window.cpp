@@ -1,5 +1,6 @@
 #include "windows/font_details_window.h"
 
+#include "platform/window_placement.h"
 #include "typeset/sample_painter.h"
 
 #include <QFormLayout>
@@ -338,6 +339,7 @@ FontDetailsWindow *showFontDetails(QWidget *mainWindow, typeset::SamplePainter &
     }
     auto *window = new FontDetailsWindow(
         mainWindow, engine, typeset::readFamilyDetails(engine.families(), family), sampleText);
+    platform::placeBeside(window, mainWindow);
     window->show();
     return window;
 }

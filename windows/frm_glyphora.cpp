@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "platform/window_placement.h"
 #include "rows/current_row.h"
 #include "rows/font_rows.h"
 #include "rows/row_actions.h"
@@ -417,11 +418,7 @@ void FrmGlyphora::showTypePanel()
                 [this] { sample_->setTypeSettings(typePanel_->settings()); });
         // Beside the list, where it hides no row, when the screen has room for it.
         typePanel_->adjustSize();
-        const QRect frame = frameGeometry();
-        const QRect room = screen() ? screen()->availableGeometry() : QRect();
-        const QPoint beside(frame.right() + 8, frame.top());
-        if (room.contains(QRect(beside, typePanel_->frameSize())))
-            typePanel_->move(beside);
+        platform::placeBeside(typePanel_, this);
     }
     typePanel_->show();
     typePanel_->raise();
