@@ -63,6 +63,8 @@ public:
         if (t != QAccessible::Description)
             return {};
         QStringList said;
+        if (host && host->focusLabel() == l)
+            said << host->focusNews();
         if (l->hasOwnFont()) {
             said << l->caption();
             if (l->fontBold())

@@ -208,6 +208,8 @@ void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasV
 void LabelHost::setFocusLabels(const Label *focus, const Label *partner)
 {
     const QRect before = focusFrame();
+    if (focus != focusLabels_[0])
+        focusNews_.clear();
     focusLabels_[0] = focus;
     focusLabels_[1] = focus ? partner : nullptr;
     const QRect after = focusFrame();

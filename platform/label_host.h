@@ -154,6 +154,10 @@ public:
     // host takes the focus with it.
     void setFocusLabels(const Label *focus, const Label *partner = nullptr);
     const Label *focusLabel() const { return focusLabels_[0]; }
+    // What a screen reader is to hear of the focus at once, such as what a
+    // command just did to it: said first of the focus label until the focus moves.
+    void setFocusNews(const QString &news) { focusNews_ = news; }
+    const QString &focusNews() const { return focusNews_; }
     // Around the focus labels that show, in content coordinates; empty for none.
     QRect focusFrame() const;
 
@@ -185,6 +189,7 @@ private:
     float tallestLabel_ = 0;
     mutable int paintedLabels_ = 0;
     const Label *focusLabels_[2] = {nullptr, nullptr};
+    QString focusNews_;
     mutable std::vector<int> shownPlaces_;
     mutable bool shownPlacesValid_ = false;
     mutable std::vector<Item> shownItems_;

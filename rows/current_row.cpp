@@ -140,6 +140,21 @@ void CurrentRow::listFocused()
         announce();
 }
 
+bool CurrentRow::say(const QString &words)
+{
+    if (!picHolder_->hasFocus() || !picHolder_->focusLabel())
+        return false;
+    picHolder_->setFocusNews(words);
+    if (!QAccessible::isActive())
+        return true;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(picHolder_);
+    if (QAccessibleInterface *row = list ? list->focusChild() : nullptr) {
+        QAccessibleEvent event(row, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
+}
+
 void CurrentRow::announce()
 {
     if (!QAccessible::isActive() || !picHolder_->hasFocus())

@@ -245,8 +245,9 @@ void FontRows::sizeChanged()
 
 void FontRows::showSize()
 {
-    d->controls.txtPreviewtext->setAccessibleDescription(
-        tr("Sample size %1 pt").arg(QLocale().toString(d->sample.size())));
+    const QString size = tr("Sample size %1 pt").arg(QLocale().toString(d->sample.size()));
+    d->controls.txtPreviewtext->setAccessibleDescription(size);
+    d->current.say(size);
     d->flashSize();
 }
 
@@ -310,6 +311,9 @@ void FontRows::setShortlisted(const QString &family, bool on)
     d->shortlist.set(family, on);
     d->table.repaintTags(family);
     d->narrowing.shortlistChanged();
+    const QString done = on ? tr("Added to the shortlist") : tr("Removed from the shortlist");
+    if (!d->current.say(done) && d->controls.txtPreviewtext->hasFocus())
+        d->controls.txtPreviewtext->setAccessibleDescription(done);
 }
 
 bool FontRows::listKey(const QKeyEvent &key)

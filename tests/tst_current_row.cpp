@@ -118,6 +118,8 @@ private slots:
     void aHiddenFirstRowGivesWayToTheNextShown_data();
     void aHiddenFirstRowGivesWayToTheNextShown();
     void controlDPutsTheCurrentRowOnTheShortlist();
+    void commandsAreHeardOnTheCurrentRow_data();
+    void commandsAreHeardOnTheCurrentRow();
 
 private:
     QTemporaryDir config_;
@@ -432,6 +434,51 @@ void TstCurrentRow::controlDPutsTheCurrentRowOnTheShortlist()
     remove->trigger();
     menu->close();
     QVERIFY(!window->fontRows().isShortlisted(QStringLiteral("DejaVu Serif")));
+}
+
+void TstCurrentRow::commandsAreHeardOnTheCurrentRow_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("box");
+    const QString text = QStringLiteral("type your sample text here");
+    QTest::newRow("added") << "Alt+Down Ctrl+D"
+                           << "Added to the shortlist, " + text + ", On the shortlist" << QString();
+    QTest::newRow("removed") << "Alt+Down Ctrl+D Ctrl+D"
+                             << "Removed from the shortlist, " + text << QString();
+    QTest::newRow("larger") << "Alt+Down Ctrl++"
+                            << "Sample size 14 pt, " + text << "Sample size 14 pt";
+    QTest::newRow("smaller, twice") << "Alt+Down Ctrl+- Ctrl+-"
+                                    << "Sample size 10 pt, " + text << "Sample size 10 pt";
+    // The news is of the row it was said of, and of nothing after it.
+    QTest::newRow("then a step on") << "Alt+Down Ctrl+D Down" << text << QString();
+    QTest::newRow("then back to the box and down again")
+        << "Alt+Down Ctrl++ Escape Alt+Down" << text << "Sample size 14 pt";
+    // From the sample box, the box says it.
+    QTest::newRow("from the sample box") << "Ctrl+D" << QString() << "Added to the shortlist";
+}
+
+// Ctrl+D and a size step change nothing a listener would notice on the row they
+// act on: each is said first of the current row, which is told to have changed,
+// while the list has the focus; the sample box says it while it has the focus.
+void TstCurrentRow::commandsAreHeardOnTheCurrentRow()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, row);
+    QFETCH(QString, box);
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                  QStringLiteral("/shortlist.txt"));
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif", "FreeMono"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    press(window.get(), keysOf(keys));
+    QAccessibleInterface *current = rowsOf(*window)->focusChild();
+    if (!row.isEmpty()) {
+        QVERIFY(current && current->state().focused);
+        QCOMPARE(current->text(QAccessible::Description), row);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->txtPreviewtext)
+                 ->text(QAccessible::Description),
+             box);
 }
 
 QTEST_MAIN(TstCurrentRow)
