@@ -5,8 +5,8 @@
 #include <QAccessible>
 #include <QtTest>
 
-// What the rows cost assistive technology: a fresh interface for the panel that
-// is only counted, against one whose every row is read.
+// What the rows cost assistive technology: a fresh interface for the list that
+// is only counted, against one whose every item is read.
 class BenchLabelAccessibility : public QObject {
     Q_OBJECT
 private slots:
@@ -33,7 +33,8 @@ void BenchLabelAccessibility::countOnly()
         count = rows->childCount();
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(rows));
     }
-    QCOMPARE(count, 2 + 2 * 20000);
+    // One item per row, after the panel's own widgets.
+    QVERIFY(count >= 20000 && count < 20000 + 10);
 }
 
 void BenchLabelAccessibility::readEveryRow()

@@ -53,7 +53,7 @@ int clampInto(int position, int length, int start, int room)
 
 } // namespace
 
-void placeBeside(QWidget *window, const QWidget *beside)
+void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
 {
     const Room room = roomBeside(beside);
     const QSize frame = fitInto(window, room);
@@ -63,9 +63,17 @@ void placeBeside(QWidget *window, const QWidget *beside)
     int left = main.right() + 1 + kGap;
     if (left + frame.width() > available.right() + 1) {
         left = main.left() - kGap - frame.width();
-        if (left < available.left())
-            left = clampInto(main.right() + 1 - frame.width(), frame.width(), available.left(),
-                             available.width());
+        if (left < available.left()) {
+            const int clear = beside ? beside->geometry().left() + keepClear : available.left();
+            const int margins = frame.width() - window->width();
+            const int width = available.right() + 1 - clear - margins;
+            if (keepClear > 0 && width >= window->minimumSizeHint().width() &&
+                width < window->width())
+                window->resize(width, window->height());
+            const int frameWidth = window->width() + margins;
+            left = clampInto(std::max(main.right() + 1 - frameWidth, clear), frameWidth,
+                             available.left(), available.width());
+        }
     }
     window->move(left, top);
 }

@@ -7,9 +7,10 @@ namespace platform {
 // Fits a window that is about to show to the available geometry of the screen
 // `beside` is on, frame and all, and places it beside that window: after its
 // right edge where there is room, else before its left edge, else over its
-// right-hand part, where it hides the least of a list's names. What is taller
-// than the room scrolls inside the window, which is the window's to arrange.
-void placeBeside(QWidget *window, const QWidget *beside);
+// right-hand part, made narrower where it can be so as to leave the first
+// `keepClear` pixels of `beside` uncovered, where a list's names are. What is
+// larger than the room scrolls inside the window, which is the window's to arrange.
+void placeBeside(QWidget *window, const QWidget *beside, int keepClear = 0);
 
 // The same for a dialog that opens over `parent`: centred on it, and moved and
 // made smaller as needed to stay whole on its screen.

@@ -1,6 +1,7 @@
 #include "samples/type_panel.h"
 
 #include "model/sample_state.h"
+#include "platform/label_accessibility.h"
 #include "platform/widget_accessibility.h"
 
 #include <QCheckBox>
@@ -74,6 +75,9 @@ QString defaultText()
 TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
 {
     setObjectName(QStringLiteral("typePanel"));
+    // Its captions name its combo box and its sliders say "Default" only
+    // through the program's own accessible interfaces.
+    platform::installLabelAccessibility();
     setWindowTitle(tr("Type Settings"));
 
     // Made in the order Tab visits them, which is the order they are shown.

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace platform;
@@ -62,6 +63,8 @@ private slots:
     void controlsAreInScreenOrder();
     void findNamesItsButtonAndSaysItsCount();
     void childrenGoWithTheWindow();
+    void stripsAreThereOnlyWhileTheyShow_data();
+    void stripsAreThereOnlyWhileTheyShow();
 };
 
 void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
@@ -367,6 +370,77 @@ void TstLabelAccessibility::findNamesItsButtonAndSaysItsCount()
     QCOMPARE(field->text(QAccessible::Description), QStringLiteral("2 of 2"));
     QTest::keyClicks(find, QStringLiteral("x"));
     QCOMPARE(field->text(QAccessible::Description), QStringLiteral("No match"));
+}
+
+// A step as a person takes it: keys to the focus ("Ctrl+F"), text typed
+// ("type zzz"), a click on a control by its name ("click closeNote"), or a note
+// for the note strip ("note").
+void perform(windows::FrmGlyphora &window, const QString &step)
+{
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    if (step.startsWith(QLatin1String("type ")))
+        QTest::keyClicks(focus, step.mid(5));
+    else if (step.startsWith(QLatin1String("click ")))
+        QTest::mouseClick(test::control<QAbstractButton>(window, step.mid(6)), Qt::LeftButton);
+    else if (step == QLatin1String("note"))
+        window.showNotes({QStringLiteral("1 file in /tmp was not a font")});
+    else
+        QTest::keySequence(focus, QKeySequence(step));
+}
+
+// The window's children as assistive technology has them, by object name.
+QStringList childNames(QAccessibleInterface *form)
+{
+    QStringList names;
+    for (int i = 0; i < form->childCount(); ++i) {
+        if (const QObject *object = form->child(i)->object())
+            names << object->objectName();
+    }
+    return names;
+}
+
+void TstLabelAccessibility::stripsAreThereOnlyWhileTheyShow_data()
+{
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("showing");
+    QTest::addColumn<QStringList>("hiding");
+    QTest::newRow("find") << "findField"
+                          << "Find" << QStringList{"Ctrl+F"} << QStringList{"Escape"};
+    QTest::newRow("show only") << "showOnlyBar"
+                               << "" << QStringList{"Ctrl+L"} << QStringList{"click showOnlyClose"};
+    QTest::newRow("note") << "noteStrip"
+                          << "" << QStringList{"note"} << QStringList{"click closeNote"};
+    QTest::newRow("no font matches")
+        << "noMatch"
+        << "No font matches" << QStringList{"Ctrl+F", "click findNarrows", "Ctrl+F", "type zzz"}
+        << QStringList{"Ctrl+A", "Backspace"};
+}
+
+void TstLabelAccessibility::stripsAreThereOnlyWhileTheyShow()
+{
+    QFETCH(QString, strip);
+    QFETCH(QString, name);
+    QFETCH(QStringList, showing);
+    QFETCH(QStringList, hiding);
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.get());
+    const auto *widget = test::control<QWidget>(*window, strip);
+    QVERIFY(!widget->isVisible());
+    QVERIFY(!childNames(form).contains(strip));
+    for (const QString &step : showing)
+        perform(*window, step);
+    QVERIFY(widget->isVisible());
+    QVERIFY(childNames(form).contains(strip));
+    const int at = int(childNames(form).indexOf(strip));
+    QCOMPARE(form->indexOfChild(form->child(at)), at);
+    if (!name.isEmpty())
+        QCOMPARE(form->child(at)->text(QAccessible::Name), name);
+    for (const QString &step : hiding)
+        perform(*window, step);
+    QVERIFY(!widget->isVisible());
+    QVERIFY(!childNames(form).contains(strip));
 }
 
 QTEST_MAIN(TstLabelAccessibility)

@@ -1,9 +1,12 @@
 #include "samples/type_panel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
@@ -34,6 +37,9 @@ private slots:
     void everyControlIsNamedForItsCaption_data();
     void everyControlIsNamedForItsCaption();
     void tabVisitsEveryControlInOrder();
+    void aScreenReaderHearsCaptionsAndValues_data();
+    void aScreenReaderHearsCaptionsAndValues();
+    void theControlsScrollOnAShortScreen();
 };
 
 namespace {
@@ -396,6 +402,85 @@ void TstTypePanel::tabVisitsEveryControlInOrder()
         QVERIFY(focus);
     } while (focus != first && visited.size() <= expected.size());
     QCOMPARE(visited, expected);
+}
+
+void TstTypePanel::aScreenReaderHearsCaptionsAndValues_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("the window") << "typePanel" << QStringList{} << QAccessible::Dialog
+                                << "Type Settings"
+                                << "";
+    QTest::newRow("a combo box") << "stylisticSet" << QStringList{} << QAccessible::ComboBox
+                                 << "Stylistic set"
+                                 << "None";
+    QTest::newRow("a combo box set") << "stylisticSet" << QStringList{"stylisticSet Down"}
+                                     << QAccessible::ComboBox << "Stylistic set"
+                                     << "Set 1 (ss01)";
+    QTest::newRow("a slider at rest")
+        << "wdthSlider" << QStringList{} << QAccessible::Slider << "Width"
+        << "Default";
+    QTest::newRow("a slider moved")
+        << "wghtSlider" << QStringList{"wghtSlider PgUp"} << QAccessible::Slider << "Weight"
+        << "500";
+    QTest::newRow("a slider put back")
+        << "wghtSlider" << QStringList{"wghtSlider PgUp", "wghtDefault Space"}
+        << QAccessible::Slider << "Weight"
+        << "Default";
+    QTest::newRow("a slider after Reset")
+        << "opszSlider" << QStringList{"opszSlider PgUp", "reset Space"} << QAccessible::Slider
+        << "Optical size"
+        << "Default";
+    QTest::newRow("a Default button")
+        << "slntDefault" << QStringList{} << QAccessible::Button << "Slant: Default"
+        << "";
+}
+
+// Named by their captions, never by what they show, and a slider left to the
+// faces says so rather than the number it rests on.
+void TstTypePanel::aScreenReaderHearsCaptionsAndValues()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, steps);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    Fixture f;
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(u' ');
+        QTest::keyClick(f.find<QWidget>(parts[0]), QKeySequence(parts[1])[0].key());
+    }
+    QWidget *widget = control == "typePanel" ? &f.panel : f.find<QWidget>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Value), value);
+}
+
+// On a screen shorter than the controls the window is kept short, and the
+// controls scroll inside it: the last of them can still be reached.
+void TstTypePanel::theControlsScrollOnAShortScreen()
+{
+    Fixture f;
+    const QSize wanted = f.panel.sizeHint();
+    QVERIFY(wanted.height() > 300);
+    QVERIFY(f.panel.minimumSizeHint().height() < 200);
+    f.panel.resize(wanted.width(), 200);
+    f.panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+    auto *reset = f.find<QPushButton>(QStringLiteral("reset"));
+    auto *area = f.find<QScrollArea>(QStringLiteral("typeScroll"));
+    QVERIFY(!area->viewport()->rect().contains(reset->mapTo(area->viewport(), QPoint())));
+    auto *before = f.find<QWidget>(QStringLiteral("stylisticSet"));
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(reset->hasFocus());
+    QVERIFY(area->viewport()->rect().contains(
+        QRect(reset->mapTo(area->viewport(), QPoint()), reset->size())));
 }
 
 QTEST_MAIN(TstTypePanel)

@@ -3,6 +3,7 @@
 #include "platform/window_placement.h"
 
 #include "windows/character_grid.h"
+#include "windows/frm_glyphora.h"
 #include "windows/unicode_facts.h"
 
 #include <QAction>
@@ -520,7 +521,7 @@ CharactersWindow *showCharacters(QWidget *mainWindow, typeset::SamplePainter &en
                                                              Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new CharactersWindow(mainWindow, engine);
-        platform::placeBeside(window, mainWindow);
+        platform::placeBeside(window, mainWindow, namesWidth(mainWindow));
     }
     window->showFamily(family, style);
     window->show();

@@ -2,6 +2,7 @@
 
 #include "platform/window_placement.h"
 #include "typeset/sample_painter.h"
+#include "windows/frm_glyphora.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -339,7 +340,7 @@ FontDetailsWindow *showFontDetails(QWidget *mainWindow, typeset::SamplePainter &
     }
     auto *window = new FontDetailsWindow(
         mainWindow, engine, typeset::readFamilyDetails(engine.families(), family), sampleText);
-    platform::placeBeside(window, mainWindow);
+    platform::placeBeside(window, mainWindow, namesWidth(mainWindow));
     window->show();
     return window;
 }

@@ -418,7 +418,7 @@ void FrmGlyphora::showTypePanel()
                 [this] { sample_->setTypeSettings(typePanel_->settings()); });
         // Beside the list, where it hides no row, when the screen has room for it.
         typePanel_->adjustSize();
-        platform::placeBeside(typePanel_, this);
+        platform::placeBeside(typePanel_, this, namesWidth(this));
     }
     typePanel_->show();
     typePanel_->raise();
@@ -428,6 +428,15 @@ void FrmGlyphora::showTypePanel()
 void FrmGlyphora::vScrollChange()
 {
     rows_->scroller().adjustScrolls();
+}
+
+int namesWidth(const QWidget *mainWindow)
+{
+    const auto *main = dynamic_cast<const FrmGlyphora *>(mainWindow);
+    if (!main)
+        return 0;
+    const Label &tag = (*main->lblFontLabel)[0];
+    return main->picHolder->mapTo(main, QPoint(tag.pixelRect().right() + 1, 0)).x();
 }
 
 } // namespace windows

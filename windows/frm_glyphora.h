@@ -38,6 +38,10 @@ class SamplePainter;
 
 namespace windows {
 
+// How far from the main window's left edge its font names reach: what a window
+// opened beside it keeps clear where it can. 0 for any other widget.
+int namesWidth(const QWidget *mainWindow);
+
 class FrmGlyphoraSplash;
 class NoteStrip;
 
