@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include "platform/label.h"
 #include "platform/picture_box.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@ class BenchLabelAccessibility : public QObject {
 private slots:
     void initTestCase();
     void countOnly();
+    void countAfterAChange();
     void readEveryRow();
     void cleanupTestCase();
 
@@ -35,6 +37,26 @@ void BenchLabelAccessibility::countOnly()
     }
     // One item per row, after the panel's own widgets.
     QVERIFY(count >= 20000 && count < 20000 + 10);
+}
+
+// A row shown or hidden, as narrowing does, makes the children be worked out
+// again the next time they are counted.
+void BenchLabelAccessibility::countAfterAChange()
+{
+    platform::Label &tag = (*window_->lblFontLabel)[1];
+    platform::Label &sample = (*window_->lblFontItem)[1];
+    int count = 0;
+    QBENCHMARK
+    {
+        tag.setVisible(false);
+        sample.setVisible(false);
+        tag.setVisible(true);
+        sample.setVisible(true);
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window_->picHolder);
+        count = rows->childCount();
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(rows));
+    }
+    QVERIFY(count >= 20000);
 }
 
 void BenchLabelAccessibility::readEveryRow()

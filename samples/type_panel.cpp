@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -105,9 +106,10 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
 
     // Wide enough for any value, so the sliders keep their length as they move.
     const QFontMetrics metrics = fontMetrics();
-    const int valueWidth = std::max({metrics.horizontalAdvance(defaultText()),
-                                     metrics.horizontalAdvance(QStringLiteral("1000")),
-                                     metrics.horizontalAdvance(QStringLiteral("-90"))});
+    const int valueWidth =
+        std::max({metrics.horizontalAdvance(defaultText()),
+                  metrics.horizontalAdvance(tr("Held at %1").arg(QLocale().toString(1000.5))),
+                  metrics.horizontalAdvance(tr("%1, some held").arg(1000))});
     axes_.reserve(typeset::axisNames().size());
     for (const typeset::SettingName &name : typeset::axisNames()) {
         const AxisRange &range = rangeOf(name.tag);
@@ -249,9 +251,41 @@ void TypePanel::keyPressEvent(QKeyEvent *event)
 void TypePanel::moveAxis(AxisRow &axis)
 {
     axis.set = true;
-    axis.value->setText(QString::number(axis.slider->value()));
-    axis.slider->setValueText(QString());
+    const QString shown = shownValue(axis);
+    axis.value->setText(shown);
+    axis.slider->setValueText(shown == QString::number(axis.slider->value()) ? QString() : shown);
     emit settingsChanged();
+}
+
+QString TypePanel::shownValue(const AxisRow &axis) const
+{
+    const int value = axis.slider->value();
+    std::vector<double> drawnAt;
+    for (const AxisReach &reach : inView_) {
+        if (reach.tag == axis.tag)
+            drawnAt.push_back(std::clamp(double(value), reach.minimum, reach.maximum));
+    }
+    const auto held = [value](double at) { return at != double(value); };
+    if (std::none_of(drawnAt.begin(), drawnAt.end(), held))
+        return QString::number(value);
+    const bool together = std::all_of(drawnAt.begin(), drawnAt.end(),
+                                      [&](double at) { return at == drawnAt.front(); });
+    if (together)
+        return tr("Held at %1").arg(QLocale().toString(drawnAt.front(), 'g', 6));
+    return tr("%1, some held").arg(value);
+}
+
+void TypePanel::setFacesInView(std::vector<AxisReach> reaches)
+{
+    inView_ = std::move(reaches);
+    for (AxisRow &axis : axes_) {
+        if (!axis.set)
+            continue;
+        const QString shown = shownValue(axis);
+        axis.value->setText(shown);
+        axis.slider->setValueText(shown == QString::number(axis.slider->value()) ? QString()
+                                                                                 : shown);
+    }
 }
 
 void TypePanel::putAxisBack(AxisRow &axis)

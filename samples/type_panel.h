@@ -27,6 +27,15 @@ public:
     void setSize(double points);
     // The axes set and the features changed, each sorted by tag.
     typeset::TypeSettings settings() const;
+    // How far an axis reaches in one face the samples in view are drawn in.
+    struct AxisReach {
+        typeset::Tag tag;
+        double minimum;
+        double maximum;
+    };
+    // The reaches of the faces in view, so that a value that some face is held
+    // short of says so; what a slider reads is what those faces are drawn with.
+    void setFacesInView(std::vector<AxisReach> reaches);
     QSize sizeHint() const override;
 
 signals:
@@ -52,6 +61,9 @@ private:
     };
 
     void moveAxis(AxisRow &axis);
+    // The value an axis set to `value` reads as: the number, or the value the
+    // faces in view are held at instead.
+    QString shownValue(const AxisRow &axis) const;
     void putAxisBack(AxisRow &axis);
     void reset();
 
@@ -60,6 +72,7 @@ private:
     std::vector<AxisRow> axes_;
     std::vector<FeatureBox> features_;
     QComboBox *stylisticSet_;
+    std::vector<AxisReach> inView_;
 };
 
 } // namespace samples

@@ -40,7 +40,11 @@ private slots:
     void aScreenReaderHearsCaptionsAndValues_data();
     void aScreenReaderHearsCaptionsAndValues();
     void theControlsScrollOnAShortScreen();
+    void aSliderSaysWhereTheFacesAreHeld_data();
+    void aSliderSaysWhereTheFacesAreHeld();
 };
+
+Q_DECLARE_METATYPE(std::vector<samples::TypePanel::AxisReach>)
 
 namespace {
 
@@ -481,6 +485,58 @@ void TstTypePanel::theControlsScrollOnAShortScreen()
     QVERIFY(reset->hasFocus());
     QVERIFY(area->viewport()->rect().contains(
         QRect(reset->mapTo(area->viewport(), QPoint()), reset->size())));
+}
+
+void TstTypePanel::aSliderSaysWhereTheFacesAreHeld_data()
+{
+    using Reaches = std::vector<TypePanel::AxisReach>;
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Reaches>("inView");
+    QTest::addColumn<QString>("shown");
+    const Tag wght = tagOf("wght");
+    const Tag wdth = tagOf("wdth");
+    QTest::newRow("no face in view") << "wght" << int(Qt::Key_End) << Reaches{} << "1000";
+    QTest::newRow("within the face")
+        << "wght" << int(Qt::Key_PageUp) << Reaches{{wght, 100, 900}} << "500";
+    QTest::newRow("past the face's end")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}} << "Held at 900";
+    QTest::newRow("below the face's start, a fraction")
+        << "wdth" << int(Qt::Key_Home) << Reaches{{wdth, 62.5, 100}} << "Held at 62.5";
+    QTest::newRow("two faces held alike")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}, {wght, 200, 900}}
+        << "Held at 900";
+    QTest::newRow("two faces held apart")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}, {wght, 100, 700}}
+        << "1000, some held";
+    QTest::newRow("one held, one not")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}, {wght, 100, 1000}}
+        << "1000, some held";
+    QTest::newRow("another axis held")
+        << "wght" << int(Qt::Key_End) << Reaches{{wdth, 75, 125}} << "1000";
+    QTest::newRow("left at rest") << "wght" << 0 << Reaches{{wght, 500, 900}} << "Default";
+}
+
+// The Width slider read 60 while the face was drawn at its narrowest, 62.5:
+// a slider now reads what the faces in view are drawn with, or that some are held.
+void TstTypePanel::aSliderSaysWhereTheFacesAreHeld()
+{
+    QFETCH(QString, axis);
+    QFETCH(int, key);
+    QFETCH(std::vector<TypePanel::AxisReach>, inView);
+    QFETCH(QString, shown);
+    for (const bool before : {true, false}) {
+        Fixture f;
+        if (before)
+            f.panel.setFacesInView(inView);
+        auto *slider = f.find<QSlider>(axis + "Slider");
+        if (key)
+            QTest::keyClick(slider, Qt::Key(key));
+        if (!before)
+            f.panel.setFacesInView(inView);
+        QCOMPARE(f.find<QLabel>(axis + "Value")->text(), shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value), shown);
+    }
 }
 
 QTEST_MAIN(TstTypePanel)

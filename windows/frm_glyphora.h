@@ -5,6 +5,7 @@
 #include <memory>
 
 class QAction;
+class QTimer;
 
 namespace platform {
 class CheckBox;
@@ -97,6 +98,9 @@ private:
     // Steps the sample size, and the panel follows.
     void stepSampleSize(int direction);
     void showTypePanel();
+    // Tells Type Settings how far the axes reach in the faces in view, once
+    // those have been drawn.
+    void showFacesInView();
     void showCharacters(const QString &family);
     void showSize();
 
@@ -113,6 +117,7 @@ private:
     int wheelSizing_ = 0;
     // Made the first time it is asked for.
     samples::TypePanel *typePanel_ = nullptr;
+    QTimer *facesInViewTimer_ = nullptr;
 };
 
 } // namespace windows
