@@ -38,6 +38,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
 
@@ -416,6 +417,16 @@ void FrmGlyphora::showTypePanel()
         });
         connect(typePanel_, &samples::TypePanel::settingsChanged, this,
                 [this] { sample_->setTypeSettings(typePanel_->settings()); });
+        // Once the settings or the rows in view settle, the panel learns how far
+        // the faces in view reach.
+        facesInViewTimer_ = new QTimer(this);
+        facesInViewTimer_->setSingleShot(true);
+        facesInViewTimer_->setInterval(50);
+        connect(facesInViewTimer_, &QTimer::timeout, this, &FrmGlyphora::showFacesInView);
+        connect(typePanel_, &samples::TypePanel::settingsChanged, facesInViewTimer_,
+                qOverload<>(&QTimer::start));
+        connect(VScroll, &VScrollBar::changed, facesInViewTimer_, qOverload<>(&QTimer::start));
+        connect(VScroll, &VScrollBar::scrolled, facesInViewTimer_, qOverload<>(&QTimer::start));
         // Beside the list, where it hides no row, when the screen has room for it.
         typePanel_->adjustSize();
         platform::placeBeside(typePanel_, this, namesWidth(this));
@@ -423,6 +434,22 @@ void FrmGlyphora::showTypePanel()
     typePanel_->show();
     typePanel_->raise();
     typePanel_->activateWindow();
+}
+
+void FrmGlyphora::showFacesInView()
+{
+    if (!typePanel_ || !typePanel_->isVisible())
+        return;
+    std::vector<samples::TypePanel::AxisReach> reaches;
+    const typeset::SampleStyle style{sample_->bold(), sample_->italic(), false};
+    for (const Label *label : picHolder->labelsIn(picHolder->exposedContent())) {
+        // The faces in view are drawn, or about to be: reading one costs nothing more.
+        if (!label->hasOwnFont() || !samplePainter_.readAbilities(label->fontName(), style))
+            continue;
+        for (const auto &axis : samplePainter_.axisRanges(label->fontName(), style))
+            reaches.push_back({axis.tag, axis.minimum, axis.maximum});
+    }
+    typePanel_->setFacesInView(std::move(reaches));
 }
 
 void FrmGlyphora::vScrollChange()

@@ -98,8 +98,7 @@ private:
     // Steps the sample size, and the panel follows.
     void stepSampleSize(int direction);
     void showTypePanel();
-    // Tells Type Settings how far the axes reach in the faces in view, once
-    // those have been drawn.
+    // Tells Type Settings how far the axes reach in the faces in view.
     void showFacesInView();
     void showCharacters(const QString &family);
     void showSize();
