@@ -395,7 +395,7 @@ QAccessibleInterface *LabelHostAccessible::childAt(int x, int y) const
     if (!widget()->rect().contains(onSurface))
         return nullptr;
     const QPoint content = onSurface - h->contentOrigin();
-    auto under = h->labelsIn(QRect(content, QSize(1, 1)));
+    const auto under = h->labelsIn(QRect(content, QSize(1, 1)));
     // Between the labels of an item, such as a row's tag and sample, is still the item.
     if (under.empty() && h->isList()) {
         for (const Label *onLine : h->labelsIn(QRect(INT_MIN / 2, content.y(), INT_MAX, 1))) {

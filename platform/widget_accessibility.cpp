@@ -161,12 +161,12 @@ QAccessibleInterface *widgetAccessible(const QString &className, QObject *object
     const bool plain = className == QLatin1String("QWidget");
     if (!plain && className != QLatin1String("QFrame"))
         return nullptr;
-    if (widget->isWindow()) {
-        const Qt::WindowType type = widget->windowType();
-        const bool dialog = type == Qt::Tool || type == Qt::Dialog;
-        return new ShownChildrenAccessible(widget,
-                                           dialog ? QAccessible::Dialog : QAccessible::Window);
-    }
+    // A tool window such as Type Settings is a dialog to a screen reader, not a filler.
+    const Qt::WindowType type = widget->isWindow() ? widget->windowType() : Qt::Widget;
+    if (type == Qt::Tool || type == Qt::Dialog)
+        return new ShownChildrenAccessible(widget, QAccessible::Dialog);
+    if (type == Qt::Window)
+        return new ShownChildrenAccessible(widget, QAccessible::Window);
     return new ShownChildrenAccessible(widget, plain ? QAccessible::Client : QAccessible::Border);
 }
 
