@@ -387,6 +387,24 @@ def case_current_row(s, args):
           f"the current row is described as {current.description!r}")
     s.pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused")
 
+    # What a command does to the current row is heard as news of it.
+    news = []
+
+    def changed(event):
+        # Qt sends the object, not its new description, with the event.
+        if event.source is not None:
+            news.append((event.source.name, event.source.description))
+
+    s.pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-description")
+    for key, words in [("ctrl+d", "Added to the shortlist"), ("ctrl+d", "Removed from the shortlist"),
+                       ("ctrl+plus", "Sample size 14 pt")]:
+        s.xdotool("key", key)
+        wait_for(f"{words!r} to be heard of {names[1]!r}",
+                 lambda: pump() or any(name == names[1] and said.startswith(words)
+                                       for name, said in news),
+                 detail=lambda: news)
+    s.pyatspi.Registry.deregisterEventListener(changed, "object:property-change:accessible-description")
+
 
 def x_geometry(window_id):
     info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True,
@@ -511,6 +529,9 @@ def main():
     os.makedirs(args.artifacts, exist_ok=True)
     environment = {}
     config = tempfile.TemporaryDirectory(prefix="glyphora-qt6ct-")
+    if args.case == "current_row":
+        # Ctrl+D writes the shortlist: a folder of the case's own, not the user's.
+        environment = {"XDG_CONFIG_HOME": config.name}
     if args.case in ("desktop_font", "desktop_scale"):
         os.makedirs(os.path.join(config.name, "qt6ct"))
         with open(os.path.join(config.name, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as conf:
