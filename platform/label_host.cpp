@@ -28,24 +28,32 @@ const std::vector<int> &LabelHost::shownPlaces() const
     return shownPlaces_;
 }
 
+// One pass over the labels, reading only what walking them reads anyway (their
+// visibility and pixel rectangle), as assistive technology may ask this of a
+// list of tens of thousands of rows after every change.
 const std::vector<LabelHost::Item> &LabelHost::shownItems() const
 {
     if (shownItemsValid_)
         return shownItems_;
     shownItems_.clear();
-    const std::vector<int> &shown = shownPlaces();
-    for (std::size_t i = 0; i < shown.size();) {
-        const float top = labels_[std::size_t(shown[i])]->topTwips();
-        Item item{shown[i], shown[i], shown[i]};
-        bool spoken = false;
-        for (; i < shown.size() && labels_[std::size_t(shown[i])]->topTwips() == top; ++i) {
-            item.last = shown[i];
-            if (!spoken && labels_[std::size_t(shown[i])]->speaksForItem()) {
-                item.speaker = shown[i];
-                spoken = true;
-            }
+    bool spoken = false;
+    int lineTop = 0;
+    for (int place = 0; place < int(labels_.size()); ++place) {
+        const Label &label = *labels_[std::size_t(place)];
+        if (!label.isVisible())
+            continue;
+        const int top = label.pixelRect().top();
+        if (shownItems_.empty() || top != lineTop) {
+            shownItems_.push_back({place, place, place});
+            lineTop = top;
+            spoken = false;
         }
-        shownItems_.push_back(item);
+        Item &item = shownItems_.back();
+        item.last = place;
+        if (!spoken && label.speaksForItem()) {
+            item.speaker = place;
+            spoken = true;
+        }
     }
     shownItemsValid_ = true;
     return shownItems_;

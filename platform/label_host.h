@@ -35,8 +35,8 @@ public:
     const std::vector<int> &shownPlaces() const;
 
     // A host that is a list to assistive technology, named `name`, is heard as
-    // items: the shown labels of one line are one item, heard through the one
-    // that speaks for it, or else the first. Empty makes it a plain host again.
+    // items: the shown labels of one line (of one pixel top) are one item, heard
+    // through the one that speaks for it, or else the first. Empty makes it a plain host again.
     void setListName(const QString &name) { listName_ = name; }
     const QString &listName() const { return listName_; }
     bool isList() const { return !listName_.isEmpty(); }
@@ -47,7 +47,7 @@ public:
         int last;
         int speaker;
     };
-    // The items of a list, in order; made from shownPlaces() only when asked.
+    // The items of a list, in order; made only when asked.
     const std::vector<Item> &shownItems() const;
     // The item that the label at this place belongs to, or -1.
     int itemOf(int place) const;
