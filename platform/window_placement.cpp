@@ -35,14 +35,18 @@ Room roomBeside(const QWidget *beside)
     return room;
 }
 
-// Makes the window no larger than the room, and says its frame's size.
+// Makes the window as large as it asks, within its least and the room, and
+// says its frame's size.
 QSize fitInto(QWidget *window, const Room &room)
 {
     const QSize most = room.available.size().shrunkBy(room.frame);
     const QSize wanted = window->size().isValid() && window->testAttribute(Qt::WA_Resized)
                              ? window->size()
                              : window->sizeHint();
-    window->resize(wanted.boundedTo(most).expandedTo(QSize(1, 1)));
+    // Qt's own adjustSize keeps a window to two thirds of the screen, which cut
+    // Type Settings short of its controls where the whole screen had room.
+    window->resize(
+        wanted.expandedTo(window->minimumSizeHint()).boundedTo(most).expandedTo(QSize(1, 1)));
     return window->size().grownBy(room.frame);
 }
 
@@ -71,8 +75,9 @@ void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
                 width < window->width())
                 window->resize(width, window->height());
             const int frameWidth = window->width() + margins;
-            left = clampInto(std::max(main.right() + 1 - frameWidth, clear), frameWidth,
-                             available.left(), available.width());
+            // Just past the names, which leaves the list's scroll bar in reach.
+            const int over = keepClear > 0 ? clear : main.right() + 1 - frameWidth;
+            left = clampInto(over, frameWidth, available.left(), available.width());
         }
     }
     window->move(left, top);

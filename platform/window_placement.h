@@ -6,9 +6,10 @@ namespace platform {
 
 // Fits a window that is about to show to the available geometry of the screen
 // `beside` is on, frame and all, and places it beside that window: after its
-// right edge where there is room, else before its left edge, else over its
-// right-hand part, made narrower where it can be so as to leave the first
-// `keepClear` pixels of `beside` uncovered, where a list's names are. What is
+// right edge where there is room, else before its left edge, else over it just
+// past its first `keepClear` pixels, where a list's names are, made narrower
+// where it can be to leave them uncovered (or over its right-hand part
+// without them). What is
 // larger than the room scrolls inside the window, which is the window's to arrange.
 void placeBeside(QWidget *window, const QWidget *beside, int keepClear = 0);
 

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -199,6 +200,14 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
+}
+
+QSize TypePanel::minimumSizeHint() const
+{
+    const auto *area = findChild<QScrollArea *>(QStringLiteral("typeScroll"));
+    const int bar = area->verticalScrollBar()->sizeHint().width();
+    return {area->widget()->minimumSizeHint().width() + bar + 2 * area->frameWidth(),
+            5 * fontMetrics().height()};
 }
 
 // As large as the controls ask, so that nothing scrolls where there is room.

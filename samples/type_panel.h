@@ -37,6 +37,8 @@ public:
     // short of says so; what a slider reads is what those faces are drawn with.
     void setFacesInView(std::vector<AxisReach> reaches);
     QSize sizeHint() const override;
+    // As narrow as the controls go without scrolling sideways; a few lines high.
+    QSize minimumSizeHint() const override;
 
 signals:
     void sizeChanged(double points);

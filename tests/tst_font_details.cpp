@@ -599,12 +599,15 @@ void TstFontDetails::everyWindowFitsTheScreen()
     const QRect names = QRect(
         main->picHolder->mapToGlobal(QPoint()),
         QSize(main->lblFontLabel->firstRow()->pixelRect().right() + 1, main->picHolder->height()));
-    QRect frame, minimum;
+    QRect frame;
+    QSize least, narrowest;
     const auto measure = [&](QWidget *opened) {
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         frame = opened->frameGeometry();
-        minimum = QRect(QPoint(), opened->minimumSizeHint());
+        // What its layout lets it shrink to, and what it asks for at least.
+        least = opened->minimumSize();
+        narrowest = opened->minimumSizeHint();
     };
     if (window == "colorDialog") {
         QTimer::singleShot(0, [&] {
@@ -626,9 +629,9 @@ void TstFontDetails::everyWindowFitsTheScreen()
                                                   .arg(frame.height())
                                                   .arg(room.width())
                                                   .arg(room.height())));
-    QVERIFY(minimum.width() <= room.width() && minimum.height() <= room.height());
+    QVERIFY(least.width() <= room.width() && least.height() <= room.height());
     // Unless it cannot be made narrow enough to leave them clear.
-    if (window != "colorDialog" && minimum.width() < room.right() - names.right() - 20)
+    if (window != "colorDialog" && narrowest.width() < room.right() - names.right() - 20)
         QVERIFY(!frame.intersects(names));
 }
 

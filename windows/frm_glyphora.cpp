@@ -428,7 +428,6 @@ void FrmGlyphora::showTypePanel()
         connect(VScroll, &VScrollBar::changed, facesInViewTimer_, qOverload<>(&QTimer::start));
         connect(VScroll, &VScrollBar::scrolled, facesInViewTimer_, qOverload<>(&QTimer::start));
         // Beside the list, where it hides no row, when the screen has room for it.
-        typePanel_->adjustSize();
         platform::placeBeside(typePanel_, this, namesWidth(this));
     }
     typePanel_->show();
