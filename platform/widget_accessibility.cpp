@@ -109,12 +109,16 @@ public:
 
     WordedSlider *slider() const { return static_cast<WordedSlider *>(widget()); }
 
+    // The words are its value, and its description too: Qt on Linux sends a
+    // screen reader a slider's number alone, never the text of its value.
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Value)
-            return QAccessibleWidget::text(t);
         const QString words = slider()->valueText();
-        return words.isEmpty() ? QString::number(slider()->value()) : words;
+        if (t == QAccessible::Value)
+            return words.isEmpty() ? QString::number(slider()->value()) : words;
+        if (t == QAccessible::Description && slider()->accessibleDescription().isEmpty())
+            return words;
+        return QAccessibleWidget::text(t);
     }
 
     void *interface_cast(QAccessible::InterfaceType t) override
@@ -139,6 +143,8 @@ void WordedSlider::setValueText(const QString &text)
     valueText_ = text;
     QAccessibleValueChangeEvent event(this, value());
     QAccessible::updateAccessibility(&event);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 QString WordedSlider::valueText() const

@@ -463,6 +463,11 @@ void TstTypePanel::aScreenReaderHearsCaptionsAndValues()
     QCOMPARE(accessible->role(), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Value), value);
+    // Where the words are not the number, a screen reader is told them.
+    if (role == QAccessible::Slider)
+        QCOMPARE(accessible->text(QAccessible::Description),
+                 value == QString::number(qobject_cast<QSlider *>(widget)->value()) ? QString()
+                                                                                    : value);
 }
 
 // On a screen shorter than the controls the window is kept short, and the

@@ -474,6 +474,8 @@ def case_desktop_scale(s, args):
     for role, name in [("combo box", "Stylistic set"), ("slider", "Weight"),
                        ("push button", "Weight: Default")]:
         check(s.find(panel_window, role, name), f"Type Settings has no {role} named {name!r}")
+    weight = s.find(panel_window, "slider", "Weight")
+    check(weight.description == "Default", f"the Weight slider says {weight.description!r}")
     s.xdotool("key", "Escape")
     wait_for("Type Settings to close", lambda: x_window_named("^Type Settings$") is None)
     # No window manager gives the focus back once the tool window has gone.
