@@ -260,10 +260,15 @@ void TypePanel::keyPressEvent(QKeyEvent *event)
 void TypePanel::moveAxis(AxisRow &axis)
 {
     axis.set = true;
+    showValue(axis);
+    emit settingsChanged();
+}
+
+void TypePanel::showValue(AxisRow &axis)
+{
     const QString shown = shownValue(axis);
     axis.value->setText(shown);
     axis.slider->setValueText(shown == QString::number(axis.slider->value()) ? QString() : shown);
-    emit settingsChanged();
 }
 
 QString TypePanel::shownValue(const AxisRow &axis) const
@@ -288,12 +293,8 @@ void TypePanel::setFacesInView(std::vector<AxisReach> reaches)
 {
     inView_ = std::move(reaches);
     for (AxisRow &axis : axes_) {
-        if (!axis.set)
-            continue;
-        const QString shown = shownValue(axis);
-        axis.value->setText(shown);
-        axis.slider->setValueText(shown == QString::number(axis.slider->value()) ? QString()
-                                                                                 : shown);
+        if (axis.set)
+            showValue(axis);
     }
 }
 

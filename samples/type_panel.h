@@ -66,6 +66,7 @@ private:
     // The value an axis set to `value` reads as: the number, or the value the
     // faces in view are held at instead.
     QString shownValue(const AxisRow &axis) const;
+    void showValue(AxisRow &axis);
     void putAxisBack(AxisRow &axis);
     void reset();
 
