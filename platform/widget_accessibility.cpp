@@ -3,7 +3,8 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QLabel>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 

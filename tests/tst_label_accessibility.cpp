@@ -402,33 +402,42 @@ QStringList childNames(QAccessibleInterface *form)
 void TstLabelAccessibility::stripsAreThereOnlyWhileTheyShow_data()
 {
     QTest::addColumn<QString>("strip");
+    QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("showing");
     QTest::addColumn<QStringList>("hiding");
-    QTest::newRow("find") << "findField"
-                          << "Find" << QStringList{"Ctrl+F"} << QStringList{"Escape"};
-    QTest::newRow("show only") << "showOnlyBar"
-                               << "" << QStringList{"Ctrl+L"} << QStringList{"click showOnlyClose"};
-    QTest::newRow("note") << "noteStrip"
-                          << "" << QStringList{"note"} << QStringList{"click closeNote"};
+    QTest::newRow("find") << "findField" << QString() << "Find" << QStringList{"Ctrl+F"}
+                          << QStringList{"Escape"};
+    QTest::newRow("show only") << "showOnlyBar" << QString() << QString() << QStringList{"Ctrl+L"}
+                               << QStringList{"click showOnlyClose"};
+    QTest::newRow("note") << "noteStrip" << QString() << QString() << QStringList{"note"}
+                          << QStringList{"click closeNote"};
     QTest::newRow("no font matches")
-        << "noMatch"
-        << "No font matches" << QStringList{"Ctrl+F", "click findNarrows", "Ctrl+F", "type zzz"}
+        << "noMatch" << QString() << "No font matches"
+        << QStringList{"Ctrl+F", "click findNarrows", "Ctrl+F", "type zzz"}
         << QStringList{"Ctrl+A", "Backspace"};
+    // Closed with a condition on, the bar stays as a thin strip without its boxes.
+    QTest::newRow("the bar's boxes") << "showConditions"
+                                     << "showOnlyBar" << QString() << QStringList{"Ctrl+L"}
+                                     << QStringList{"click showMonospace", "click showOnlyClose"};
 }
 
 void TstLabelAccessibility::stripsAreThereOnlyWhileTheyShow()
 {
     QFETCH(QString, strip);
+    QFETCH(QString, parent);
     QFETCH(QString, name);
     QFETCH(QStringList, showing);
     QFETCH(QStringList, hiding);
     auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(
+        parent.isEmpty() ? window.get() : test::control<QWidget>(*window, parent));
     const auto *widget = test::control<QWidget>(*window, strip);
     QVERIFY(!widget->isVisible());
-    QVERIFY(!childNames(form).contains(strip));
+    // Inside a strip that is put away, the strip itself is what is not there.
+    if (parent.isEmpty())
+        QVERIFY(!childNames(form).contains(strip));
     for (const QString &step : showing)
         perform(*window, step);
     QVERIFY(widget->isVisible());
