@@ -6,6 +6,7 @@
 #include "windows/installed_fonts.h"
 #include "windows/interface_font.h"
 #include "windows/interface_font_size.h"
+#include "windows/single_instance.h"
 
 #include <QApplication>
 #include <vector>
@@ -19,9 +20,12 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     QStringList files;
     QStringList qtArguments;
+    bool newWindow = false;
     if (const std::optional<int> status =
-            windows::answerCommandLine(arguments, &files, &qtArguments))
+            windows::answerCommandLine(arguments, &files, &qtArguments, &newWindow))
         return *status;
+    // Taken before the application takes it for a window of its own.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
 
     // Qt reads its options from what it is given, so a file named -platform
     // is never taken for one.
@@ -34,6 +38,10 @@ int main(int argc, char *argv[])
     int qtArgc = int(qtArgv.size());
     qtArgv.push_back(nullptr);
     QApplication app(qtArgc, qtArgv.data());
+    windows::SingleInstance channel(
+        windows::singleInstanceSocket(QGuiApplication::platformName(), qtArguments));
+    if (channel.start(newWindow ? QStringList() : files, startupId))
+        return 0;
     windows::useServedInterfaceFamily();
     const windows::CaptionFitting captionFitting;
     // Before the catalogue is read, so the files' families are sorted in with the rest.
@@ -42,5 +50,8 @@ int main(int argc, char *argv[])
     platform::Screen::instance().setCatalogue(std::make_unique<windows::SystemFontCatalogue>());
     auto window = platform::Form::create<windows::FrmGlyphora>();
     window->showNotes(opened.problems);
+    QObject::connect(&channel, &windows::SingleInstance::filesForwarded, window.get(),
+                     &windows::FrmGlyphora::openForwardedFiles);
+    channel.serve();
     return app.exec();
 }

@@ -1,7 +1,8 @@
 // Opens the Characters window (the cmap read, the grid laid out, shown and
 // painted once) and takes scroll steps in its grid, for a large face against
 // DejaVu Sans, and times a name search over the whole of Unicode. Run over the
-// installed fonts; a large face other than Noto Sans CJK JP may be named.
+// installed fonts; a large face other than Noto Sans CJK JP may be named, and
+// without it the figures are skipped.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_characters ["Large Family"]
 #include "typeset/sample_painter.h"
@@ -92,10 +93,13 @@ int main(int argc, char **argv)
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Noto Sans CJK JP");
     const QString dejaVu = QStringLiteral("DejaVu Sans");
     SamplePainter engine(std::make_shared<FontFamilies>());
+    // Noto Sans CJK is 56 MB, which the tests do without: the figures are skipped.
     for (const QString &family : {large, dejaVu})
         if (!engine.families().contains(family)) {
-            std::fprintf(stderr, "%s is not installed\n", qPrintable(family));
-            return 1;
+            std::printf("%s is not installed (Debian's fonts-noto-cjk has Noto Sans CJK JP): "
+                        "skipped\n",
+                        qPrintable(family));
+            return 0;
         }
     QWidget main;
     main.resize(800, 600);

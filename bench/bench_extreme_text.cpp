@@ -48,7 +48,7 @@ void BenchExtremeText::keystroke_data()
     QTest::addColumn<int>("fonts");
     QTest::addColumn<int>("length");
     for (int fonts : {1, 3000}) {
-        for (int length : {20, 32766})
+        for (int length : {20, int(typeset::SamplePainter::mostShaped) - 1})
             QTest::addRow("%d fonts, %d characters", fonts, length) << fonts << length;
     }
 }
@@ -101,7 +101,8 @@ void BenchExtremeText::paste()
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         window->repaint();
     }
-    QCOMPARE(box->text(), text.left(box->maxLength()));
+    QVERIFY(text.startsWith(box->text()));
+    QVERIFY(box->text().size() <= box->mostCharacters());
 }
 
 void BenchExtremeText::lineEditAlone_data()

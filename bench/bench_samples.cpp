@@ -99,9 +99,9 @@ void BenchSamples::keystrokeAfterLongPaste()
 {
     QFETCH(QString, pasted);
     QString text;
-    while (text.size() < window_->txtPreviewtext->maxLength() - 1)
+    while (text.size() < window_->txtPreviewtext->mostCharacters() - 1)
         text += pasted;
-    text.truncate(window_->txtPreviewtext->maxLength() - 1);
+    text.truncate(window_->txtPreviewtext->mostCharacters() - 1);
     window_->txtPreviewtext->setText(text);
     QCoreApplication::processEvents();
     verifyOnlyVisibleSamplesRepaint();

@@ -56,6 +56,10 @@ echo "== Resident memory at idle and after paging through every row"
 QT_QPA_PLATFORM=offscreen $bench/bench_paging memory 2>/dev/null
 under 20000 $bench/bench_paging memory
 
+echo "== Installing a family of four files against opening them, until each row is drawn"
+/usr/bin/python3 tests/fixtures/make_file_fixtures.py $PWD/build/bench/install-fixtures
+QT_QPA_PLATFORM=offscreen $bench/bench_install build/bench/install-fixtures 15 2>/dev/null
+
 echo "== The family query against building its rows, at 20,000 families"
 under 20000 $bench/family_query
 
@@ -87,9 +91,10 @@ echo "== Opening Font Details on 100 and on 20,000 families"
 QT_QPA_PLATFORM=offscreen $bench/bench_font_details $many/100/fonts.conf $many/20000/fonts.conf 2>/dev/null
 
 echo "== Characters: opening and a scroll step for a large face against DejaVu Sans, and a name search"
-large="Noto Sans CJK JP"
-fc-list -q "$large" || large="WenQuanYi Micro Hei"
-QT_QPA_PLATFORM=offscreen $bench/bench_characters "$large" 2>/dev/null
+QT_QPA_PLATFORM=offscreen $bench/bench_characters 2>/dev/null
+
+echo "== Memory at idle and after Characters for the ten largest installed faces in turn"
+bench/characters_memory.sh $bench
 
 echo "== Start-up with 10,000 fonts opened from files, against the same fonts installed (medians of 5)"
 bench/files_startup.sh 10000 5

@@ -16,6 +16,13 @@ public:
     void setSelStart(int start);
     // Selects from the caret on, clamped to the text that follows it.
     void setSelLength(int length);
+    // Holds at most `most` UTF-16 units: what a paste or a key adds past them is
+    // cut at the last grapheme boundary that fits, and the rest of the text stays.
+    void setMostCharacters(int most);
+    int mostCharacters() const { return most_; }
+
+private:
+    int most_ = 32767;
 };
 
 } // namespace platform

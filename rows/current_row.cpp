@@ -19,8 +19,10 @@ CurrentRow::CurrentRow(RowTable &table, RowLayout &layout, platform::PictureBox 
 void CurrentRow::click(const QPoint &point)
 {
     const int row = layout_.rowAt(point);
-    if (row >= 0)
+    if (row >= 0) {
+        offered_ = -1;
         set(row);
+    }
 }
 
 int CurrentRow::shownRowFrom(int from, int steps) const
@@ -54,6 +56,12 @@ int CurrentRow::shownRowFrom(int from, int steps) const
 void CurrentRow::move(int rows)
 {
     layout_.capture();
+    // The key that takes the list to a row found lands on it, not past it.
+    if (takeOffered()) {
+        if (!picHolder_->hasFocus())
+            picHolder_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int current = table_.find(id_);
     const bool wasCurrent = current >= 0 && layout_.isShown(std::size_t(current));
     const int from = wasCurrent ? current : layout_.topRow();
@@ -92,6 +100,7 @@ bool CurrentRow::moveByKey(const QKeyEvent &key, int page)
 int CurrentRow::row()
 {
     layout_.capture();
+    takeOffered();
     const int current = table_.find(id_);
     if (current < 0 || !layout_.isShown(std::size_t(current)))
         set(layout_.topRow(), false);
@@ -130,9 +139,21 @@ void CurrentRow::keepShown()
     set(nearest == current ? -1 : nearest, false);
 }
 
+void CurrentRow::goTo(model::RowId id)
+{
+    layout_.capture();
+    const int row = table_.find(id);
+    if (row < 0 || !layout_.isShown(std::size_t(row)))
+        return;
+    layout_.scrollToRow(row);
+    offer(row);
+}
+
 void CurrentRow::listFocused()
 {
     layout_.capture();
+    if (takeOffered())
+        return;
     const int current = table_.find(id_);
     if (current < 0 || !layout_.isShown(std::size_t(current)))
         set(layout_.topRow(), false);
@@ -152,6 +173,27 @@ bool CurrentRow::say(const QString &words)
         QAccessibleEvent event(row, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
+    return true;
+}
+
+void CurrentRow::offer(int row)
+{
+    offered_ = row < 0 ? -1 : table_.rows()[std::size_t(row)].id;
+    if (picHolder_->hasFocus()) {
+        layout_.capture();
+        takeOffered();
+    }
+}
+
+bool CurrentRow::takeOffered()
+{
+    if (offered_ < 0)
+        return false;
+    const int row = table_.find(offered_);
+    offered_ = -1;
+    if (row < 0 || !layout_.isShown(std::size_t(row)))
+        return false;
+    set(row);
     return true;
 }
 

@@ -40,6 +40,11 @@ public:
     bool say(const QString &words);
     // A current row that narrowing hid gives way to the nearest shown one.
     void keepShown();
+    // A find went to this row, or to none for -1: it is current at once while
+    // the list has the focus, else once the list takes it or a command asks.
+    void offer(int row);
+    // Scrolls the row of `id` to the top, when it shows, and offers it.
+    void goTo(model::RowId id);
 
 private:
     // Makes a row current, or none for -1, and scrolls it into view.
@@ -47,11 +52,14 @@ private:
     // The shown row `steps` away from `from`, stopping at either end.
     int shownRowFrom(int from, int steps) const;
     void announce();
+    // Makes the row offered current, when there is one that still shows.
+    bool takeOffered();
 
     RowTable &table_;
     RowLayout &layout_;
     platform::PictureBox *picHolder_;
     model::RowId id_ = -1;
+    model::RowId offered_ = -1;
 };
 
 } // namespace rows

@@ -1,11 +1,13 @@
 #include "rows/find_field.h"
 
 #include <QAccessible>
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace rows {
@@ -32,11 +34,32 @@ FindField::FindField(QWidget *parent) : QFrame(parent)
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("findResult"));
     result_->setTextFormat(Qt::PlainText);
-    auto *layout = new QHBoxLayout(this);
+    // A match only Show only hides is said on a line of its own, with the
+    // offer to show it, so the field keeps its width.
+    hiddenRow_ = new QWidget(this);
+    hidden_ = new QLabel(hiddenRow_);
+    hidden_->setObjectName(QStringLiteral("findHidden"));
+    hidden_->setTextFormat(Qt::PlainText);
+    auto *offer = new QPushButton(tr("Show All"), hiddenRow_);
+    offer->setObjectName(QStringLiteral("findShowHidden"));
+    connect(offer, &QPushButton::clicked, this, [this] {
+        emit showHidden();
+        edit_->setFocus(Qt::OtherFocusReason);
+    });
+    auto *hiddenLine = new QHBoxLayout(hiddenRow_);
+    hiddenLine->setContentsMargins(0, 0, 0, 0);
+    hiddenLine->addWidget(hidden_);
+    hiddenLine->addWidget(offer);
+    hiddenLine->addStretch(1);
+    hiddenRow_->hide();
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 3, 6, 3);
-    layout->addWidget(edit_, 1);
-    layout->addWidget(result_);
-    layout->addWidget(narrows_);
+    auto *line = new QHBoxLayout;
+    line->addWidget(edit_, 1);
+    line->addWidget(result_);
+    line->addWidget(narrows_);
+    layout->addLayout(line);
+    layout->addWidget(hiddenRow_);
     connect(edit_, &QLineEdit::textEdited, this, &FindField::searched);
     hide();
 }
@@ -65,22 +88,36 @@ void FindField::popUp()
     edit_->selectAll();
 }
 
-void FindField::showResult(int match, int matches)
+void FindField::showResult(int match, int matches, int hidden)
 {
-    result_->setText(matches == 0 ? tr("No match") : tr("%1 of %2").arg(match).arg(matches));
+    const QLocale locale;
+    const bool onlyHidden = matches == 0 && hidden > 0 && !edit_->text().isEmpty();
+    if (matches == 0)
+        result_->setText(tr("No match"));
+    else if (match == 0)
+        result_->setText(matches == 1 ? tr("1 match")
+                                      : tr("%1 matches").arg(locale.toString(matches)));
+    else
+        result_->setText(tr("%1 of %2").arg(match).arg(matches));
+    hidden_->setText(hidden == 1
+                         ? tr("Hidden by Show only: 1 match")
+                         : tr("Hidden by Show only: %1 matches").arg(locale.toString(hidden)));
     // An empty field has nothing to report, nor one that narrows, whose count
-    // shows above the rows; a miss is shown in the field too.
-    result_->setVisible(!edit_->text().isEmpty() && !narrows());
+    // shows above the rows; when the bar hides every match, the line below says so.
+    result_->setVisible(!edit_->text().isEmpty() && !narrows() && !onlyHidden);
+    hiddenRow_->setVisible(onlyHidden);
     // The count is said where the caret is: a screen reader speaks the field's
     // description when it changes.
-    const QString said = result_->isVisibleTo(this) ? result_->text() : QString();
+    const QString said = onlyHidden                   ? hidden_->text()
+                         : result_->isVisibleTo(this) ? result_->text()
+                                                      : QString();
     if (edit_->accessibleDescription() != said) {
         edit_->setAccessibleDescription(said);
         QAccessibleEvent event(edit_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
     QPalette palette = edit_->palette();
-    palette.setBrush(QPalette::Base, matches == 0 && !edit_->text().isEmpty()
+    palette.setBrush(QPalette::Base, matches == 0 && !onlyHidden && !edit_->text().isEmpty()
                                          ? QColor(255, 214, 214)
                                          : this->palette().base());
     edit_->setPalette(palette);
@@ -92,9 +129,16 @@ bool FindField::eventFilter(QObject *watched, QEvent *event)
         return QFrame::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     switch (key->key()) {
+    case Qt::Key_Down:
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        emit toContent();
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (key->modifiers() & Qt::ShiftModifier)
+        if (key->modifiers() & Qt::ControlModifier)
+            emit toContent();
+        else if (key->modifiers() & Qt::ShiftModifier)
             emit previous();
         else
             emit next();

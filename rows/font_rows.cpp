@@ -50,8 +50,7 @@ struct FontRows::Parts {
           layout(table, scroller, controls.picHolder, controls.VScroll, sample),
           narrowing(table, shortlist, sample, engine, showOnlyBar, findField, noMatch, scroller,
                     controls.picHolder),
-          finder(table, layout, narrowing, scroller, findField),
-          current(table, layout, controls.picHolder),
+          finder(table, narrowing, scroller, findField), current(table, layout, controls.picHolder),
           actions(table, layout, current, shortlist, sample, engine, controls.picHolder, window)
     {
     }
@@ -144,6 +143,14 @@ void FontRows::Parts::wire()
         finder.close();
         focusText();
     });
+    QObject::connect(findField, &FindField::toContent, findField,
+                     [this] { controls.picHolder->setFocus(Qt::OtherFocusReason); });
+    // The match is shown as Show All would show it, and gone to.
+    QObject::connect(findField, &FindField::showHidden, findField, [this] {
+        showOnlyBar->clear();
+        finder.find();
+    });
+    finder.wentTo = [this](int row) { current.offer(row); };
     QObject::connect(findField, &FindField::narrowingToggled, findField, [this] { finder.find(); });
     QObject::connect(findField, &FindField::layoutChanged, findField,
                      [this] { scroller.layOutStrips(); });
@@ -176,6 +183,7 @@ void FontRows::Parts::show(const std::vector<bool> &shown, bool asBuilt)
         return;
     }
     current.keepShown();
+    finder.recount();
     updateBar();
     QAccessibleEvent event(controls.picHolder, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);
@@ -217,9 +225,29 @@ void FontRows::addRows(const QList<int> &places)
     d->layout.capture();
     const std::vector<std::size_t> fresh = d->table.add(places, d->layout.pitchTwips());
     d->narrowing.rowsAdded();
-    d->finder.rowsAdded();
     d->layout.rowsAdded(fresh, !d->narrowing.applied().any());
     if (d->narrowing.applied().any())
+        d->narrowing.narrow();
+    d->finder.recount();
+    d->scroller.adjustScrolls();
+}
+
+void FontRows::familiesChanged(const QStringList &changed, const QStringList &gone)
+{
+    d->layout.capture();
+    for (const QStringList *families : {&changed, &gone}) {
+        for (const QString &family : *families)
+            d->engine.forgetFamily(family);
+    }
+    for (const QString &family : changed)
+        d->table.repaintTags(family);
+    d->repaintSamples();
+    bool retired = false;
+    for (const QString &family : gone)
+        retired = d->table.retire(family) || retired;
+    // What narrowing knew of the families is read again: it held their faces.
+    d->narrowing.rowsAdded();
+    if (retired || d->narrowing.applied().any())
         d->narrowing.narrow();
     d->scroller.adjustScrolls();
 }

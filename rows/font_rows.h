@@ -59,6 +59,9 @@ public:
     void listFonts();
     // Rows for families the list took after the rows were built, at these places.
     void addRows(const QList<int> &places);
+    // The faces of these families changed, as when they were installed: their
+    // rows are drawn again. The rows of the families `gone` show no more.
+    void familiesChanged(const QStringList &changed, const QStringList &gone);
 
     void sampleChanged();
     void styleChanged();

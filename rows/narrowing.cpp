@@ -125,9 +125,12 @@ void Narrowing::narrow()
     if (wanted.drawsSample)
         filter_->setSample(sample_.text());
     filter_->setStyle(sample_.bold(), sample_.italic());
-    const bool asBuilt = !wanted.any();
+    // Rows retired would leave gaps where they were built: the rest close up.
+    const bool asBuilt = !wanted.any() && !table_.anyRetired();
     std::vector<bool> shown =
-        asBuilt ? std::vector<bool>(table_.rows().size(), true) : filter_->evaluate(wanted);
+        !wanted.any() ? std::vector<bool>(table_.rows().size(), true) : filter_->evaluate(wanted);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = shown[i] && !table_.rows()[i].retired;
     narrowToShortlist(wanted.shortlisted, shown);
     featuresPending_.clear();
     if (wanted.hasFeatures) {
@@ -152,7 +155,7 @@ void Narrowing::narrow()
 void Narrowing::updateBar(int shown)
 {
     const bool narrowed = applied_.any();
-    showOnlyBar_->setCount(shown, int(table_.rows().size()), int(featuresPending_.size()));
+    showOnlyBar_->setCount(shown, table_.liveCount(), int(featuresPending_.size()));
     showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
     noMatch_->setVisible(narrowed && shown == 0);
     scroller_.layOutStrips();

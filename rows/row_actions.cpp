@@ -176,18 +176,31 @@ void RowActions::popUpRowMenu(const QString &name, const QPoint &globalPos)
     commands_.shortlist->setText(shortlist_.contains(name) ? tr("&Remove from Shortlist")
                                                            : tr("Add to &Shortlist"));
     menu->addAction(commands_.shortlist);
+    if (commands_.install && commands_.remove) {
+        if (commands_.prepare)
+            commands_.prepare(name);
+        // A greyed Remove says why in its tooltip.
+        menu->setToolTipsVisible(true);
+        menu->addSeparator();
+        menu->addAction(commands_.install);
+        if (commands_.installAll && commands_.installAll->isVisible())
+            menu->addAction(commands_.installAll);
+        menu->addAction(commands_.remove);
+    }
     menu->addSeparator();
     menu->addAction(commands_.showOnly);
     menu->addAction(commands_.typeSettings);
     menu->popup(globalPos);
 }
 
-QString RowActions::copyText(const QString &family, CopyForm form) const
+// A file's row of an installed family is named for that family.
+QString RowActions::copyText(const QString &row, CopyForm form) const
 {
+    const QString family = engine_.families().familyName(row);
     if (form == CopyForm::Css)
         return typeset::cssFontFamily(family);
     const std::optional<typeset::FaceChoice> face =
-        engine_.sharedFamilies()->choose(family, sample_.bold(), sample_.italic(), 16);
+        engine_.sharedFamilies()->choose(row, sample_.bold(), sample_.italic(), 16);
     if (!face)
         return {};
     if (form == CopyForm::FilePath)

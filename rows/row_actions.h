@@ -53,7 +53,7 @@ public:
     // The text the clipboard takes for "Copy As", by form, for the current
     // style; empty when the family has no face to name.
     enum class CopyForm { Css, FontconfigPattern, FilePath };
-    QString copyText(const QString &family, CopyForm form) const;
+    QString copyText(const QString &row, CopyForm form) const;
 
 private:
     void popUpRowMenu(const QString &name, const QPoint &globalPos);

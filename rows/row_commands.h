@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class QAction;
 
 namespace rows {
@@ -16,6 +19,11 @@ struct RowCommands {
     QAction *shortlist = nullptr;
     QAction *showOnly = nullptr;
     QAction *typeSettings = nullptr;
+    QAction *install = nullptr;
+    QAction *installAll = nullptr;
+    QAction *remove = nullptr;
+    // Sets the commands' state for the row of this family before its menu shows.
+    std::function<void(const QString &family)> prepare;
 };
 
 } // namespace rows

@@ -3,7 +3,6 @@
 #include "platform/label.h"
 #include "rows/find_field.h"
 #include "rows/narrowing.h"
-#include "rows/row_layout.h"
 #include "rows/row_table.h"
 #include "rows/scroller.h"
 
@@ -11,10 +10,9 @@
 
 namespace rows {
 
-RowFinder::RowFinder(RowTable &table, RowLayout &layout, Narrowing &narrowing, Scroller &scroller,
+RowFinder::RowFinder(RowTable &table, Narrowing &narrowing, Scroller &scroller,
                      FindField *findField)
-    : table_(table), layout_(layout), narrowing_(narrowing), scroller_(scroller),
-      findField_(findField)
+    : table_(table), narrowing_(narrowing), scroller_(scroller), findField_(findField)
 {
 }
 
@@ -29,25 +27,51 @@ void RowFinder::show()
 // found. Keeping only the names that match is a narrowing like any other.
 void RowFinder::find()
 {
-    const QString text = findField_->text();
-    matches_.clear();
     markFound(nullptr);
+    foundId_ = -1;
     if (narrowing_.conditions() != narrowing_.applied())
         narrowing_.narrow();
+    collectMatches(findField_->text());
     if (findField_->narrows()) {
-        const int shown = int(layout_.shownRows().size());
-        findField_->showResult(shown, shown);
+        showCount();
+        if (wentTo)
+            wentTo(-1);
         return;
     }
+    findAgain(1);
+}
+
+void RowFinder::collectMatches(const QString &text)
+{
+    matches_.clear();
+    hiddenMatches_ = 0;
+    if (text.isEmpty())
+        return;
     const std::vector<RowTable::Row> &rows = table_.rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const platform::Label *tag = rows[i].tag;
-        if (tag && !text.isEmpty() && tag->isVisible() &&
-            tag->caption().contains(text, Qt::CaseInsensitive))
+        if (!tag || !tag->caption().contains(text, Qt::CaseInsensitive))
+            continue;
+        if (tag->isVisible())
             matches_.push_back({int(i), tag});
+        else if (rows[i].visible)
+            ++hiddenMatches_;
     }
-    foundRow_ = -1;
-    findAgain(1);
+}
+
+// "3 of 40" while the row found shows; a narrowed list shows its count above the rows.
+void RowFinder::showCount()
+{
+    const int matches = int(matches_.size());
+    if (findField_->narrows()) {
+        findField_->showResult(matches, matches, hiddenMatches_);
+        return;
+    }
+    const int place = table_.find(foundId_);
+    const auto found = std::find_if(matches_.begin(), matches_.end(),
+                                    [place](const FoundRow &row) { return row.place == place; });
+    findField_->showResult(found == matches_.end() ? 0 : int(found - matches_.begin()) + 1, matches,
+                           hiddenMatches_);
 }
 
 // The row a search went to has its tag framed while the field is open.
@@ -64,21 +88,28 @@ void RowFinder::markFound(const platform::Label *tag)
 void RowFinder::findAgain(int direction)
 {
     if (matches_.empty()) {
-        findField_->showResult(0, 0);
+        foundId_ = -1;
+        markFound(nullptr);
+        showCount();
+        if (wentTo)
+            wentTo(-1);
         return;
     }
+    const int from = table_.find(foundId_);
     const auto before = [](const FoundRow &row, int place) { return row.place < place; };
     const auto after = [](int place, const FoundRow &row) { return place < row.place; };
-    auto at = direction > 0 ? std::upper_bound(matches_.begin(), matches_.end(), foundRow_, after)
-                            : std::lower_bound(matches_.begin(), matches_.end(), foundRow_, before);
+    auto at = direction > 0 ? std::upper_bound(matches_.begin(), matches_.end(), from, after)
+                            : std::lower_bound(matches_.begin(), matches_.end(), from, before);
     if (direction > 0)
         at = at == matches_.end() ? matches_.begin() : at;
     else
         at = at == matches_.begin() ? matches_.end() - 1 : at - 1;
-    foundRow_ = at->place;
-    findField_->showResult(int(at - matches_.begin()) + 1, int(matches_.size()));
+    foundId_ = table_.rows()[std::size_t(at->place)].id;
+    showCount();
     scroller_.scrollRowToTop(at->tag->topTwips());
     markFound(findField_->isHidden() ? nullptr : at->tag);
+    if (wentTo)
+        wentTo(at->place);
 }
 
 void RowFinder::close()
@@ -87,10 +118,16 @@ void RowFinder::close()
     scroller_.layOutStrips();
 }
 
-void RowFinder::rowsAdded()
+void RowFinder::recount()
 {
-    matches_.clear();
-    foundRow_ = -1;
+    if (matches_.empty() && hiddenMatches_ == 0 && findField_->text().isEmpty())
+        return;
+    collectMatches(findField_->text());
+    const int place = table_.find(foundId_);
+    const auto found = std::find_if(matches_.begin(), matches_.end(),
+                                    [place](const FoundRow &row) { return row.place == place; });
+    markFound(found == matches_.end() || findField_->isHidden() ? nullptr : found->tag);
+    showCount();
 }
 
 } // namespace rows

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/font_list.h"
+
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -10,7 +13,6 @@ namespace rows {
 
 class FindField;
 class Narrowing;
-class RowLayout;
 class RowTable;
 class Scroller;
 
@@ -18,21 +20,26 @@ class Scroller;
 // or has narrowing keep only those.
 class RowFinder {
 public:
-    RowFinder(RowTable &table, RowLayout &layout, Narrowing &narrowing, Scroller &scroller,
-              FindField *findField);
+    RowFinder(RowTable &table, Narrowing &narrowing, Scroller &scroller, FindField *findField);
 
     void show();
     void find();
     void findAgain(int direction);
     void close();
-    // What it found is by row, and every row past a new one moved.
-    void rowsAdded();
+    // Other rows show, or rows were added: the matches are counted again
+    // among them, and the row found stays found while it shows.
+    void recount();
+
+    // Told the row a search went to, or -1 when it went to none.
+    std::function<void(int row)> wentTo;
 
 private:
     void markFound(const platform::Label *tag);
+    // The rows shown whose names hold the text, and how many more Show only hides.
+    void collectMatches(const QString &text);
+    void showCount();
 
     RowTable &table_;
-    RowLayout &layout_;
     Narrowing &narrowing_;
     Scroller &scroller_;
     FindField *findField_;
@@ -42,8 +49,9 @@ private:
     };
     // The rows whose names hold the find field's text, in order.
     std::vector<FoundRow> matches_;
-    // The place of the row the last search went to.
-    int foundRow_ = -1;
+    int hiddenMatches_ = 0;
+    // The row the last search went to, by id, since rows added move the others.
+    model::RowId foundId_ = -1;
     platform::Label *markedTag_ = nullptr;
 };
 

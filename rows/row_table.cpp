@@ -235,6 +235,20 @@ void RowTable::repaintTags(const QString &family) const
     });
 }
 
+bool RowTable::retire(const QString &family)
+{
+    bool any = false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].retired || this->family(i) != family)
+            continue;
+        rows_[i].retired = true;
+        rows_[i].visible = false;
+        ++retired_;
+        any = true;
+    }
+    return any;
+}
+
 void RowTable::repaintAllTags() const
 {
     lblFontLabel_->forEachRow([](const platform::Label &tag) {

@@ -32,6 +32,8 @@ public:
         int slot;
         // Whether it was built to show.
         bool visible;
+        // Its family is gone, as when its files were removed: it never shows again.
+        bool retired = false;
         // The label that stands for the row: its tag, or its sample without one.
         const platform::Label &any() const { return tag ? *tag : *sample; }
     };
@@ -65,6 +67,11 @@ public:
     void repaintTags(const QString &family) const;
     // Every tag, as when the shortlist changed on disk.
     void repaintAllTags() const;
+    // The rows of this family show no more; false when it has none.
+    bool retire(const QString &family);
+    // How many rows have not been retired.
+    int liveCount() const { return int(rows_.size()) - retired_; }
+    bool anyRetired() const { return retired_ > 0; }
 
 private:
     platform::ListBox *lstFonts_;
@@ -75,6 +82,7 @@ private:
     const model::SampleState &sample_;
     std::vector<Row> rows_;
     int slots_ = 0;
+    int retired_ = 0;
     bool captured_ = false;
 };
 

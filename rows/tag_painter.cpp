@@ -48,15 +48,23 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
     QRect nameRect = rect;
     if (shortlist_ && shortlist_->contains(text.caption))
         nameRect.setLeft(rect.left() + paintShortlistMark(painter, rect, text.font));
+    const bool notInstalled = isNotInstalled && isNotInstalled(text.caption);
+    // Half the tag's height, in logical pixels, so it scales with the screen: a
+    // third of it was 3 or 4 pixels, too small to be told from a stray dot.
+    const int side = std::max(6, int(std::lround(rect.height() * 0.5)));
+    if (notInstalled)
+        nameRect.setRight(rect.right() - side);
     // The whole name: shortening works on its words, not on what fits.
     paintTagCaption(painter, nameRect, text.caption);
-    if (isNotInstalled && isNotInstalled(text.caption)) {
-        const qreal side = std::max(4, rect.height() / 3);
-        const QPointF corner = QRectF(rect).topRight();
+    if (notInstalled) {
+        const QPointF corner = QRectF(rect).topRight() + QPointF(1, 0);
         const QPointF fold[] = {corner - QPointF(side, 0), corner, corner + QPointF(0, side)};
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(text.color);
         painter.drawPolygon(fold, 3);
+        painter.restore();
     }
 }
 

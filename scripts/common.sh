@@ -5,10 +5,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
     libx11-dev libxcb1-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
     pkg-config qt6-qpa-plugins fontconfig fonts-dejavu-core libicu-dev)
 # What the tests need besides: interface fonts whose captions must fit, an X
-# server, tools to look at its windows, the validators for the desktop files,
-# and fontTools to make broken font files.
+# server, tools to look at its windows, the validators for the desktop files
+# and xdg-mime to ask which program opens a font, and fontTools to make broken
+# font files.
 TEST_PACKAGES=(fonts-liberation2 fonts-blankenburg fonts-cantarell fonts-noto-core xvfb xauth
-    x11-utils imagemagick desktop-file-utils appstream python3-fonttools)
+    x11-utils imagemagick desktop-file-utils xdg-utils appstream python3-fonttools)
 # The sample painter's tests: a face for each script and format, and bdftopcf.
 TEST_PACKAGES+=(fonts-dejavu-extra fonts-freefont-ttf fonts-wqy-microhei fonts-urw-base35
     fonts-noto-color-emoji xfonts-utils)

@@ -55,6 +55,10 @@ void TstCommandLine::answersWithoutAWindow_data()
     QTest::newRow("help names the double dash")
         << QStringList{"--help"} << 0 << "(.*\n)*  --  +ends the options[^\n]*\n(.*\n)*"
         << "";
+    QTest::newRow("help names --new-window")
+        << QStringList{"--help"} << 0
+        << "(.*\n)*  --new-window  +opens the FILEs in a window[^\n]*\n(.*\n)*"
+        << "";
     QTest::newRow("a Qt option without its value") << QStringList{"-display"} << 2 << ""
                                                    << "glyphora: [^\n]*'-display'[^\n]*\n";
 }

@@ -96,6 +96,18 @@ void press(QWidget *target, const QList<QKeyCombination> &keys)
                         key.keyboardModifiers());
 }
 
+// Keys as keysOf names them, and "=text" typed where the focus is, with "_" for a space.
+void pressAndType(QWidget *target, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1Char('=')))
+            QTest::keyClicks(target->focusWidget(),
+                             step.mid(1).replace(QLatin1Char('_'), QLatin1Char(' ')));
+        else
+            press(target, keysOf(step));
+    }
+}
+
 } // namespace
 
 class TstCurrentRow : public QObject {
@@ -120,6 +132,10 @@ private slots:
     void controlDPutsTheCurrentRowOnTheShortlist();
     void commandsAreHeardOnTheCurrentRow_data();
     void commandsAreHeardOnTheCurrentRow();
+    void theRowFoundBecomesCurrent_data();
+    void theRowFoundBecomesCurrent();
+    void commandsActOnTheRowFound_data();
+    void commandsActOnTheRowFound();
 
 private:
     QTemporaryDir config_;
@@ -250,9 +266,9 @@ void TstCurrentRow::menuKeysOpenTheCurrentRowsMenu()
     QTest::keyClick(window->picHolder, key.key(), key.keyboardModifiers());
     QMenu *menu = openRowMenu(*window);
     QVERIFY(menu);
-    QCOMPARE(captionsOf(*menu),
-             (QStringList{"&Copy Font Name", "Copy &As", "-", "Font &Details…", "C&haracters…",
-                          "Add to &Shortlist", "-", "Show &Only…", "&Type Settings…"}));
+    QCOMPARE(captionsOf(*menu), (QStringList{"&Copy Font Name", "Copy &As", "-", "Font &Details…",
+                                             "C&haracters…", "Add to &Shortlist", "-", "&Install",
+                                             "&Remove…", "-", "Show &Only…", "&Type Settings…"}));
     // Below the current row's tag.
     const Label &tag = (*window->lblFontLabel)[2];
     const QPoint below = window->picHolder->mapToGlobal(tag.pixelRect().bottomLeft() +
@@ -479,6 +495,104 @@ void TstCurrentRow::commandsAreHeardOnTheCurrentRow()
     QCOMPARE(QAccessible::queryAccessibleInterface(window->txtPreviewtext)
                  ->text(QAccessible::Description),
              box);
+}
+
+// The row a find went to is the one the list takes up, whichever key takes the
+// focus there, not the row after the one that was current before.
+void TstCurrentRow::theRowFoundBecomesCurrent_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("current");
+    const QString before = QStringLiteral("Alt+Down*3 Ctrl+F =00040 ");
+    QTest::newRow("Alt+Down") << before + "Alt+Down"
+                              << "Font 00040";
+    QTest::newRow("Alt+Up") << before + "Alt+Up"
+                            << "Font 00040";
+    QTest::newRow("Down from the find field") << before + "Down"
+                                              << "Font 00040";
+    QTest::newRow("Ctrl+Enter in the find field") << before + "Ctrl+Return"
+                                                  << "Font 00040";
+    QTest::newRow("with none current before") << "Ctrl+F =00040 Alt+Down"
+                                              << "Font 00040";
+    QTest::newRow("the next match") << "Alt+Down*3 Ctrl+F =0004 Return Alt+Down"
+                                    << "Font 00040";
+    QTest::newRow("the previous match, wrapping round")
+        << "Alt+Down*3 Ctrl+F =0004 Shift+Return Down"
+        << "Font 00049";
+    QTest::newRow("after Escape from the find field") << before + "Escape Alt+Down"
+                                                      << "Font 00040";
+    QTest::newRow("F3 while the list has the focus") << "Ctrl+F =0004 Down F3"
+                                                     << "Font 00040";
+    QTest::newRow("then on from it") << before + "Alt+Down Alt+Down"
+                                     << "Font 00041";
+    QTest::newRow("a find that misses leaves the row") << "Alt+Down*3 Ctrl+F =zz Alt+Down"
+                                                       << "Font 00004";
+    QTest::newRow("a click after the find wins") << before + "Click Down"
+                                                 << "Font 00042";
+}
+
+void TstCurrentRow::theRowFoundBecomesCurrent()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, current);
+    auto window = test::loadWindow(test::numberedFonts(60));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const qsizetype click = keys.indexOf(QLatin1String("Click"));
+    pressAndType(window.get(), keys.left(click));
+    if (click >= 0) {
+        // On the row under the one found, at the top.
+        const QPoint below(window->width() / 2, test::viewportTop(*window) + 40);
+        QTest::mouseClick(window->picHolder, Qt::LeftButton, {},
+                          window->picHolder->mapFrom(window.get(), below));
+        pressAndType(window.get(), keys.mid(click + 5));
+    }
+    QVERIFY(window->picHolder->hasFocus());
+    QCOMPARE(accessibleFocus(*window), current);
+    QVERIFY(rowInView(*window, current));
+}
+
+// What is framed is what the next command acts on, from the list or the field.
+void TstCurrentRow::commandsActOnTheRowFound_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shortlisted");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Alt+Down, Ctrl+D, a second find")
+        << "Ctrl+F =Font_00012 Alt+Down Ctrl+D Ctrl+F Ctrl+A =Font_00007 Alt+Down Ctrl+D"
+        << "Font 00007, Font 00012"
+        << "Font 00007";
+    QTest::newRow("Ctrl+D in the find field") << "Alt+Down Ctrl+F =Font_00009 Ctrl+D"
+                                              << "Font 00009"
+                                              << "Font 00009";
+    QTest::newRow("after Escape") << "Alt+Down*2 Ctrl+F =Font_00015 Escape Ctrl+D"
+                                  << "Font 00015"
+                                  << "Font 00015";
+}
+
+void TstCurrentRow::commandsActOnTheRowFound()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shortlisted);
+    QFETCH(QString, named);
+    auto window = test::loadWindow(test::numberedFonts(30));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    pressAndType(window.get(), keys);
+    QStringList listed;
+    for (const QString &name : test::tagCaptions(*window)) {
+        if (window->fontRows().isShortlisted(name))
+            listed << name;
+    }
+    QCOMPARE(listed.join(QLatin1String(", ")), shortlisted);
+    for (const QString &name : listed)
+        window->fontRows().setShortlisted(name, false);
+    // The row menu, from the list, is the same row's.
+    window->picHolder->setFocus();
+    QTest::keyClick(window->picHolder, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = openRowMenu(*window);
+    QVERIFY(menu);
+    actionOf(*menu, "&Copy Font Name")->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), named);
 }
 
 QTEST_MAIN(TstCurrentRow)

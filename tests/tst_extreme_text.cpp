@@ -19,12 +19,14 @@ private slots:
     void samplesShowTheTextAsTyped();
     void rowsShapeOnlyTheStartOfTextThatDrawsNothing_data();
     void rowsShapeOnlyTheStartOfTextThatDrawsNothing();
+    void theBoxHoldsWhatARowShapes_data();
+    void theBoxHoldsWhatARowShapes();
 };
 
 namespace {
 
-// A line edit holds at most this many characters.
-constexpr int kLongest = 32767;
+// The box holds as much as a row shapes.
+constexpr int kLongest = int(typeset::SamplePainter::mostShaped);
 
 QString longText()
 {
@@ -71,7 +73,7 @@ void TstExtremeText::samplesShowTheTextAsTyped_data()
     QTest::addColumn<QString>("text");
     // Typed one key at a time, or pasted at once where no key makes the characters.
     QTest::addColumn<bool>("typed");
-    QTest::newRow("32,767 characters") << longText() << false;
+    QTest::newRow("as long as the box holds") << longText() << false;
     QTest::newRow("combining marks")
         << QStringLiteral("e\u0301\u0302\u0303 a\u0308 Z") + QString(300, QChar(0x0336)) +
                QStringLiteral(" n\u0303o\u0328")
@@ -171,6 +173,63 @@ void TstExtremeText::rowsShapeOnlyTheStartOfTextThatDrawsNothing()
     const QImage whole = draw(start + rest);
     QVERIFY(!whole.isNull());
     QCOMPARE(whole, draw(start));
+}
+
+// A longer paste or a key past the bound is cut where a grapheme ends, never
+// between the halves of a surrogate pair or inside a cluster, and the text
+// around the caret stays.
+void TstExtremeText::theBoxHoldsWhatARowShapes_data()
+{
+    QTest::addColumn<QString>("before");
+    // Where the paste goes in "before"; -1 replaces all of it.
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const QString x = QStringLiteral("x");
+    const QString zeroWidth(1, QChar(0x200B));
+    const QString family = QStringLiteral("👨‍👩‍👧‍👦");
+    QTest::newRow("100,000 zero-width spaces")
+        << "" << -1 << zeroWidth.repeated(100000) << zeroWidth.repeated(kLongest);
+    QTest::newRow("exactly as many as it holds")
+        << "" << -1 << x.repeated(kLongest) << x.repeated(kLongest);
+    QTest::newRow("a surrogate pair across the bound")
+        << "" << -1 << x.repeated(kLongest - 1) + QStringLiteral("👍 and more")
+        << x.repeated(kLongest - 1);
+    QTest::newRow("a letter and its marks across the bound")
+        << "" << -1 << x.repeated(kLongest - 2) + QStringLiteral("é̂yyy")
+        << x.repeated(kLongest - 2);
+    QTest::newRow("a letter at the bound, its marks past it")
+        << "" << -1 << x.repeated(kLongest - 1) + QStringLiteral("é̂") << x.repeated(kLongest - 1);
+    QTest::newRow("a joined emoji across the bound")
+        << "" << -1 << x.repeated(kLongest - 5) + family << x.repeated(kLongest - 5);
+    QTest::newRow("a letter under more marks than the box holds")
+        << "Hello" << -1 << QStringLiteral("e") + QString(20000, QChar(0x0301)) << "Hello";
+    QTest::newRow("into the middle")
+        << "Hello world" << 6 << x.repeated(2000) << "Hello " + x.repeated(kLongest - 11) + "world";
+    QTest::newRow("one more when full")
+        << x.repeated(kLongest) << kLongest << "y" << x.repeated(kLongest);
+}
+
+void TstExtremeText::theBoxHoldsWhatARowShapes()
+{
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    auto window = test::loadWindow(someFonts());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TextBox *box = window->txtPreviewtext;
+    box->setText(before);
+    if (caret < 0)
+        box->selectAll();
+    else
+        box->setCursorPosition(caret);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text().size(), after.size());
+    QCOMPARE(box->text(), after);
+    window->lblFontItem->forEachRow(
+        [&](const Label &sample) { QCOMPARE(sample.caption(), after); });
 }
 
 QTEST_MAIN(TstExtremeText)

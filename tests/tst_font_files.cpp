@@ -31,13 +31,17 @@ QString fixture(const QString &name)
 // The program as main() starts it with these files named: the files read
 // before the catalogue, their problems noted once the window is up.
 struct Program {
-    std::shared_ptr<typeset::FontFamilies> families = std::make_shared<typeset::FontFamilies>();
-    typeset::SamplePainter painter{families};
+    std::shared_ptr<typeset::FontFamilies> families;
+    typeset::SamplePainter painter;
     windows::OpenedFiles opened;
     QString standardError;
     std::unique_ptr<windows::FrmGlyphora> window;
 
-    explicit Program(const QStringList &files)
+    // Over the fixtures' fontconfig, or over the one in `configFile`.
+    explicit Program(const QStringList &files, const QString &configFile = {})
+        : families(configFile.isEmpty() ? std::make_shared<typeset::FontFamilies>()
+                                        : std::make_shared<typeset::FontFamilies>(configFile)),
+          painter(families)
     {
         QTemporaryFile caught;
         if (!caught.open())
@@ -150,6 +154,9 @@ private slots:
     void droppedFilesTakeTheirPlaces();
     void aDropKeepsTheNarrowing();
     void aDropKeepsTheCurrentRow();
+    void theFirstNewRowComesIntoView_data();
+    void theFirstNewRowComesIntoView();
+    void aFileRowsDetailsNameItsFile();
 };
 
 void TstFontFiles::init()
@@ -179,14 +186,27 @@ void TstFontFiles::filesGiveRowsInOrder_data()
                                                  "Glyphora E"}
                                   << "";
     QTest::newRow("a folder") << QStringList{"folder"}
-                              << QStringList{"Glyphora B", "Glyphora D", "Glyphora F"} << "";
+                              << QStringList{"Glyphora B", "Glyphora D", "Glyphora F"}
+                              << "glyphora: 1 file in /\\S*/folder was not a font\n";
+    QTest::newRow("a folder with three files that are not fonts")
+        << QStringList{"mixed"} << QStringList{"Glyphora B", "Glyphora D", "Glyphora G"}
+        << "glyphora: 3 files in /\\S*/mixed were not fonts\n";
+    QTest::newRow("a folder, and a file of it named")
+        << QStringList{"mixed", "mixed/LICENSE"}
+        << QStringList{"Glyphora B", "Glyphora D", "Glyphora G"}
+        << "glyphora: /\\S*/mixed/LICENSE: not a font file\n"
+           "glyphora: 2 files in /\\S*/mixed were not fonts\n";
+    QTest::newRow("a variable font whose instances have names of their own")
+        << QStringList{"loose/UXTestMonoVF.ttf"}
+        << QStringList{"Glyphora B", "Glyphora D", "UX Test Mono VF"} << "";
     QStringList crowded = installed;
     QStringList crowdedFiles;
     for (int n = 1; n <= 20; ++n) {
         crowded << QStringLiteral("Glyphora M%1").arg(n, 2, 10, QLatin1Char('0'));
         crowdedFiles << QStringLiteral("crowded/M%1.ttf").arg(n, 2, 10, QLatin1Char('0'));
     }
-    QTest::newRow("a crowded folder") << QStringList{"crowded"} << crowded << "";
+    QTest::newRow("a crowded folder") << QStringList{"crowded"} << crowded
+                                      << "glyphora: 1 file in /\\S*/crowded was not a font\n";
     QTest::newRow("a crowded folder's files, and a stray one")
         << (crowdedFiles << "crowded/not-a-font.ttf") << crowded
         << "glyphora: \\S*/crowded/not-a-font\\.ttf: not a font file\n";
@@ -204,8 +224,8 @@ void TstFontFiles::filesGiveRowsInOrder_data()
         << "glyphora: \\S*gone\\.ttf: no such file\nglyphora: \\S*not-a-font\\.ttf: not a font "
            "file\n";
     QTest::newRow("installed already")
-        << QStringList{"loose/GlyphoraB-copy.ttf"} << installed
-        << "glyphora: \\S*/GlyphoraB-copy\\.ttf: already installed as Glyphora B; [^\n]*\n";
+        << QStringList{"loose/GlyphoraB-copy.ttf"}
+        << QStringList{"Glyphora B", "Glyphora B \u2014 file", "Glyphora D"} << "";
 }
 
 void TstFontFiles::filesGiveRowsInOrder()
@@ -246,6 +266,8 @@ void TstFontFiles::aFileRowIsMarked_data()
                                             << "loose/pair.ttc";
     QTest::newRow("in a folder") << "Glyphora F"
                                  << "folder/deeper/GlyphoraF.ttf";
+    QTest::newRow("of a family installed already") << "Glyphora B \u2014 file"
+                                                   << "loose/GlyphoraB-copy.ttf";
 }
 
 // A folded corner at the tag's far end, in the tag's text colour; the path in
@@ -255,14 +277,15 @@ void TstFontFiles::aFileRowIsMarked()
     QFETCH(QString, family);
     QFETCH(QString, file);
 
-    Program program({fixture("loose/GlyphoraC.ttf"), fixture("loose/pair.ttc"), fixture("folder")});
+    Program program({fixture("loose/GlyphoraC.ttf"), fixture("loose/pair.ttc"), fixture("folder"),
+                     fixture("loose/GlyphoraB-copy.ttf")});
     windows::FrmGlyphora &window = *program.window;
     const platform::Label *tag = tagOf(window, family);
     QVERIFY(tag);
     const QRect rect =
         shownRows(window)[std::size_t(captionsDownward(window).indexOf(family))].rect;
     const QImage image = window.grab().toImage();
-    const QRgb ground = image.pixel(rect.left() + 1, rect.top() + 1);
+    const QRgb ground = platform::toQColor(tag->backColor(), window.palette()).rgb();
     const QRgb corner = image.pixel(rect.right() - 1, rect.top() + 1);
     const QRgb ink = platform::toQColor(tag->foreColor(), window.palette()).rgb();
     const QRgb cornerBelow = image.pixel(rect.right() - 1, rect.bottom() - 1);
@@ -273,6 +296,9 @@ void TstFontFiles::aFileRowIsMarked()
         QVERIFY(ink != ground);
         // A corner, not the whole end of the tag.
         QCOMPARE(cornerBelow, ground);
+        // Large enough to see: six pixels along the top and down the end at least.
+        QCOMPARE(image.pixel(rect.right() - 5, rect.top() + 1), ink);
+        QCOMPARE(image.pixel(rect.right() - 1, rect.top() + 5), ink);
     }
 
     const QString path = file.isEmpty() ? QString() : QFileInfo(fixture(file)).absoluteFilePath();
@@ -398,7 +424,8 @@ void TstFontFiles::aDropKeepsTheNarrowing()
     checkEvenlySpaced(window);
 }
 
-// Rows put in above it move it down, and it stays on the same font.
+// The first row dropped becomes current, and the rows put in above the old
+// current row leave the others in their order.
 void TstFontFiles::aDropKeepsTheCurrentRow()
 {
     Program program({});
@@ -410,9 +437,78 @@ void TstFontFiles::aDropKeepsTheCurrentRow()
     QCOMPARE(panel->focusChild()->text(QAccessible::Name), QStringLiteral("Glyphora D"));
     drop(window, localUrls({"loose/pair.ttc", "loose/GlyphoraC.ttf"}), true);
     window.picHolder->setFocus();
-    QCOMPARE(panel->focusChild()->text(QAccessible::Name), QStringLiteral("Glyphora D"));
-    QTest::keyClick(window.picHolder, Qt::Key_Down);
-    QCOMPARE(panel->focusChild()->text(QAccessible::Name), QStringLiteral("Glyphora E"));
+    QCOMPARE(panel->focusChild()->text(QAccessible::Name), QStringLiteral("Glyphora A"));
+    for (const char *next : {"Glyphora B", "Glyphora C", "Glyphora D", "Glyphora E"}) {
+        QTest::keyClick(window.picHolder, Qt::Key_Down);
+        QCOMPARE(panel->focusChild()->text(QAccessible::Name), QString::fromLatin1(next));
+    }
+}
+
+void TstFontFiles::theFirstNewRowComesIntoView_data()
+{
+    QTest::addColumn<QStringList>("atStart");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("named at start")
+        << QStringList{"loose/GlyphoraP30b.ttf"} << QStringList() << "Glyphora P30b";
+    QTest::newRow("dropped, sorted last") << QStringList() << QStringList{"late"} << "Glyphora Z";
+    QTest::newRow("dropped, of an installed family")
+        << QStringList() << QStringList{"loose/GlyphoraB-copy.ttf", "late"}
+        << "Glyphora B \u2014 file";
+}
+
+// The rows opened are what the user came to see: the first of them is scrolled
+// to, and is the current row once the list has the focus.
+void TstFontFiles::theFirstNewRowComesIntoView()
+{
+    QFETCH(QStringList, atStart);
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, first);
+
+    QStringList paths;
+    for (const QString &file : atStart)
+        paths << fixture(file);
+    // Sixty fonts more are installed, so that the window shows only some rows.
+    Program program(paths, fixture("many.conf"));
+    windows::FrmGlyphora &window = *program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto inView = [&window](const QString &family) {
+        const platform::Label *tag = tagOf(window, family);
+        if (!tag || !tag->isVisible())
+            return false;
+        const int top = test::topInWindow(window, *tag);
+        return top >= test::viewportTop(window) &&
+               top + tag->pixelRect().height() <= window.picMainHolder->geometry().bottom();
+    };
+    if (!dropped.isEmpty()) {
+        // The list has the focus, at its far end from where the new rows go.
+        QTest::keyClick(window.txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(window.picHolder, first == "Glyphora Z" ? Qt::Key_Home : Qt::Key_End);
+        QVERIFY(!inView(first));
+        drop(window, localUrls(dropped), true);
+    } else {
+        // Alt+Down gives the list the focus, on the row opened, not past it.
+        QTest::keyClick(window.txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    }
+    QVERIFY2(inView(first), qPrintable(test::rowAtTop(window)));
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window.picHolder);
+    QCOMPARE(panel->focusChild()->text(QAccessible::Name), first);
+}
+
+// Font Details of a file's row says which file it was read from.
+void TstFontFiles::aFileRowsDetailsNameItsFile()
+{
+    Program program({fixture("loose/GlyphoraB-copy.ttf")});
+    windows::FrmGlyphora &window = *program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.picHolder->setFocus();
+    QTest::keyClick(window.picHolder, Qt::Key_I, Qt::ControlModifier);
+    auto *details = window.findChild<QWidget *>(QStringLiteral("fontDetails"));
+    QVERIFY(details);
+    const auto *file = details->findChild<QLabel *>(QStringLiteral("readFrom"));
+    QVERIFY(file);
+    QCOMPARE(file->text(), QFileInfo(fixture("loose/GlyphoraB-copy.ttf")).absoluteFilePath());
 }
 
 QTEST_MAIN(TstFontFiles)

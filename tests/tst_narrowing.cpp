@@ -45,6 +45,8 @@ private slots:
     void escapeClearsThenPutsTheBarAway();
     void findMatchShowsBelowTheStrips_data();
     void findMatchShowsBelowTheStrips();
+    void findSaysWhatShowOnlyHides_data();
+    void findSaysWhatShowOnlyHides();
 };
 
 namespace {
@@ -603,6 +605,104 @@ void TstNarrowing::findMatchShowsBelowTheStrips()
         qPrintable(
             QStringLiteral("tag at %1, strips end at %2").arg(top).arg(viewportTop(*window) - 1)));
     QVERIFY(top + match->pixelRect().height() <= window->picMainHolder->geometry().bottom() + 1);
+}
+
+// A find says what it finds among the rows shown, however the conditions
+// changed since; a match that only the conditions hide is offered, and the
+// offer clears them as "Show All" does, keeping the find's own narrowing.
+void TstNarrowing::findSaysWhatShowOnlyHides_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("afterOffer");
+
+    const QStringList odd{"Show only", "Click showMonospace"};
+    QTest::newRow("hidden by monospace")
+        << odd + QStringList{"Find Filler 01"} << "Hidden by Show only: 1 match"
+        << QStringList{"Filler 01"};
+    QTest::newRow("two hidden") << odd + QStringList{"Find Narrow C"}
+                                << "Hidden by Show only: 2 matches"
+                                << QStringList{"Narrow Colour", "Narrow Cyrillic"};
+    QTest::newRow("a real miss") << odd + QStringList{"Find No Such Font"} << "No match"
+                                 << QStringList{};
+    QTest::newRow("some shown, some hidden")
+        << odd + QStringList{"Find Filler 0"} << "1 of 5" << QStringList{};
+    QTest::newRow("the found row hidden after the find")
+        << QStringList{"Find Narrow Variable", "Show only", "Click showMonospace"}
+        << "Hidden by Show only: 1 match" << QStringList{"Narrow Variable"};
+    QTest::newRow("and nothing shows")
+        << QStringList{"Find Narrow Variable", "Show only", "Click showMonospace",
+                       "Click showVariable"}
+        << "Hidden by Show only: 1 match" << QStringList{"Narrow Variable"};
+    QTest::newRow("the found row still shows, among fewer")
+        << QStringList{"Find Filler", "Show only", "Click showMonospace"} << "1 of 24"
+        << QStringList{};
+    QTest::newRow("another row found before it hides")
+        << QStringList{"Find Filler 0", "Next", "Show only", "Click showMonospace"} << "5 matches"
+        << QStringList{};
+    QTest::newRow("shown again") << QStringList{"Find Narrow Variable", "Show only",
+                                                "Click showMonospace", "Click showMonospace"}
+                                 << "1 of 1" << QStringList{};
+    QTest::newRow("narrowed by the find too")
+        << odd + QStringList{"Find Filler 01", "Click findNarrows"}
+        << "Hidden by Show only: 1 match" << QStringList{"Filler 01"};
+}
+
+void TstNarrowing::findSaysWhatShowOnlyHides()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(QStringList, afterOffer);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const int total = int(test::tagCaptions(*window).size());
+    for (const QString &step : steps) {
+        if (step == QLatin1String("Next"))
+            QTest::keyClick(control<QLineEdit>(*window, "findText"), Qt::Key_Return);
+        else
+            perform(*window, step);
+    }
+    verifyShownRows(*window, total);
+    // One line says it: the count, or what the bar hides, with the offer beside it.
+    auto *count = control<QLabel>(*window, "findResult");
+    auto *hidden = control<QLabel>(*window, "findHidden");
+    auto *offer = control<QAbstractButton>(*window, "findShowHidden");
+    QCOMPARE(count->isVisible(), afterOffer.isEmpty());
+    QCOMPARE(hidden->isVisible(), !afterOffer.isEmpty());
+    QCOMPARE((afterOffer.isEmpty() ? count : hidden)->text(), result);
+    QCOMPARE(offer->isVisible(), !afterOffer.isEmpty());
+    // The row gone to is framed while the count names it.
+    int framedBefore = 0;
+    window->lblFontLabel->forEachRow([&](const Label &tag) { framedBefore += tag.isFramed(); });
+    QCOMPARE(framedBefore, result.contains(QLatin1String(" of ")) ? 1 : 0);
+    if (afterOffer.isEmpty())
+        return;
+
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QVERIFY(!control<QAbstractButton>(*window, "showMonospace")->isChecked());
+    QVERIFY(!control<QAbstractButton>(*window, "showVariable")->isChecked());
+    QVERIFY(!offer->isVisible());
+    QVERIFY(control<QLineEdit>(*window, "findText")->hasFocus());
+    if (control<QAbstractButton>(*window, "findNarrows")->isChecked()) {
+        QCOMPARE(shownCaptions(*window), afterOffer);
+        return;
+    }
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(count->text(), QStringLiteral("1 of %1").arg(afterOffer.size()));
+    verifyShownRows(*window, total);
+    QCOMPARE(shownCaptions(*window).size(), total);
+    // The first match is gone to, framed and in view.
+    QList<const Label *> framed;
+    window->lblFontLabel->forEachRow([&](const Label &tag) {
+        if (tag.isFramed())
+            framed << &tag;
+    });
+    QCOMPARE(framed.size(), 1);
+    QCOMPARE(framed[0]->caption(), afterOffer.first());
+    const int top = topInWindow(*window, *framed[0]);
+    QVERIFY(top >= viewportTop(*window));
+    QVERIFY(top + framed[0]->pixelRect().height() <=
+            window->picMainHolder->geometry().bottom() + 1);
 }
 
 QTEST_MAIN(TstNarrowing)

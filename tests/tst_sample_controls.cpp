@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "test_support.h"
+#include "typeset/sample_painter.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -258,8 +259,9 @@ void TstSampleControls::everySampleFollowsTheText_data()
                                        << "" << 0;
     QTest::newRow("markup stays text") << "type"
                                        << "<b>bold?</b>" << 12;
-    // The box keeps at most 32,767 characters of a longer paste.
-    QTest::newRow("pasted past the limit") << "paste" << QString(40000, QLatin1Char('x')) << 32767;
+    // The box keeps as much of a longer paste as a row shapes.
+    QTest::newRow("pasted past the limit")
+        << "paste" << QString(40000, QLatin1Char('x')) << int(typeset::SamplePainter::mostShaped);
 }
 
 void TstSampleControls::everySampleFollowsTheText()

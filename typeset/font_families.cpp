@@ -3,6 +3,7 @@
 #include "typeset/font_file_query.h"
 #include "typeset/fontconfig_pattern.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <QStringDecoder>
@@ -151,6 +152,31 @@ QStringList FamilyNames::of(const FcPattern *face)
     return names;
 }
 
+// The named instances of a variable face may carry names of their own, such as
+// "UX Test Mono VF Medium" beside "UX Test Mono VF": the face and its instances
+// are one row, under the first name of its first fixed pattern.
+QHash<int, QString> variableFaceNames(const FcFontSet *set, FamilyNames &familyNames)
+{
+    QSet<int> variable;
+    for (int f = 0; f < set->nfont; ++f) {
+        if (boolOf(set->fonts[f], FC_VARIABLE, false))
+            variable.insert(intOf(set->fonts[f], FC_INDEX, 0) & 0xffff);
+    }
+    QHash<int, QString> names;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int f = 0; f < set->nfont; ++f) {
+            const FcPattern *face = set->fonts[f];
+            const int index = intOf(face, FC_INDEX, 0) & 0xffff;
+            if (!variable.contains(index) || names.contains(index) ||
+                (pass == 0 && boolOf(face, FC_VARIABLE, false)))
+                continue;
+            if (const QStringList of = familyNames.of(face); !of.isEmpty())
+                names.insert(index, of.first());
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 FontFamilies::FontFamilies()
@@ -243,7 +269,7 @@ std::vector<FontFamilies::FileFamilies> FontFamilies::addFiles(const FilesRead &
 {
     std::vector<FileFamilies> results;
     for (const QString &path : read.paths)
-        results.push_back({path, false, {}, {}});
+        results.push_back({path, false, {}});
     const std::vector<FcFontSetPtr> &sets = read.sets;
     FamilyNames familyNames;
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -253,29 +279,167 @@ std::vector<FontFamilies::FileFamilies> FontFamilies::addFiles(const FilesRead &
         if (!set || filesRead_.contains(result.path))
             continue;
         filesRead_.insert(result.path);
+        const QHash<int, QString> variableNames = variableFaceNames(set, familyNames);
         QHash<QString, std::vector<FcPattern *>> byFamily;
         QStringList order;
         for (int f = 0; f < set->nfont; ++f) {
-            for (const QString &name : familyNames.of(set->fonts[f])) {
+            FcPattern *face = set->fonts[f];
+            const auto variable = variableNames.constFind(intOf(face, FC_INDEX, 0) & 0xffff);
+            const QStringList names =
+                variable != variableNames.cend() ? QStringList{*variable} : familyNames.of(face);
+            for (const QString &name : names) {
                 if (!byFamily.contains(name))
                     order << name;
-                byFamily[name].push_back(set->fonts[f]);
+                byFamily[name].push_back(face);
             }
         }
         for (const QString &name : std::as_const(order)) {
-            if (faces_.contains(name) && !fileOf_.contains(name)) {
-                result.alreadyInstalled << name;
+            const bool installed = faces_.contains(name) && !fileOf_.contains(name);
+            const QString row = installed ? fileRowName(name) : name;
+            // An installed family that happens to carry the file row's name keeps it.
+            if (installed && faces_.contains(row) && !fileOf_.contains(row))
                 continue;
-            }
             // A second file of a family read before, such as its bold, joins its row.
-            if (!fileOf_.contains(name)) {
-                fileOf_.insert(name, result.path);
-                result.added << name;
+            if (!fileOf_.contains(row)) {
+                fileOf_.insert(row, result.path);
+                if (installed)
+                    realName_.insert(row, name);
+                result.added << row;
             }
-            addFamily(name, byFamily.value(name));
+            addFamily(row, byFamily.value(name));
         }
     }
     return results;
+}
+
+QString FontFamilies::fileRowName(const QString &family)
+{
+    return family + QStringLiteral(" \u2014 file");
+}
+
+QStringList FontFamilies::filesOf(const QString &family) const
+{
+    QStringList files;
+    for (const ListedFace &face : listedFaces(family)) {
+        const QString file = QFile::decodeName(face.file);
+        if (!files.contains(file))
+            files << file;
+    }
+    return files;
+}
+
+namespace {
+
+QByteArray fileOfPattern(const FcPattern *face)
+{
+    FcChar8 *file;
+    if (FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch)
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(file));
+}
+
+// Drops the faces of these files from the set, in place; false when none is left.
+bool dropFaces(FcFontSet *set, const QSet<QByteArray> &files)
+{
+    int kept = 0;
+    for (int i = 0; i < set->nfont; ++i) {
+        if (files.contains(fileOfPattern(set->fonts[i])))
+            FcPatternDestroy(set->fonts[i]);
+        else
+            set->fonts[kept++] = set->fonts[i];
+    }
+    set->nfont = kept;
+    return kept > 0;
+}
+
+} // namespace
+
+FontFamilies::Installed FontFamilies::filesInstalled(const QList<QPair<QString, QString>> &copies,
+                                                     const QStringList &replaced)
+{
+    QHash<QByteArray, QByteArray> to;
+    for (const auto &[from, copy] : copies)
+        to.insert(QFile::encodeName(from), QFile::encodeName(copy));
+    QSet<QByteArray> gone;
+    for (const QString &file : replaced)
+        gone.insert(QFile::encodeName(file));
+    // A replaced face gives way in every installed family that lists it.
+    for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+        if (!fileOf_.contains(it.key()))
+            dropFaces(it.value(), gone);
+    }
+    Installed result;
+    const QStringList rows = fileOf_.keys();
+    for (const QString &row : rows) {
+        FcFontSet *set = faces_.value(row);
+        bool all = set && set->nfont > 0;
+        for (int i = 0; all && i < set->nfont; ++i)
+            all = to.contains(fileOfPattern(set->fonts[i]));
+        if (!all)
+            continue;
+        const QString family = familyName(row);
+        FcFontSet *&installed = faces_[family];
+        if (!installed)
+            installed = FcFontSetCreate();
+        // The faces as they were read, but for the file they now live in.
+        std::vector<FcPattern *> moved;
+        for (int i = 0; i < set->nfont; ++i) {
+            FcPattern *face = FcPatternDuplicate(set->fonts[i]);
+            const QByteArray file = to.value(fileOfPattern(face));
+            FcPatternDel(face, FC_FILE);
+            FcPatternAddString(face, FC_FILE, reinterpret_cast<const FcChar8 *>(file.constData()));
+            moved.push_back(face);
+        }
+        FcFontSetDestroy(set);
+        faces_.remove(row);
+        fileOf_.remove(row);
+        realName_.remove(row);
+        if (row == family)
+            faces_.insert(family, FcFontSetCreate());
+        FcFontSet *target = faces_.value(family);
+        for (FcPattern *face : moved)
+            FcFontSetAdd(target, face);
+        if (withVariableFace_.contains(row))
+            withVariableFace_.insert(family);
+        (row == family ? result.installed : result.joined) << row;
+    }
+    // fontconfig's own lists, which other parts ask, learn the copies now.
+    for (const auto &[from, copy] : copies) {
+        const QByteArray file = QFile::encodeName(copy);
+        FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8 *>(file.constData()));
+    }
+    return result;
+}
+
+QStringList FontFamilies::filesRemoved(const QStringList &files)
+{
+    QSet<QByteArray> gone;
+    for (const QString &file : files)
+        gone.insert(QFile::encodeName(file));
+    QStringList empty;
+    for (auto it = faces_.begin(); it != faces_.end();) {
+        if (dropFaces(it.value(), gone)) {
+            ++it;
+            continue;
+        }
+        empty << it.key();
+        FcFontSetDestroy(it.value());
+        fileOf_.remove(it.key());
+        realName_.remove(it.key());
+        withVariableFace_.remove(it.key());
+        it = faces_.erase(it);
+    }
+    return empty;
+}
+
+QStringList FontFamilies::fontFolders() const
+{
+    QStringList folders;
+    FcStrList *list = FcConfigGetConfigDirs(config_);
+    while (const FcChar8 *dir = FcStrListNext(list))
+        folders << QFile::decodeName(reinterpret_cast<const char *>(dir));
+    FcStrListDone(list);
+    return folders;
 }
 
 QStringList FontFamilies::names() const
@@ -290,7 +454,7 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
     if (!set || set->nfont == 0)
         return std::nullopt;
     FcPatternPtr request(FcPatternCreate());
-    const QByteArray name = family.toUtf8();
+    const QByteArray name = familyName(family).toUtf8();
     FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.data()));
     FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);

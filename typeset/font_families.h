@@ -55,13 +55,13 @@ public:
     // it has, in a stable order; none when no such family is listed.
     std::vector<ListedFace> listedFaces(const QString &family) const;
     // What reading one font file gave. A family that is installed already keeps
-    // its installed faces: the file's faces of it are left out and named here.
+    // its installed faces; the file's faces of it are a family of their own,
+    // named by fileRowName(), so the two can be compared.
     struct FileFamilies {
         QString path;
         bool isFont = false;
         // Families new to the list; a file read before adds none.
         QStringList added;
-        QStringList alreadyInstalled;
     };
     // Lists the faces of these files, every face of a collection, beside the
     // installed ones; the files are read two at a time.
@@ -74,6 +74,32 @@ public:
     std::vector<FileFamilies> addFiles(const FilesRead &read);
     // The file a family was read from, or empty for an installed family.
     QString fileOf(const QString &family) const { return fileOf_.value(family); }
+    // Every family read from files, in no particular order.
+    QStringList fileRows() const { return fileOf_.keys(); }
+    // The name of the row for a file's faces of a family installed already.
+    static QString fileRowName(const QString &family);
+    // The family a row's name stands for: itself, but for a file row of an
+    // installed family.
+    QString familyName(const QString &row) const { return realName_.value(row, row); }
+    // Every file of the family's faces, each once, in the order listed.
+    QStringList filesOf(const QString &family) const;
+
+    // Files read from were copied (from, to) into the user's font folder, and
+    // `replaced` files of installed faces gave way to them. The families read
+    // from them become installed; a file row of an installed family joins it.
+    struct Installed {
+        // Rows now installed, as they were named.
+        QStringList installed;
+        // File rows whose faces joined the installed family of their name.
+        QStringList joined;
+    };
+    Installed filesInstalled(const QList<QPair<QString, QString>> &copies,
+                             const QStringList &replaced);
+    // These files are gone: their faces are dropped, and the families left with
+    // none are returned.
+    QStringList filesRemoved(const QStringList &files);
+    // The font folders the configuration names, as it resolved them.
+    QStringList fontFolders() const;
 
 private:
     friend class FamilyFacts;
@@ -86,6 +112,7 @@ private:
     // The families with a variable face, which the sets above may leave out.
     QSet<QString> withVariableFace_;
     QHash<QString, QString> fileOf_;
+    QHash<QString, QString> realName_;
     QSet<QString> filesRead_;
 };
 

@@ -30,7 +30,7 @@ std::vector<uint32_t> codePoints(const QString &text)
 // Marks and characters that draw nothing take no room, so the label's cut by width
 // lets any number of them through, and HarfBuzz takes longer than linear over them
 // (32,767 zero-width spaces: 7.7 s a row, 1,024 of them 7 ms). A row shapes this much at most.
-constexpr qsizetype kMostShaped = 1024;
+constexpr qsizetype kMostShaped = SamplePainter::mostShaped;
 
 // The start of `text` that a row shapes: whole graphemes, unless the first one
 // alone, such as a letter under thousands of marks, passes the bound.
@@ -261,6 +261,20 @@ std::vector<FaceDesign::AxisRange> SamplePainter::axisRanges(const QString &fami
         return {};
     const auto design = d->designs_.constFind(*drawn);
     return design == d->designs_.cend() ? std::vector<FaceDesign::AxisRange>() : design->axes;
+}
+
+void SamplePainter::forgetFamily(const QString &family)
+{
+    for (const Private::ChoiceKey &key : d->choices_.keys()) {
+        if (key.family == family)
+            d->choices_.remove(key);
+    }
+    for (auto it = d->drawnIn_.begin(); it != d->drawnIn_.end();) {
+        if (it.key().family == family)
+            it = d->drawnIn_.erase(it);
+        else
+            ++it;
+    }
 }
 
 std::vector<Tag> SamplePainter::scriptsDrawn(const QString &text)

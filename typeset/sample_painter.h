@@ -30,6 +30,8 @@ class SamplePainter {
 public:
     // Faces kept open: the eleven rows on screen, in two styles, and a margin.
     static constexpr std::size_t defaultOpenFaces = 24;
+    // A row shapes at most this many UTF-16 units of its text, whole graphemes.
+    static constexpr qsizetype mostShaped = 1024;
 
     explicit SamplePainter(std::shared_ptr<FontFamilies> families,
                            std::size_t openFaceLimit = defaultOpenFaces);
@@ -76,6 +78,10 @@ public:
     // The listed family that fontconfig serves for `requested`, such as the one an
     // interface font's name stands for; empty when it serves none that is listed.
     QString servingFamily(const QString &requested);
+
+    // The family's faces changed, as when it was installed: the faces chosen
+    // for it are chosen again the next time it is drawn.
+    void forgetFamily(const QString &family);
 
     const FontFamilies &families() const;
     // Font files read later add their families here.

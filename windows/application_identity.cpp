@@ -70,10 +70,13 @@ QString helpText(const QString &program)
         QStringLiteral("Usage: %1 [option...] [FILE...]").arg(program),
         QString(),
         QStringLiteral("Each FILE is a font file, or a folder of them, to show beside the"),
-        QStringLiteral("installed fonts without installing it."),
+        QStringLiteral("installed fonts without installing it. While Glyphora runs on the"),
+        QStringLiteral("display, the files open in its window, which comes to the front."),
         QString(),
         QStringLiteral("  -h, --help                  shows this help"),
         QStringLiteral("  -v, --version               shows the version"),
+        QStringLiteral("  --new-window                opens the FILEs in a window of their own,"),
+        QStringLiteral("                              not in the one already running"),
         QStringLiteral("  --                          ends the options: every argument after"),
         QStringLiteral("                              it is a FILE, even one such as -platform"),
         QString(),
@@ -174,7 +177,7 @@ QIcon programIcon()
 }
 
 std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files,
-                                     QStringList *qtArguments)
+                                     QStringList *qtArguments, bool *newWindow)
 {
     const QString program = QString::fromLatin1(glyphora::kInternalName);
     QCommandLineParser parser;
@@ -182,6 +185,8 @@ std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption ownWindow(QStringLiteral("new-window"));
+    parser.addOption(ownWindow);
     for (const QtOption &option : kQtOptions) {
         QCommandLineOption known(QString::fromLatin1(option.name));
         if (option.value)
@@ -213,6 +218,8 @@ std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *
     }
     if (files)
         *files = parser.positionalArguments();
+    if (newWindow)
+        *newWindow = parser.isSet(ownWindow);
     if (qtArguments)
         *qtArguments = qtOptionsOf(parser, arguments.value(0, program));
     return std::nullopt;

@@ -19,7 +19,8 @@ QIcon programIcon();
 // the program's name and Qt's options alone in `qtArguments`, for QApplication.
 // An argument that looks like an option but names a file or folder that exists
 // is a file, as the shell's `*` gives; so is everything after `--`.
+// `newWindow` says whether --new-window keeps the files from a running window.
 std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *files = nullptr,
-                                     QStringList *qtArguments = nullptr);
+                                     QStringList *qtArguments = nullptr, bool *newWindow = nullptr);
 
 } // namespace windows

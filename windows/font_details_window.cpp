@@ -260,6 +260,15 @@ QWidget *FontDetailsWindow::detailsForm()
     auto *family = new QFormLayout;
     family->addRow(QStringLiteral("Family"),
                    field(details_.family, QStringLiteral("family"), QStringLiteral("Family")));
+    if (const QString file = engine_.families().fileOf(details_.family); !file.isEmpty()) {
+        family->addRow(QStringLiteral("Read from"),
+                       field(file, QStringLiteral("readFrom"), QStringLiteral("Read from")));
+        auto *install = new QPushButton(tr("&Install"));
+        install->setObjectName(QStringLiteral("installButton"));
+        connect(install, &QPushButton::clicked, this,
+                [this] { emit installRequested(details_.family); });
+        family->addRow(QString(), install);
+    }
     if (details_.faceCount == 0)
         family->addRow(QStringLiteral("Faces"),
                        field(QStringLiteral("No face of this family is listed."),

@@ -51,6 +51,10 @@ public:
     // Shows the page of faces that starts at `first`.
     void showFaces(int first);
 
+signals:
+    // Install was pressed, for a family read from files.
+    void installRequested(const QString &family);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

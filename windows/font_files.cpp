@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QSet>
 #include <cstdio>
@@ -19,12 +21,14 @@ constexpr qsizetype kListedMost = 5;
 // Progress is said every so many files read.
 constexpr qsizetype kProgressStep = 100;
 
-enum class Fault { Missing, Unreadable, NotRegular, Inflates, NotFont, Installed };
+enum class Fault { Missing, Unreadable, NotRegular, Inflates, NotFont, PassedOver };
 
 struct Problem {
     Fault fault;
     QString path;
     QString detail;
+    // For the files of a folder passed over: how many.
+    qsizetype count = 0;
 };
 
 QString inflatedMost()
@@ -46,9 +50,11 @@ QString line(const Problem &problem)
             .arg(problem.path, inflatedMost());
     case Fault::NotFont:
         return QStringLiteral("%1: not a font file").arg(problem.path);
-    case Fault::Installed:
-        return QStringLiteral("%1: already installed as %2; the installed row shows it")
-            .arg(problem.path, problem.detail);
+    case Fault::PassedOver:
+        if (problem.count == 1)
+            return QStringLiteral("1 file in %1 was not a font").arg(problem.path);
+        return QStringLiteral("%1 files in %2 were not fonts")
+            .arg(QLocale().toString(problem.count), problem.path);
     }
     return problem.path;
 }
@@ -73,8 +79,8 @@ QString summary(Fault fault, qsizetype count, const QString &first)
     case Fault::NotFont:
         what = QStringLiteral("%L1 files were not fonts");
         break;
-    case Fault::Installed:
-        what = QStringLiteral("%L1 files are of families installed already");
+    case Fault::PassedOver:
+        what = QStringLiteral("%L1 folders held files that were not fonts");
         break;
     }
     return what.arg(count) + QStringLiteral(", the first %1").arg(first);
@@ -103,6 +109,8 @@ Fault whyNot(const QString &path)
 struct Gathered {
     QStringList files;
     QSet<QString> named;
+    // The folder named that each file found inside one came from.
+    QHash<QString, QString> folderOf;
     std::vector<Problem> problems;
 };
 
@@ -116,16 +124,19 @@ Gathered gather(const QStringList &paths)
             gathered.named.insert(info.absoluteFilePath());
             continue;
         }
-        // System files too, so that a FIFO in a folder is said and left alone.
-        QDirIterator walk(path, QDir::Files | QDir::System | QDir::Readable,
-                          QDirIterator::Subdirectories);
+        // System files too, so that a FIFO in a folder is said and left alone,
+        // and unreadable ones, which are counted with the files passed over.
+        QDirIterator walk(path, QDir::Files | QDir::System, QDirIterator::Subdirectories);
         QStringList inside;
+        const QString folder = info.absoluteFilePath();
         while (walk.hasNext()) {
             const QFileInfo entry(walk.next());
-            if (entry.isFile())
+            if (entry.isFile()) {
                 inside << entry.filePath();
-            else if (entry.exists())
+                gathered.folderOf.insert(entry.absoluteFilePath(), folder);
+            } else if (entry.exists()) {
                 gathered.problems.push_back({Fault::NotRegular, entry.absoluteFilePath(), {}});
+            }
         }
         // The order a folder lists its files in is the file system's own.
         inside.sort();
@@ -138,17 +149,29 @@ std::vector<Problem> problemsOf(const Gathered &gathered,
                                 const std::vector<typeset::FontFamilies::FileFamilies> &files)
 {
     std::vector<Problem> problems = gathered.problems;
+    // A folder's other files are counted, in the order the folders were named.
+    QStringList folders;
+    QHash<QString, qsizetype> passedOver;
+    QSet<QString> said;
     for (const typeset::FontFamilies::FileFamilies &file : files) {
-        if (!file.isFont) {
-            const Fault fault = whyNot(file.path);
-            // Within a folder, a file that is no font is no news.
-            if (gathered.named.contains(file.path) || fault == Fault::Inflates)
-                problems.push_back({fault, file.path, {}});
-        } else if (!file.alreadyInstalled.isEmpty()) {
-            problems.push_back(
-                {Fault::Installed, file.path, file.alreadyInstalled.join(QStringLiteral(", "))});
+        if (file.isFont || said.contains(file.path))
+            continue;
+        said.insert(file.path);
+        const Fault fault = whyNot(file.path);
+        const auto folder = gathered.folderOf.constFind(file.path);
+        // Only a folder's files that are no font are counted; a named one, or
+        // one that could not be read, is said on its own.
+        if (gathered.named.contains(file.path) || fault != Fault::NotFont ||
+            folder == gathered.folderOf.cend()) {
+            problems.push_back({fault, file.path, {}});
+            continue;
         }
+        if (!passedOver.contains(*folder))
+            folders << *folder;
+        ++passedOver[*folder];
     }
+    for (const QString &folder : std::as_const(folders))
+        problems.push_back({Fault::PassedOver, folder, {}, passedOver.value(folder)});
     return problems;
 }
 

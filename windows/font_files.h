@@ -23,9 +23,9 @@ struct OpenedFiles {
 };
 
 // Adds the families of the font files named, and of those under the folders
-// named, to `families`. Within a folder only fonts count: its other files are
-// passed over without a word, but for a FIFO, socket or device, which is never
-// opened, and a WOFF refused for what it would inflate to.
+// named, to `families`. A folder's files that are no font are counted, one
+// line a folder; any other fault is said for its file, as for a FIFO, socket or
+// device, which is never opened, or a WOFF refused for what it would inflate to.
 OpenedFiles openFontFiles(typeset::FontFamilies &families, const QStringList &paths);
 
 // The path of a dropped file: a file: URL with no host or "localhost", which

@@ -24,10 +24,12 @@
 #include "windows/characters_window.h"
 #include "windows/font_details_window.h"
 #include "windows/font_files.h"
+#include "windows/font_installer.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
 #include "windows/installed_fonts.h"
 #include "windows/note_strip.h"
+#include "windows/single_instance.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -71,6 +73,13 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     lblSTD = &controls_.label(QStringLiteral("lblSTD"));
     // A screen reader names the text box by the label in front of it; the bar has no caption.
     txtPreviewtext->setAccessibleName(lblSTD->caption());
+    // The box shows what was typed, in whichever installed font draws it, whatever
+    // the desktop's font asks; it holds what a row shapes, so Qt's line edit
+    // never looks through the fonts for thousands of characters that draw nothing.
+    QFont merged;
+    merged.setStyleStrategy(QFont::PreferDefault);
+    txtPreviewtext->setFont(merged);
+    txtPreviewtext->setMostCharacters(int(typeset::SamplePainter::mostShaped));
     VScroll->setAccessibleName(QStringLiteral("Rows"));
     sample_ = new model::SampleState(this);
     fontList_ = new model::FontList(this);
@@ -90,11 +99,16 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
                                 chkBold, txtPreviewtext, picHolder, lblFontItem},
         *sample_, this);
     notes_ = new NoteStrip(this);
+    installer_ = new FontInstaller(*samplePainter_.sharedFamilies(), this);
     makeCommands();
     wireSampleControls();
 
-    connect(fontList_, &model::FontList::added, this,
-            [this](const QList<int> &places) { rows_->addRows(places); });
+    // Rows added are rows opened from files: the first of them comes into view.
+    connect(fontList_, &model::FontList::added, this, [this](const QList<int> &places) {
+        rows_->addRows(places);
+        if (!places.isEmpty())
+            rows_->current().goTo(fontList_->at(places.first()).id);
+    });
     connect(VScroll, &VScrollBar::changed, this, &FrmGlyphora::vScrollChange);
     connect(VScroll, &VScrollBar::scrolled, this, &FrmGlyphora::vScrollChange);
     VScroll->takeWheelFrom(picHolder);
@@ -205,8 +219,8 @@ void FrmGlyphora::makeCommands()
 
     row.copyName = command(QStringLiteral("copyNameCommand"), tr("&Copy Font Name"), {});
     on(row.copyName, [this] {
-        if (const QString family = rows_->current().font(); !family.isEmpty())
-            QGuiApplication::clipboard()->setText(family);
+        if (const QString row = rows_->current().font(); !row.isEmpty())
+            QGuiApplication::clipboard()->setText(samplePainter_.families().familyName(row));
     });
     const auto copyAs = [this](QAction *action, rows::RowActions::CopyForm form) {
         connect(action, &QAction::triggered, this, [this, form] {
@@ -225,8 +239,20 @@ void FrmGlyphora::makeCommands()
     row.details = command(QStringLiteral("detailsCommand"), tr("Font &Details…"),
                           {QKeySequence(Qt::CTRL | Qt::Key_I)});
     on(row.details, [this] {
-        if (const QString family = rows_->current().font(); !family.isEmpty())
-            showFontDetails(this, samplePainter_, family, sample_->text());
+        if (const QString family = rows_->current().font(); !family.isEmpty()) {
+            FontDetailsWindow *details =
+                showFontDetails(this, samplePainter_, family, sample_->text());
+            connect(details, &FontDetailsWindow::installRequested, this,
+                    [this, details](const QString &row) {
+                        const QString family = samplePainter_.families().familyName(row);
+                        details->close();
+                        installRows({row});
+                        // The details of what is installed now, in its place.
+                        if (samplePainter_.families().fileOf(family).isEmpty() &&
+                            samplePainter_.families().contains(family))
+                            showFontDetails(this, samplePainter_, family, sample_->text());
+                    });
+        }
     });
     row.characters = command(QStringLiteral("charactersCommand"), tr("C&haracters…"),
                              {QKeySequence(Qt::CTRL | Qt::Key_G)});
@@ -244,6 +270,31 @@ void FrmGlyphora::makeCommands()
     for (QAction *action :
          {row.copyName, row.copyCss, row.copyPattern, row.copyPath, row.showOnly, row.typeSettings})
         action->setShortcutVisibleInContextMenu(false);
+    row.install = command(QStringLiteral("installCommand"), tr("&Install"),
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
+    on(row.install, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
+            installRows({family});
+    });
+    row.installAll = command(QStringLiteral("installAllCommand"), tr("Install &All Opened"), {});
+    on(row.installAll, [this] { installRows(installer_->notInstalled()); });
+    row.remove = command(QStringLiteral("removeCommand"), tr("&Remove…"), {});
+    on(row.remove, [this] {
+        if (const QString family = rows_->current().font(); !family.isEmpty())
+            removeRow(family);
+    });
+    // The menu offers Install for a row read from files and Remove for the
+    // user's own fonts; a greyed one says why.
+    row.prepare = [this, &row](const QString &family) {
+        const FontInstaller::Offer install = installer_->installOffer(family);
+        row.install->setEnabled(install.enabled);
+        row.install->setToolTip(install.why);
+        row.installAll->setVisible(installer_->notInstalled().size() > 1);
+        const FontInstaller::Offer remove = installer_->removeOffer(family);
+        row.remove->setEnabled(remove.enabled);
+        row.remove->setToolTip(remove.why);
+    };
+    row.install->setShortcutVisibleInContextMenu(true);
     row.details->setShortcutVisibleInContextMenu(true);
     row.characters->setShortcutVisibleInContextMenu(true);
     row.shortlist->setShortcutVisibleInContextMenu(true);
@@ -279,6 +330,13 @@ void FrmGlyphora::formLoad()
     splash_->hideForm();
     centreOnScreen();
     showForm();
+    // Files named on the command line are what the user came to see.
+    for (int place = 0; place < fontList_->count(); ++place) {
+        if (!samplePainter_.families().fileOf(fontList_->at(place).name).isEmpty()) {
+            rows_->current().goTo(fontList_->at(place).id);
+            break;
+        }
+    }
     txtPreviewtext->setFocusToBox();
     // After the first letter, not before it, and 65535 is clamped to the rest:
     // typing replaces all but the "t", on purpose.
@@ -305,6 +363,34 @@ void FrmGlyphora::openFontFiles(const QStringList &paths)
         });
     }
     reader->open(paths);
+}
+
+void FrmGlyphora::installRows(const QStringList &rows)
+{
+    // The reader's thread uses fontconfig's configuration, which installing changes.
+    if (const auto *reader = findChild<FontFileReader *>(QString(), Qt::FindDirectChildrenOnly);
+        reader && reader->reading()) {
+        showNotes({tr("Files are still being read; install once they are.")});
+        return;
+    }
+    // A file's row that joins its installed family, sorted just before it,
+    // hands that row the current row.
+    const FontInstaller::Change change = installer_->install(rows);
+    rows_->familiesChanged(change.changed, change.gone);
+    showNotes(change.faults);
+}
+
+void FrmGlyphora::removeRow(const QString &row)
+{
+    const FontInstaller::Change change = installer_->remove(row);
+    rows_->familiesChanged(change.changed, change.gone);
+    showNotes(change.faults);
+}
+
+void FrmGlyphora::openForwardedFiles(const QStringList &paths, const QByteArray &startupId)
+{
+    openFontFiles(paths);
+    bringToFront(this, startupId);
 }
 
 void FrmGlyphora::showNotes(const QStringList &notes)

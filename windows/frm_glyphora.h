@@ -39,12 +39,13 @@ class SamplePainter;
 
 namespace windows {
 
+class FontInstaller;
+class FrmGlyphoraSplash;
+class NoteStrip;
+
 // How far from the main window's left edge its font names reach: what a window
 // opened beside it keeps clear where it can. 0 for any other widget.
 int namesWidth(const QWidget *mainWindow);
-
-class FrmGlyphoraSplash;
-class NoteStrip;
 
 // The main window: the sample controls across the top and, below them, one
 // row per display font. It wires each event to its handler; the handlers live
@@ -83,6 +84,10 @@ public:
     void openFontFiles(const QStringList &paths);
     void showNotes(const QStringList &notes);
 
+public slots:
+    // Files another start handed over: opened here, and the window comes forward.
+    void openForwardedFiles(const QStringList &paths, const QByteArray &startupId);
+
 protected:
     void formLoad() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -104,12 +109,17 @@ private:
     void showSize();
 
     void layOutNotes();
+    // Installs the rows read from files, or removes the row's family, and the
+    // rows follow.
+    void installRows(const QStringList &rows);
+    void removeRow(const QString &row);
 
     typeset::SamplePainter &samplePainter_;
     model::SampleState *sample_;
     model::FontList *fontList_;
     std::unique_ptr<rows::RowCommands> commands_;
     NoteStrip *notes_;
+    FontInstaller *installer_;
     std::unique_ptr<FrmGlyphoraSplash> splash_;
     std::unique_ptr<rows::FontRows> rows_;
     std::unique_ptr<samples::SampleHandlers> samples_;

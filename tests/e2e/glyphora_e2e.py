@@ -405,6 +405,25 @@ def case_current_row(s, args):
                  detail=lambda: news)
     s.pyatspi.Registry.deregisterEventListener(changed, "object:property-change:accessible-description")
 
+    # What a find frames is what the next key acts on, after another row was current.
+    shortlist = os.path.join(s.environment["XDG_CONFIG_HOME"], "glyphora", "shortlist.txt")
+
+    def shortlisted():
+        try:
+            with open(shortlist, encoding="utf-8") as listed:
+                return listed.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    for family in ("Liberation Mono", "DejaVu Sans Mono"):
+        s.xdotool("key", "ctrl+f", "ctrl+a")
+        s.xdotool("type", "--delay", "20", family)
+        s.xdotool("key", "alt+Down", "ctrl+d")
+        wait_for(f"{family!r} on the shortlist", lambda: family in shortlisted(),
+                 detail=shortlisted)
+    check(sorted(shortlisted()) == ["DejaVu Sans Mono", "Liberation Mono"],
+          f"the shortlist holds {shortlisted()}")
+
 
 def x_geometry(window_id):
     info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True,
@@ -529,11 +548,9 @@ def main():
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(50)
     os.makedirs(args.artifacts, exist_ok=True)
-    environment = {}
     config = tempfile.TemporaryDirectory(prefix="glyphora-qt6ct-")
-    if args.case == "current_row":
-        # Ctrl+D writes the shortlist: a folder of the case's own, not the user's.
-        environment = {"XDG_CONFIG_HOME": config.name}
+    # Never the user's own shortlist.
+    environment = {"XDG_CONFIG_HOME": config.name} if args.case == "current_row" else {}
     if args.case in ("desktop_font", "desktop_scale"):
         os.makedirs(os.path.join(config.name, "qt6ct"))
         with open(os.path.join(config.name, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as conf:
