@@ -255,6 +255,8 @@ void TstLabelAccessibility::controlsAreNamedByTheirCaptions_data()
     QTest::newRow("underline") << "chkUnderline" << QAccessible::CheckBox << "Underline";
     QTest::newRow("font") << "cmdFontColor" << QAccessible::Button << "Font";
     QTest::newRow("back") << "cmdBackround" << QAccessible::Button << "Back";
+    // Qt on Linux would name it by its choice, "Any script".
+    QTest::newRow("script") << "showScript" << QAccessible::ComboBox << "Script";
 }
 
 void TstLabelAccessibility::controlsAreNamedByTheirCaptions()
