@@ -20,6 +20,7 @@ for arg in "$@"; do
 done
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+ensure_locales "${TEST_LOCALES[@]}"
 run_tests() {
     # Tests that need a real X server find it through DISPLAY; the rest run offscreen.
     local log status=0

@@ -1,6 +1,7 @@
 #include "platform/color_dialog.h"
 
 #include "platform/platform_error.h"
+#include "platform/window_placement.h"
 
 #include <QColorDialog>
 #include <QWidget>
@@ -15,6 +16,8 @@ std::optional<QColor> runColorDialog(const QColor &initial, QWidget *parent, con
     dialog.setObjectName(QStringLiteral("colorDialog"));
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
+    dialog.adjustSize();
+    placeOver(&dialog, parent ? parent->window() : nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();

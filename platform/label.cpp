@@ -10,10 +10,10 @@ namespace platform {
 
 Label::Label(const Label &other)
     : caption_(other.caption_), pixelRect_(other.pixelRect_), visible_(false),
-      opaque_(other.opaque_), bold_(other.bold_), italic_(other.italic_),
-      underline_(other.underline_), backColor_(other.backColor_), foreColor_(other.foreColor_),
-      alignment_(other.alignment_), painter_(other.painter_), geometry_(other.geometry_),
-      font_(other.font_), face_(other.face_), name_(other.name_)
+      opaque_(other.opaque_), speaksForItem_(other.speaksForItem_), bold_(other.bold_),
+      italic_(other.italic_), underline_(other.underline_), backColor_(other.backColor_),
+      foreColor_(other.foreColor_), alignment_(other.alignment_), painter_(other.painter_),
+      geometry_(other.geometry_), font_(other.font_), face_(other.face_), name_(other.name_)
 {
     if (other.host_)
         other.host_->addLabel(LabelHost::LabelKey(), this);

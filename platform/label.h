@@ -59,6 +59,10 @@ public:
     void setFramed(bool framed);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
+    // In a host that is a list, the label that speaks for the item its line
+    // makes, as a row's sample does for its tag beside it.
+    bool speaksForItem() const { return speaksForItem_; }
+    void setSpeaksForItem(bool speaks) { speaksForItem_ = speaks; }
 
     // Without a font of its own the label paints in its container's font.
     bool hasOwnFont() const { return font_.has_value(); }
@@ -112,6 +116,7 @@ private:
     bool visible_ = true;
     bool opaque_ = true;
     bool framed_ = false;
+    bool speaksForItem_ = false;
     // Bold, italic and underline are kept apart from the font and applied when
     // painting, so restyling every row touches no font; unset follows the font.
     std::optional<bool> bold_;

@@ -2,10 +2,12 @@
 
 #include "platform/label.h"
 #include "platform/label_host.h"
+#include "platform/widget_accessibility.h"
 
 #include <QAccessibleObject>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 
@@ -61,6 +63,8 @@ public:
         if (t != QAccessible::Description)
             return {};
         QStringList said;
+        if (host && host->focusLabel() == l)
+            said << host->focusNews();
         if (l->hasOwnFont()) {
             said << l->caption();
             if (l->fontBold())
@@ -80,17 +84,40 @@ public:
     }
     void setText(QAccessible::Text, const QString &) override {}
 
-    QRect rect() const override
+    // In the host's content coordinates.
+    QRect contentRect() const
     {
         const Label *l = label();
         const LabelHost *host = parent_->host();
         if (!l || !host)
             return {};
-        const QRect onSurface = l->pixelRect().translated(host->contentOrigin());
+        QRect content = l->pixelRect();
+        // An item covers its whole line, such as a row's tag and sample.
+        if (const int item = host->isList() ? host->itemOf(index_) : -1; item >= 0) {
+            const LabelHost::Item &line = host->shownItems()[std::size_t(item)];
+            for (int place = line.first; place <= line.last; ++place) {
+                const Label *part = host->labels()[std::size_t(place)];
+                if (part->isVisible())
+                    content |= part->pixelRect();
+            }
+        }
+        return content;
+    }
+
+    QRect rect() const override
+    {
+        const LabelHost *host = parent_->host();
+        if (!label() || !host)
+            return {};
+        const QRect onSurface = contentRect().translated(host->contentOrigin());
         return {host->surface()->mapToGlobal(onSurface.topLeft()), onSurface.size()};
     }
 
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override
+    {
+        const LabelHost *host = parent_->host();
+        return host && host->isList() ? QAccessible::ListItem : QAccessible::StaticText;
+    }
 
     QAccessible::State state() const override
     {
@@ -104,13 +131,17 @@ public:
         if (!l->isVisible() || !host->surface()->isVisible()) {
             s.invisible = true;
             s.offscreen = true;
-        } else if (!host->exposedContent().intersects(l->pixelRect())) {
+        } else if (!host->exposedContent().intersects(contentRect())) {
             s.offscreen = true;
         }
         // The focus rests on a row's sample, which stands for the row.
         const QWidget *surface = host->surface();
-        s.focusable = l->hasOwnFont() && surface->focusPolicy() != Qt::NoFocus;
-        s.focused = host->focusLabel() == l && surface->hasFocus();
+        s.focusable = (host->isList() || l->hasOwnFont()) && surface->focusPolicy() != Qt::NoFocus;
+        const Label *focus = host->focusLabel();
+        const int item = host->isList() && focus ? host->itemOf(index_) : -1;
+        const bool onFocus =
+            focus == l || (item >= 0 && host->itemOf(host->indexOf(*focus)) == item);
+        s.focused = onFocus && surface->hasFocus();
         return s;
     }
 
@@ -151,7 +182,7 @@ private:
     }
 };
 
-QAccessibleInterface *labelHostFactory(const QString &, QObject *object)
+QAccessibleInterface *labelHostFactory(const QString &className, QObject *object)
 {
     if (object && object == QCoreApplication::instance())
         return new ShownWindowsAccessible;
@@ -160,7 +191,7 @@ QAccessibleInterface *labelHostFactory(const QString &, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     const LabelHost *host = dynamic_cast<const LabelHost *>(widget);
     if (!host || host->surface() != widget)
-        return nullptr;
+        return widgetAccessible(className, object);
     return new LabelHostAccessible(widget);
 }
 
@@ -170,6 +201,46 @@ QAccessibleInterface *labelHostFactory(const QString &, QObject *object)
 LabelHostAccessible::LabelHostAccessible(QWidget *surface)
     : QAccessibleWidget(surface, surface->isWindow() ? QAccessible::Window : QAccessible::Client)
 {
+}
+
+QAccessible::Role LabelHostAccessible::role() const
+{
+    const LabelHost *h = host();
+    return h && h->isList() ? QAccessible::List : QAccessibleWidget::role();
+}
+
+QString LabelHostAccessible::text(QAccessible::Text t) const
+{
+    const LabelHost *h = host();
+    if (t == QAccessible::Name && h && h->isList() && widget()->accessibleName().isEmpty())
+        return h->listName();
+    return QAccessibleWidget::text(t);
+}
+
+int LabelHostAccessible::shownLabelCount() const
+{
+    const LabelHost *h = host();
+    if (!h)
+        return 0;
+    return int(h->isList() ? h->shownItems().size() : h->shownPlaces().size());
+}
+
+int LabelHostAccessible::shownLabelPlace(std::size_t shown) const
+{
+    const LabelHost *h = host();
+    if (h->isList())
+        return h->shownItems()[shown].speaker;
+    return h->shownPlaces()[shown];
+}
+
+// The label that stands for the one at `place`: in a list, its item's.
+int LabelHostAccessible::speakerFor(int place) const
+{
+    const LabelHost *h = host();
+    if (!h || !h->isList())
+        return place;
+    const int item = h->itemOf(place);
+    return item < 0 ? -1 : h->shownItems()[std::size_t(item)].speaker;
 }
 
 LabelHostAccessible::~LabelHostAccessible()
@@ -197,6 +268,10 @@ std::vector<QAccessibleInterface *> LabelHostAccessible::widgetChildren() const
     std::vector<Placed> children;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
         QAccessibleInterface *child = QAccessibleWidget::child(i);
+        // A strip put away, such as find or a note, is not there for a listener.
+        const auto *childWidget = child ? qobject_cast<const QWidget *>(child->object()) : nullptr;
+        if (childWidget && childWidget->isHidden())
+            continue;
         children.push_back({child, child ? child->rect() : QRect(), 0});
     }
     std::stable_sort(children.begin(), children.end(),
@@ -225,33 +300,47 @@ std::vector<QAccessibleInterface *> LabelHostAccessible::widgetChildren() const
 QAccessibleInterface *LabelHostAccessible::focusChild() const
 {
     const LabelHost *h = host();
-    if (h && h->focusLabel() && widget()->hasFocus())
-        return labelChild(h->indexOf(*h->focusLabel()));
+    if (h && h->focusLabel() && widget()->hasFocus()) {
+        if (const int place = speakerFor(h->indexOf(*h->focusLabel())); place >= 0)
+            return labelChild(place);
+    }
     return QAccessibleWidget::focusChild();
+}
+
+// Counted without placing them, since each label child is found past them.
+int LabelHostAccessible::shownWidgetCount() const
+{
+    int shown = 0;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+        QAccessibleInterface *child = QAccessibleWidget::child(i);
+        const auto *childWidget = child ? qobject_cast<const QWidget *>(child->object()) : nullptr;
+        shown += int(!childWidget || !childWidget->isHidden());
+    }
+    return shown;
 }
 
 int LabelHostAccessible::childCount() const
 {
-    const LabelHost *h = host();
-    return QAccessibleWidget::childCount() + (h ? int(h->shownPlaces().size()) : 0);
+    return shownWidgetCount() + shownLabelCount();
 }
 
 QAccessibleInterface *LabelHostAccessible::child(int index) const
 {
-    const int widgets = QAccessibleWidget::childCount();
-    if (index < widgets)
-        return index < 0 ? nullptr : widgetChildren()[std::size_t(index)];
-    const LabelHost *h = host();
-    const std::size_t shown = std::size_t(index - widgets);
-    if (!h || shown >= h->shownPlaces().size())
+    if (index < 0)
         return nullptr;
-    return labelChild(h->shownPlaces()[shown]);
+    const int widgets = shownWidgetCount();
+    if (index < widgets)
+        return widgetChildren()[std::size_t(index)];
+    const int shown = index - widgets;
+    if (!host() || shown >= shownLabelCount())
+        return nullptr;
+    return labelChild(shownLabelPlace(std::size_t(shown)));
 }
 
 QAccessibleInterface *LabelHostAccessible::labelChild(int labelIndex) const
 {
     const LabelHost *h = host();
-    if (!h || labelIndex >= int(h->labels().size()))
+    if (!h || labelIndex < 0 || labelIndex >= int(h->labels().size()))
         return nullptr;
     const auto cached = labelChildren_.find(labelIndex);
     if (cached != labelChildren_.end()) {
@@ -277,11 +366,19 @@ int LabelHostAccessible::indexOfChild(const QAccessibleInterface *child) const
     }
     if (label->hostInterface() != this || !label->isValid())
         return -1;
-    const auto &shown = host()->shownPlaces();
+    const LabelHost *h = host();
+    const int widgets = shownWidgetCount();
+    if (h->isList()) {
+        const int item = h->itemOf(label->index());
+        if (item < 0 || h->shownItems()[std::size_t(item)].speaker != label->index())
+            return -1;
+        return widgets + item;
+    }
+    const auto &shown = h->shownPlaces();
     const auto at = std::lower_bound(shown.begin(), shown.end(), label->index());
     if (at == shown.end() || *at != label->index())
         return -1;
-    return QAccessibleWidget::childCount() + int(at - shown.begin());
+    return widgets + int(at - shown.begin());
 }
 
 QAccessibleInterface *LabelHostAccessible::childAt(int x, int y) const
@@ -290,20 +387,27 @@ QAccessibleInterface *LabelHostAccessible::childAt(int x, int y) const
     if (!h)
         return nullptr;
     // Child widgets lie over the labels painted on the surface.
-    const int widgets = QAccessibleWidget::childCount();
-    for (int i = 0; i < widgets; ++i) {
-        QAccessibleInterface *c = QAccessibleWidget::child(i);
+    for (QAccessibleInterface *c : widgetChildren()) {
         if (c && c->isValid() && !c->state().invisible && c->rect().contains(x, y))
             return c;
     }
     const QPoint onSurface = widget()->mapFromGlobal(QPoint(x, y));
     if (!widget()->rect().contains(onSurface))
         return nullptr;
-    const auto under = h->labelsIn(QRect(onSurface - h->contentOrigin(), QSize(1, 1)));
+    const QPoint content = onSurface - h->contentOrigin();
+    const auto under = h->labelsIn(QRect(content, QSize(1, 1)));
+    // Between the labels of an item, such as a row's tag and sample, is still the item.
+    if (under.empty() && h->isList()) {
+        for (const Label *onLine : h->labelsIn(QRect(INT_MIN / 2, content.y(), INT_MAX, 1))) {
+            QAccessibleInterface *item = labelChild(speakerFor(h->indexOf(*onLine)));
+            if (item && item->rect().contains(x, y))
+                return item;
+        }
+    }
     if (under.empty())
         return nullptr;
     // The last one painted is the one on top.
-    return labelChild(h->indexOf(*under.back()));
+    return labelChild(speakerFor(h->indexOf(*under.back())));
 }
 
 void installLabelAccessibility()

@@ -28,6 +28,49 @@ const std::vector<int> &LabelHost::shownPlaces() const
     return shownPlaces_;
 }
 
+// One pass over the labels, reading only what walking them reads anyway (their
+// visibility and pixel rectangle), as assistive technology may ask this of a
+// list of tens of thousands of rows after every change.
+const std::vector<LabelHost::Item> &LabelHost::shownItems() const
+{
+    if (shownItemsValid_)
+        return shownItems_;
+    shownItems_.clear();
+    bool spoken = false;
+    int lineTop = 0;
+    for (int place = 0; place < int(labels_.size()); ++place) {
+        const Label &label = *labels_[std::size_t(place)];
+        if (!label.isVisible())
+            continue;
+        const int top = label.pixelRect().top();
+        if (shownItems_.empty() || top != lineTop) {
+            shownItems_.push_back({place, place, place});
+            lineTop = top;
+            spoken = false;
+        }
+        Item &item = shownItems_.back();
+        item.last = place;
+        if (!spoken && label.speaksForItem()) {
+            item.speaker = place;
+            spoken = true;
+        }
+    }
+    shownItemsValid_ = true;
+    return shownItems_;
+}
+
+int LabelHost::itemOf(int place) const
+{
+    const std::vector<Item> &items = shownItems();
+    const auto after = std::upper_bound(items.begin(), items.end(), place,
+                                        [](int p, const Item &item) { return p < item.first; });
+    if (after == items.begin() || place > std::prev(after)->last)
+        return -1;
+    const int item = int(std::prev(after) - items.begin());
+    // A hidden label between two shown ones of a line is no part of it.
+    return labels_[std::size_t(place)]->isVisible() ? item : -1;
+}
+
 QFont LabelHost::hostFont() const
 {
     return surface_->font();
@@ -96,6 +139,7 @@ void LabelHost::sortLabelsByTop()
         labels_[std::size_t(i)]->setPlace(PlaceKey(), this, i);
     disorder_ = 0;
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
     surface_->update();
 }
 
@@ -172,6 +216,8 @@ void LabelHost::labelChanged(const Label &label, const QRect &oldRect, bool wasV
 void LabelHost::setFocusLabels(const Label *focus, const Label *partner)
 {
     const QRect before = focusFrame();
+    if (focus != focusLabels_[0])
+        focusNews_.clear();
     focusLabels_[0] = focus;
     focusLabels_[1] = focus ? partner : nullptr;
     const QRect after = focusFrame();
@@ -199,6 +245,7 @@ void LabelHost::releaseLabels()
     labels_.clear();
     disorder_ = 0;
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
 }
 
 bool LabelHost::pairDisordered(int index) const
@@ -219,6 +266,7 @@ void LabelHost::addLabel(LabelKey, Label *label)
     labels_.push_back(label);
     disorder_ += int(pairDisordered(index - 1));
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
     tallestLabel_ = std::max(tallestLabel_, label->heightTwips());
 }
 
@@ -233,6 +281,7 @@ void LabelHost::removeLabel(LabelKey, Label *label)
     disorder_ += int(pairDisordered(index - 1));
     label->setPlace(PlaceKey(), nullptr, -1);
     shownPlacesValid_ = false;
+    shownItemsValid_ = false;
     if (focusLabels_[0] == label || focusLabels_[1] == label)
         focusLabels_[0] = focusLabels_[1] = nullptr;
 }
@@ -249,6 +298,8 @@ void LabelHost::beginMove(LabelKey, const Label &label)
 
 void LabelHost::endMove(LabelKey, const Label &label)
 {
+    // A label that moves may leave its line or join another.
+    shownItemsValid_ = false;
     if (!rearranging_)
         disorder_ += disorderAround(label.hostIndex());
     tallestLabel_ = std::max(tallestLabel_, label.heightTwips());

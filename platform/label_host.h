@@ -34,6 +34,24 @@ public:
     // has been shown or hidden.
     const std::vector<int> &shownPlaces() const;
 
+    // A host that is a list to assistive technology, named `name`, is heard as
+    // items: the shown labels of one line (of one pixel top) are one item, heard
+    // through the one that speaks for it, or else the first. Empty makes it a plain host again.
+    void setListName(const QString &name) { listName_ = name; }
+    const QString &listName() const { return listName_; }
+    bool isList() const { return !listName_.isEmpty(); }
+    // One line's shown labels, as places in labels(): the first, the last and
+    // the one heard.
+    struct Item {
+        int first;
+        int last;
+        int speaker;
+    };
+    // The items of a list, in order; made only when asked.
+    const std::vector<Item> &shownItems() const;
+    // The item that the label at this place belongs to, or -1.
+    int itemOf(int place) const;
+
     // Where content coordinate (0, 0) lies on the surface: the border, and for a
     // panel that reaches beyond its container, how far it is scrolled.
     virtual QPoint contentOrigin() const { return {}; }
@@ -116,6 +134,7 @@ public:
     void visibilityChanged(LabelKey)
     {
         shownPlacesValid_ = false;
+        shownItemsValid_ = false;
         rearranged_ = rearranged_ || rearranging_;
     }
 
@@ -135,6 +154,10 @@ public:
     // host takes the focus with it.
     void setFocusLabels(const Label *focus, const Label *partner = nullptr);
     const Label *focusLabel() const { return focusLabels_[0]; }
+    // What a screen reader is to hear of the focus at once, such as what a
+    // command just did to it: said first of the focus label until the focus moves.
+    void setFocusNews(const QString &news) { focusNews_ = news; }
+    const QString &focusNews() const { return focusNews_; }
     // Around the focus labels that show, in content coordinates; empty for none.
     QRect focusFrame() const;
 
@@ -166,8 +189,12 @@ private:
     float tallestLabel_ = 0;
     mutable int paintedLabels_ = 0;
     const Label *focusLabels_[2] = {nullptr, nullptr};
+    QString focusNews_;
     mutable std::vector<int> shownPlaces_;
     mutable bool shownPlacesValid_ = false;
+    mutable std::vector<Item> shownItems_;
+    mutable bool shownItemsValid_ = false;
+    QString listName_;
     std::function<QString(const Label &)> describer_;
 };
 

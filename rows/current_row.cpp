@@ -161,6 +161,21 @@ void CurrentRow::listFocused()
         announce();
 }
 
+bool CurrentRow::say(const QString &words)
+{
+    if (!picHolder_->hasFocus() || !picHolder_->focusLabel())
+        return false;
+    picHolder_->setFocusNews(words);
+    if (!QAccessible::isActive())
+        return true;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(picHolder_);
+    if (QAccessibleInterface *row = list ? list->focusChild() : nullptr) {
+        QAccessibleEvent event(row, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
+}
+
 void CurrentRow::offer(int row)
 {
     offered_ = row < 0 ? -1 : table_.rows()[std::size_t(row)].id;

@@ -35,6 +35,9 @@ public:
     QString font();
     // The list took the focus: a screen reader hears the current row.
     void listFocused();
+    // While the list has the focus, a screen reader hears these words of the
+    // current row, as what a command did to it; false when it has not.
+    bool say(const QString &words);
     // A current row that narrowing hid gives way to the nearest shown one.
     void keepShown();
     // A find went to this row, or to none for -1: it is current at once while

@@ -15,6 +15,7 @@ namespace rows {
 FindField::FindField(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("findField"));
+    setAccessibleName(tr("Find"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     edit_ = new QLineEdit(this);

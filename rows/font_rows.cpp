@@ -104,8 +104,18 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     d->tagPainter.isNotInstalled = [&engine](const QString &family) {
         return !engine.families().fileOf(family).isEmpty();
     };
-    controls.picHolder->setDescriber(
-        [this](const platform::Label &label) { return d->actions.notInstalledNote(label); });
+    // A screen reader hears each row once, as its sample: the font, the text and
+    // its styles, and what the tag marks.
+    controls.picHolder->setListName(tr("Fonts"));
+    (*controls.lblFontItem)[0].setSpeaksForItem(true);
+    controls.picHolder->setDescriber([this](const platform::Label &label) {
+        QStringList said;
+        if (d->table.isSample(label))
+            said << d->tagPainter.description(label.fontName());
+        said << d->actions.notInstalledNote(label);
+        said.removeAll(QString());
+        return said.join(QStringLiteral(", "));
+    });
     d->noMatch->setObjectName(QStringLiteral("noMatch"));
     d->noMatch->setText(tr("No font matches"));
     d->noMatch->setAlignment(Qt::AlignCenter);
@@ -263,8 +273,9 @@ void FontRows::sizeChanged()
 
 void FontRows::showSize()
 {
-    d->controls.txtPreviewtext->setAccessibleDescription(
-        tr("Sample size %1 pt").arg(QLocale().toString(d->sample.size())));
+    const QString size = tr("Sample size %1 pt").arg(QLocale().toString(d->sample.size()));
+    d->controls.txtPreviewtext->setAccessibleDescription(size);
+    d->current.say(size);
     d->flashSize();
 }
 
@@ -334,6 +345,9 @@ void FontRows::setShortlisted(const QString &family, bool on)
     d->shortlist.set(family, on);
     d->table.repaintTags(family);
     d->narrowing.shortlistChanged();
+    const QString done = on ? tr("Added to the shortlist") : tr("Removed from the shortlist");
+    if (!d->current.say(done) && d->controls.txtPreviewtext->hasFocus())
+        d->controls.txtPreviewtext->setAccessibleDescription(done);
 }
 
 bool FontRows::listKey(const QKeyEvent &key)

@@ -1,6 +1,8 @@
 #include "samples/type_panel.h"
 
 #include "model/sample_state.h"
+#include "platform/label_accessibility.h"
+#include "platform/widget_accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +11,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -72,6 +77,9 @@ QString defaultText()
 TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
 {
     setObjectName(QStringLiteral("typePanel"));
+    // Its captions name its combo box and its sliders say "Default" only
+    // through the program's own accessible interfaces.
+    platform::installLabelAccessibility();
     setWindowTitle(tr("Type Settings"));
 
     // Made in the order Tab visits them, which is the order they are shown.
@@ -99,16 +107,18 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
 
     // Wide enough for any value, so the sliders keep their length as they move.
     const QFontMetrics metrics = fontMetrics();
-    const int valueWidth = std::max({metrics.horizontalAdvance(defaultText()),
-                                     metrics.horizontalAdvance(QStringLiteral("1000")),
-                                     metrics.horizontalAdvance(QStringLiteral("-90"))});
+    const int valueWidth =
+        std::max({metrics.horizontalAdvance(defaultText()),
+                  metrics.horizontalAdvance(tr("Held at %1").arg(QLocale().toString(1000.5))),
+                  metrics.horizontalAdvance(tr("%1, some held").arg(1000))});
     axes_.reserve(typeset::axisNames().size());
     for (const typeset::SettingName &name : typeset::axisNames()) {
         const AxisRange &range = rangeOf(name.tag);
         const QString code = typeset::tagText(name.tag);
         const QString axisName = QString::fromLatin1(name.caption);
-        auto *slider = new QSlider(Qt::Horizontal, this);
+        auto *slider = new platform::WordedSlider(Qt::Horizontal, this);
         slider->setObjectName(code + QLatin1String("Slider"));
+        slider->setValueText(defaultText());
         slider->setAccessibleName(axisName);
         slider->setRange(range.minimum, range.maximum);
         slider->setPageStep(range.pageStep);
@@ -172,11 +182,40 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
     connect(resetButton, &QPushButton::clicked, this, &TypePanel::reset);
     setRow->addWidget(resetButton);
 
-    auto *layout = new QVBoxLayout(this);
+    // On a small screen or at a large scale the window is kept to the screen,
+    // and its controls scroll inside it.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("typeControls"));
+    auto *layout = new QVBoxLayout(content);
     layout->addLayout(grid);
     layout->addWidget(features);
     layout->addLayout(setRow);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("typeScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control, and the area follows the focus.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+}
+
+QSize TypePanel::minimumSizeHint() const
+{
+    const auto *area = findChild<QScrollArea *>(QStringLiteral("typeScroll"));
+    const int bar = area->verticalScrollBar()->sizeHint().width();
+    return {area->widget()->minimumSizeHint().width() + bar + 2 * area->frameWidth(),
+            5 * fontMetrics().height()};
+}
+
+// As large as the controls ask, so that nothing scrolls where there is room.
+QSize TypePanel::sizeHint() const
+{
+    const auto *area = findChild<QScrollArea *>(QStringLiteral("typeScroll"));
+    const QWidget *content = area->widget();
+    return content->sizeHint() + QSize(2 * area->frameWidth(), 2 * area->frameWidth());
 }
 
 double TypePanel::pointSize() const
@@ -221,8 +260,42 @@ void TypePanel::keyPressEvent(QKeyEvent *event)
 void TypePanel::moveAxis(AxisRow &axis)
 {
     axis.set = true;
-    axis.value->setText(QString::number(axis.slider->value()));
+    showValue(axis);
     emit settingsChanged();
+}
+
+void TypePanel::showValue(AxisRow &axis)
+{
+    const QString shown = shownValue(axis);
+    axis.value->setText(shown);
+    axis.slider->setValueText(shown == QString::number(axis.slider->value()) ? QString() : shown);
+}
+
+QString TypePanel::shownValue(const AxisRow &axis) const
+{
+    const int value = axis.slider->value();
+    std::vector<double> drawnAt;
+    for (const AxisReach &reach : inView_) {
+        if (reach.tag == axis.tag)
+            drawnAt.push_back(std::clamp(double(value), reach.minimum, reach.maximum));
+    }
+    const auto held = [value](double at) { return at != double(value); };
+    if (std::none_of(drawnAt.begin(), drawnAt.end(), held))
+        return QString::number(value);
+    const bool together = std::all_of(drawnAt.begin(), drawnAt.end(),
+                                      [&](double at) { return at == drawnAt.front(); });
+    if (together)
+        return tr("Held at %1").arg(QLocale().toString(drawnAt.front(), 'g', 6));
+    return tr("%1, some held").arg(value);
+}
+
+void TypePanel::setFacesInView(std::vector<AxisReach> reaches)
+{
+    inView_ = std::move(reaches);
+    for (AxisRow &axis : axes_) {
+        if (axis.set)
+            showValue(axis);
+    }
 }
 
 void TypePanel::putAxisBack(AxisRow &axis)
@@ -230,6 +303,7 @@ void TypePanel::putAxisBack(AxisRow &axis)
     const QSignalBlocker blocker(axis.slider);
     axis.slider->setValue(axis.rest);
     axis.value->setText(defaultText());
+    axis.slider->setValueText(defaultText());
     axis.set = false;
 }
 

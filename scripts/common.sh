@@ -21,6 +21,10 @@ TEST_PACKAGES+=(qt6ct)
 # Monospaced faces whose spacing fontconfig leaves unset. fonts-noto-cjk, at
 # 56 MB, is left out: a generated face stands for its Noto Sans Mono CJK.
 TEST_PACKAGES+=(fonts-noto-mono fonts-texgyre)
+# A locale that one end-to-end test runs in, as a German desktop would; made
+# with localedef from the locales package's sources when the machine lacks it.
+TEST_PACKAGES+=(locales)
+TEST_LOCALES=(de_DE.UTF-8)
 # The font engine's fuzz target: clang with libFuzzer's runtime, which clang-14
 # only recommends and --no-install-recommends would leave out.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
@@ -45,6 +49,20 @@ ensure_packages() {
     export DEBIAN_FRONTEND=noninteractive
     "${apt[@]}" update -qq
     "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ensure_locales() {
+    local name known
+    known=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
+    for name in "$@"; do
+        grep -qx "$(tr '[:upper:]' '[:lower:]' <<<"$name" | sed 's/utf-8/utf8/')" <<<"$known" &&
+            continue
+        echo "Making the locale $name"
+        local run=()
+        [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1 && run=(sudo)
+        "${run[@]}" localedef -i "${name%%.*}" -f UTF-8 "$name" ||
+            echo "Could not make the locale $name: the test that needs it runs without" >&2
+    done
 }
 
 # Configures and builds with a preset of CMakePresets.json: "default" into

@@ -130,6 +130,8 @@ private slots:
     void aHiddenFirstRowGivesWayToTheNextShown_data();
     void aHiddenFirstRowGivesWayToTheNextShown();
     void controlDPutsTheCurrentRowOnTheShortlist();
+    void commandsAreHeardOnTheCurrentRow_data();
+    void commandsAreHeardOnTheCurrentRow();
     void theRowFoundBecomesCurrent_data();
     void theRowFoundBecomesCurrent();
     void commandsActOnTheRowFound_data();
@@ -373,10 +375,10 @@ void TstCurrentRow::theCurrentRowIsTheAccessibleFocus()
                                      "DejaVu Serif | type your sample text here, Italic",
                                      "FreeMono | type your sample text here, Italic"}));
     QCOMPARE(focused, QStringList{focusable[1]});
-    QCOMPARE(rows->focusChild(), rows->child(3));
+    QCOMPARE(rows->focusChild(), rows->child(1));
     // Back in the sample box, no row has the focus.
     QTest::keyClick(window->picHolder, Qt::Key_Escape);
-    QVERIFY(!rows->child(3)->state().focused);
+    QVERIFY(!rows->child(1)->state().focused);
     QVERIFY(QAccessible::queryAccessibleInterface(window->txtPreviewtext)->state().focused);
 }
 
@@ -448,6 +450,51 @@ void TstCurrentRow::controlDPutsTheCurrentRowOnTheShortlist()
     remove->trigger();
     menu->close();
     QVERIFY(!window->fontRows().isShortlisted(QStringLiteral("DejaVu Serif")));
+}
+
+void TstCurrentRow::commandsAreHeardOnTheCurrentRow_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("box");
+    const QString text = QStringLiteral("type your sample text here");
+    QTest::newRow("added") << "Alt+Down Ctrl+D"
+                           << "Added to the shortlist, " + text + ", On the shortlist" << QString();
+    QTest::newRow("removed") << "Alt+Down Ctrl+D Ctrl+D"
+                             << "Removed from the shortlist, " + text << QString();
+    QTest::newRow("larger") << "Alt+Down Ctrl++"
+                            << "Sample size 14 pt, " + text << "Sample size 14 pt";
+    QTest::newRow("smaller, twice") << "Alt+Down Ctrl+- Ctrl+-"
+                                    << "Sample size 10 pt, " + text << "Sample size 10 pt";
+    // The news is of the row it was said of, and of nothing after it.
+    QTest::newRow("then a step on") << "Alt+Down Ctrl+D Down" << text << QString();
+    QTest::newRow("then back to the box and down again")
+        << "Alt+Down Ctrl++ Escape Alt+Down" << text << "Sample size 14 pt";
+    // From the sample box, the box says it.
+    QTest::newRow("from the sample box") << "Ctrl+D" << QString() << "Added to the shortlist";
+}
+
+// Ctrl+D and a size step change nothing a listener would notice on the row they
+// act on: each is said first of the current row, which is told to have changed,
+// while the list has the focus; the sample box says it while it has the focus.
+void TstCurrentRow::commandsAreHeardOnTheCurrentRow()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, row);
+    QFETCH(QString, box);
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                  QStringLiteral("/shortlist.txt"));
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif", "FreeMono"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    press(window.get(), keysOf(keys));
+    QAccessibleInterface *current = rowsOf(*window)->focusChild();
+    if (!row.isEmpty()) {
+        QVERIFY(current && current->state().focused);
+        QCOMPARE(current->text(QAccessible::Description), row);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->txtPreviewtext)
+                 ->text(QAccessible::Description),
+             box);
 }
 
 // The row a find went to is the one the list takes up, whichever key takes the

@@ -1,4 +1,8 @@
 #include "cannot_run_here.h"
+#include "platform/command_button.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/text_box.h"
 #include "test_support.h"
 
 #include "typeset/font_details.h"
@@ -8,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +26,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using typeset::FaceDetails;
@@ -44,6 +51,8 @@ private slots:
     void invisibleCharactersShowAsWhatTheyAre();
     void listsEveryFileOfAFaceInstalledTwice_data();
     void listsEveryFileOfAFaceInstalledTwice();
+    void everyWindowFitsTheScreen_data();
+    void everyWindowFitsTheScreen();
 
 private:
     static QString fixtures(const QString &config);
@@ -564,6 +573,69 @@ void TstFontDetails::invisibleCharactersShowAsWhatTheyAre()
     }
     QCOMPARE(test::control<QPlainTextEdit>(window, "licence")->toPlainText(),
              shown + QString(500, u'.'));
+}
+
+void TstFontDetails::everyWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Type Settings") << "Ctrl+T"
+                                   << "typePanel";
+    QTest::newRow("Font Details") << "Ctrl+I"
+                                  << "fontDetails";
+    QTest::newRow("Characters") << "Ctrl+G"
+                                << "characters";
+    QTest::newRow("a colour dialog") << ""
+                                     << "colorDialog";
+}
+
+// On the test's screen, 800 by 600 and at QT_SCALE_FACTOR=2 on 1920 by 1080,
+// each window the program opens lies whole on the screen, frame and all, and
+// hides none of the main window's names where it can be made narrow enough.
+void TstFontDetails::everyWindowFitsTheScreen()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, window);
+    auto main = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    const QRect room = main->screen()->availableGeometry();
+    const QRect names = QRect(
+        main->picHolder->mapToGlobal(QPoint()),
+        QSize(main->lblFontLabel->firstRow()->pixelRect().right() + 1, main->picHolder->height()));
+    QRect frame;
+    QSize least, narrowest;
+    const auto measure = [&](QWidget *opened) {
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        frame = opened->frameGeometry();
+        // What its layout lets it shrink to, and what it asks for at least.
+        least = opened->minimumSize();
+        narrowest = opened->minimumSizeHint();
+    };
+    if (window == "colorDialog") {
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            measure(dialog);
+            QCOMPARE(dialog->objectName(), window);
+            dialog->close();
+        });
+        QTest::mouseClick(main->cmdFontColor, Qt::LeftButton);
+    } else {
+        QTest::keyClick(main->txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(keys));
+        measure(main->findChild<QWidget *>(window));
+    }
+    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())
+                                                  .arg(room.width())
+                                                  .arg(room.height())));
+    QVERIFY(least.width() <= room.width() && least.height() <= room.height());
+    // Unless it cannot be made narrow enough to leave them clear.
+    if (window != "colorDialog" && narrowest.width() < room.right() - names.right() - 20)
+        QVERIFY(!frame.intersects(names));
 }
 
 QTEST_MAIN(TstFontDetails)

@@ -315,10 +315,10 @@ void TstFontFiles::aFileRowIsMarked()
         if (child->text(QAccessible::Name) == family)
             heard << child->text(QAccessible::Description);
     }
-    // The tag, then the sample, which says its text first.
+    // One item for the row, which says its text first.
     const QString note = path.isEmpty() ? QString() : "Not installed: " + path;
     const QString sample = QStringLiteral("type your sample text here");
-    QCOMPARE(heard, (QStringList{note, path.isEmpty() ? sample : sample + ", " + note}));
+    QCOMPARE(heard, QStringList{path.isEmpty() ? sample : sample + ", " + note});
 }
 
 // Scrolled to the end, the last row shows whole above the strip, and below it

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace platform;
@@ -23,11 +24,11 @@ QAccessibleInterface *rowsOf(const windows::FrmGlyphora &window)
     return QAccessible::queryAccessibleInterface(window.picHolder);
 }
 
-// Tag r is child 2r - 2: the hidden templates are no children, then come tag and
-// sample per row.
-QAccessibleInterface *tagOfRow(const windows::FrmGlyphora &window, int row)
+// Row r is item r - 1: the hidden templates are no children, then comes one item
+// per row.
+QAccessibleInterface *itemOfRow(const windows::FrmGlyphora &window, int row)
 {
-    return rowsOf(window)->child(2 * row - 2);
+    return rowsOf(window)->child(row - 1);
 }
 
 QStringList namesAndDescriptions(QAccessibleInterface *host)
@@ -47,12 +48,13 @@ class TstLabelAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void childrenAreMadeOnlyWhenAsked();
-    void rowsAreNamedInOrder();
+    void rowsAreItemsOfOneList_data();
+    void rowsAreItemsOfOneList();
     void samplesFollowTheTypedText();
     void hiddenLabelsAreNoChildren();
     void scrolledOutRowsAreOffscreen_data();
     void scrolledOutRowsAreOffscreen();
-    void childAtFindsTheLabelUnderAPoint();
+    void childAtFindsTheRowUnderAPoint();
     void theWindowShowsItsOwnLabel();
     void controlsAreNamedByTheirCaptions_data();
     void controlsAreNamedByTheirCaptions();
@@ -61,6 +63,8 @@ private slots:
     void controlsAreInScreenOrder();
     void findNamesItsButtonAndSaysItsCount();
     void childrenGoWithTheWindow();
+    void stripsAreThereOnlyWhileTheyShow_data();
+    void stripsAreThereOnlyWhileTheyShow();
 };
 
 void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
@@ -68,7 +72,7 @@ void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
     auto window = test::loadWindow(test::numberedFonts(20000));
     auto *rows = dynamic_cast<LabelHostAccessible *>(rowsOf(*window));
     QVERIFY(rows);
-    QCOMPARE(rows->childCount(), 2 * 20000);
+    QCOMPARE(rows->childCount(), 20000);
     QCOMPARE(rows->labelInterfaceCount(), 0);
 
     QAccessibleInterface *last = rows->child(rows->childCount() - 1);
@@ -82,16 +86,47 @@ void TstLabelAccessibility::childrenAreMadeOnlyWhenAsked()
     QVERIFY(!rows->child(rows->childCount()));
 }
 
-void TstLabelAccessibility::rowsAreNamedInOrder()
+void TstLabelAccessibility::rowsAreItemsOfOneList_data()
 {
-    auto window = test::loadWindow({"Zeta", "alpha", "Beta"});
+    QTest::addColumn<QStringList>("fonts");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("items");
+    const QString text = QStringLiteral(" | type your sample text here");
+    QTest::newRow("sorted") << QStringList{"Zeta", "alpha", "Beta"} << QStringList{}
+                            << QStringList{"alpha" + text, "Beta" + text, "Zeta" + text};
+    QTest::newRow("one font") << QStringList{"DejaVu Sans"} << QStringList{}
+                              << QStringList{"DejaVu Sans" + text};
+    QTest::newRow("a row hidden") << QStringList{"Zeta", "alpha", "Beta"} << QStringList{"Beta"}
+                                  << QStringList{"alpha" + text, "Zeta" + text};
+    QTest::newRow("every row hidden")
+        << QStringList{"alpha", "Beta"} << QStringList{"alpha", "Beta"} << QStringList{};
+}
+
+// One list named "Fonts", one item per row shown, each named by its font once
+// and found again at its place, which is its position in the list.
+void TstLabelAccessibility::rowsAreItemsOfOneList()
+{
+    QFETCH(QStringList, fonts);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, items);
+    auto window = test::loadWindow(fonts);
+    for (int row = 1; row < window->lblFontLabel->count(); ++row) {
+        const bool hide = hidden.contains((*window->lblFontLabel)[row].caption());
+        (*window->lblFontLabel)[row].setVisible(!hide);
+        (*window->lblFontItem)[row].setVisible(!hide);
+    }
     QAccessibleInterface *rows = rowsOf(*window);
-    QCOMPARE(namesAndDescriptions(rows),
-             (QStringList{"alpha | ", "alpha | type your sample text here", "Beta | ",
-                          "Beta | type your sample text here", "Zeta | ",
-                          "Zeta | type your sample text here"}));
-    for (int i = 0; i < rows->childCount(); ++i)
-        QCOMPARE(rows->child(i)->role(), QAccessible::StaticText);
+    QCOMPARE(rows->role(), QAccessible::List);
+    QCOMPARE(rows->text(QAccessible::Name), QStringLiteral("Fonts"));
+    QCOMPARE(namesAndDescriptions(rows), items);
+    QCOMPARE(rows->childCount(), int(items.size()));
+    for (int i = 0; i < rows->childCount(); ++i) {
+        QAccessibleInterface *item = rows->child(i);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->parent(), rows);
+        QCOMPARE(rows->indexOfChild(item), i);
+        QCOMPARE(item->childCount(), 0);
+    }
 }
 
 void TstLabelAccessibility::samplesFollowTheTypedText()
@@ -100,12 +135,11 @@ void TstLabelAccessibility::samplesFollowTheTypedText()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClicks(window->txtPreviewtext, QStringLiteral("A"));
     QCOMPARE(namesAndDescriptions(rowsOf(*window)),
-             (QStringList{"DejaVu Sans | ", "DejaVu Sans | tA", "DejaVu Serif | ",
-                          "DejaVu Serif | tA"}));
+             (QStringList{"DejaVu Sans | tA", "DejaVu Serif | tA"}));
     // The styles are said after the text.
     window->chkBold->setChecked(true);
     window->chkUnderline->setChecked(true);
-    QCOMPARE(namesAndDescriptions(rowsOf(*window)).at(3),
+    QCOMPARE(namesAndDescriptions(rowsOf(*window)).at(1),
              QStringLiteral("DejaVu Serif | tA, Bold, Underline"));
 }
 
@@ -114,22 +148,22 @@ void TstLabelAccessibility::hiddenLabelsAreNoChildren()
 {
     auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif", "FreeMono"});
     QAccessibleInterface *rows = rowsOf(*window);
-    QCOMPARE(rows->childCount(), 6);
+    QCOMPARE(rows->childCount(), 3);
     QCOMPARE(rows->child(0)->text(QAccessible::Name), QStringLiteral("DejaVu Sans"));
-    QAccessibleInterface *serif = rows->child(2);
+    QAccessibleInterface *serif = rows->child(1);
     QCOMPARE(serif->text(QAccessible::Name), QStringLiteral("DejaVu Serif"));
 
     (*window->lblFontLabel)[2].setVisible(false);
     (*window->lblFontItem)[2].setVisible(false);
-    QCOMPARE(rows->childCount(), 4);
+    QCOMPARE(rows->childCount(), 2);
     QCOMPARE(rows->indexOfChild(serif), -1);
-    QCOMPARE(rows->child(2)->text(QAccessible::Name), QStringLiteral("FreeMono"));
-    QCOMPARE(rows->indexOfChild(rows->child(2)), 2);
+    QCOMPARE(rows->child(1)->text(QAccessible::Name), QStringLiteral("FreeMono"));
+    QCOMPARE(rows->indexOfChild(rows->child(1)), 1);
 
     (*window->lblFontLabel)[2].setVisible(true);
     (*window->lblFontItem)[2].setVisible(true);
-    QCOMPARE(rows->childCount(), 6);
-    QCOMPARE(rows->indexOfChild(serif), 2);
+    QCOMPARE(rows->childCount(), 3);
+    QCOMPARE(rows->indexOfChild(serif), 1);
 }
 
 void TstLabelAccessibility::scrolledOutRowsAreOffscreen_data()
@@ -138,9 +172,11 @@ void TstLabelAccessibility::scrolledOutRowsAreOffscreen_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("firstShowing");
     QTest::addColumn<int>("lastShowing");
+    // A row is its tag and its sample, as tall as the pitch: the row above the
+    // viewport's top reaches the panel's border line.
     QTest::newRow("top") << 0 << 1 << 11;
-    QTest::newRow("a quarter down") << 25 << 11 << 21;
-    QTest::newRow("half way") << 50 << 21 << 31;
+    QTest::newRow("a quarter down") << 25 << 10 << 21;
+    QTest::newRow("half way") << 50 << 20 << 31;
     // The end of the bar shows the last rows, down to the panel's foot.
     QTest::newRow("the end") << 100 << 30 << 40;
 }
@@ -153,29 +189,36 @@ void TstLabelAccessibility::scrolledOutRowsAreOffscreen()
     auto window = test::loadWindow(test::numberedFonts(40));
     window->VScroll->setValue(value);
     for (int row = 1; row <= 40; ++row) {
-        const QAccessible::State state = tagOfRow(*window, row)->state();
+        const QAccessible::State state = itemOfRow(*window, row)->state();
         const bool inView = row >= firstShowing && row <= lastShowing;
         QVERIFY2(state.offscreen != inView, qPrintable(QString::number(row)));
         QVERIFY(!state.invisible);
     }
 }
 
-void TstLabelAccessibility::childAtFindsTheLabelUnderAPoint()
+// A row's item covers its tag, its sample and the gap between them.
+void TstLabelAccessibility::childAtFindsTheRowUnderAPoint()
 {
     auto window = test::loadWindow(test::numberedFonts(40));
     window->VScroll->setValue(50);
     QAccessibleInterface *rows = rowsOf(*window);
-    QAccessibleInterface *tag = tagOfRow(*window, 21);
-    QAccessibleInterface *sample = rows->child(rows->indexOfChild(tag) + 1);
-    QVERIFY(rows->rect().contains(tag->rect()));
-    QCOMPARE(tag->rect().top(), sample->rect().top());
-    QCOMPARE(rows->childAt(tag->rect().center().x(), tag->rect().center().y()), tag);
-    QCOMPARE(rows->childAt(sample->rect().center().x(), sample->rect().center().y()), sample);
-    // Between the tag and its sample lies only the panel.
-    const int gap = (tag->rect().right() + sample->rect().left()) / 2;
-    QVERIFY(!rows->childAt(gap, tag->rect().center().y()));
+    QAccessibleInterface *item = itemOfRow(*window, 21);
+    const platform::Label &tag = (*window->lblFontLabel)[21];
+    const platform::Label &sample = (*window->lblFontItem)[21];
+    const auto onScreen = [&](const platform::Label &label) {
+        const QRect r = label.pixelRect().translated(window->picHolder->contentOrigin());
+        return QRect(window->picHolder->mapToGlobal(r.topLeft()), r.size());
+    };
+    QCOMPARE(item->rect(), onScreen(tag) | onScreen(sample));
+    QVERIFY(rows->rect().contains(item->rect()));
+    for (const QPoint point : {onScreen(tag).center(), onScreen(sample).center(),
+                               QPoint((onScreen(tag).right() + onScreen(sample).left()) / 2,
+                                      onScreen(tag).center().y())})
+        QCOMPARE(rows->childAt(point.x(), point.y()), item);
+    QCOMPARE(rows->childAt(onScreen(tag).center().x(), onScreen(tag).bottom() + 20),
+             itemOfRow(*window, 22));
     // Row 1 is far above the viewport, where nothing can be pointed at.
-    QVERIFY(!rows->rect().contains(tagOfRow(*window, 1)->rect().center()));
+    QVERIFY(!rows->rect().contains(itemOfRow(*window, 1)->rect().center()));
 }
 
 void TstLabelAccessibility::theWindowShowsItsOwnLabel()
@@ -183,10 +226,10 @@ void TstLabelAccessibility::theWindowShowsItsOwnLabel()
     auto window = test::loadWindow({"DejaVu Sans"});
     QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.get());
     QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Zarnitz Glyphora"));
-    // Both windows are windows to a screen reader; the panels inside them are not.
+    // Both windows are windows to a screen reader; the panel of rows is a list.
     QCOMPARE(form->role(), QAccessible::Window);
     QCOMPARE(QAccessible::queryAccessibleInterface(window->splash())->role(), QAccessible::Window);
-    QCOMPARE(rowsOf(*window)->role(), QAccessible::Client);
+    QCOMPARE(rowsOf(*window)->role(), QAccessible::List);
     QAccessibleInterface *label = nullptr;
     for (int i = 0; i < form->childCount(); ++i) {
         if (form->child(i)->role() == QAccessible::StaticText)
@@ -212,6 +255,8 @@ void TstLabelAccessibility::controlsAreNamedByTheirCaptions_data()
     QTest::newRow("underline") << "chkUnderline" << QAccessible::CheckBox << "Underline";
     QTest::newRow("font") << "cmdFontColor" << QAccessible::Button << "Font";
     QTest::newRow("back") << "cmdBackround" << QAccessible::Button << "Back";
+    // Qt on Linux would name it by its choice, "Any script".
+    QTest::newRow("script") << "showScript" << QAccessible::ComboBox << "Script";
 }
 
 void TstLabelAccessibility::controlsAreNamedByTheirCaptions()
@@ -254,7 +299,7 @@ void TstLabelAccessibility::aLabelThatLeavesTakesItsChildWithIt()
 void TstLabelAccessibility::childrenGoWithTheWindow()
 {
     auto window = test::loadWindow({"DejaVu Sans"});
-    const QAccessible::Id tag = QAccessible::uniqueId(tagOfRow(*window, 1));
+    const QAccessible::Id tag = QAccessible::uniqueId(itemOfRow(*window, 1));
     QVERIFY(QAccessible::accessibleInterface(tag));
     window.reset();
     QVERIFY(!QAccessible::accessibleInterface(tag));
@@ -327,6 +372,86 @@ void TstLabelAccessibility::findNamesItsButtonAndSaysItsCount()
     QCOMPARE(field->text(QAccessible::Description), QStringLiteral("2 of 2"));
     QTest::keyClicks(find, QStringLiteral("x"));
     QCOMPARE(field->text(QAccessible::Description), QStringLiteral("No match"));
+}
+
+// A step as a person takes it: keys to the focus ("Ctrl+F"), text typed
+// ("type zzz"), a click on a control by its name ("click closeNote"), or a note
+// for the note strip ("note").
+void perform(windows::FrmGlyphora &window, const QString &step)
+{
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    if (step.startsWith(QLatin1String("type ")))
+        QTest::keyClicks(focus, step.mid(5));
+    else if (step.startsWith(QLatin1String("click ")))
+        QTest::mouseClick(test::control<QAbstractButton>(window, step.mid(6)), Qt::LeftButton);
+    else if (step == QLatin1String("note"))
+        window.showNotes({QStringLiteral("1 file in /tmp was not a font")});
+    else
+        QTest::keySequence(focus, QKeySequence(step));
+}
+
+// The window's children as assistive technology has them, by object name.
+QStringList childNames(QAccessibleInterface *form)
+{
+    QStringList names;
+    for (int i = 0; i < form->childCount(); ++i) {
+        if (const QObject *object = form->child(i)->object())
+            names << object->objectName();
+    }
+    return names;
+}
+
+void TstLabelAccessibility::stripsAreThereOnlyWhileTheyShow_data()
+{
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("showing");
+    QTest::addColumn<QStringList>("hiding");
+    QTest::newRow("find") << "findField" << QString() << "Find" << QStringList{"Ctrl+F"}
+                          << QStringList{"Escape"};
+    QTest::newRow("show only") << "showOnlyBar" << QString() << QString() << QStringList{"Ctrl+L"}
+                               << QStringList{"click showOnlyClose"};
+    QTest::newRow("note") << "noteStrip" << QString() << QString() << QStringList{"note"}
+                          << QStringList{"click closeNote"};
+    QTest::newRow("no font matches")
+        << "noMatch" << QString() << "No font matches"
+        << QStringList{"Ctrl+F", "click findNarrows", "Ctrl+F", "type zzz"}
+        << QStringList{"Ctrl+A", "Backspace"};
+    // Closed with a condition on, the bar stays as a thin strip without its boxes.
+    QTest::newRow("the bar's boxes") << "showConditions"
+                                     << "showOnlyBar" << QString() << QStringList{"Ctrl+L"}
+                                     << QStringList{"click showMonospace", "click showOnlyClose"};
+}
+
+void TstLabelAccessibility::stripsAreThereOnlyWhileTheyShow()
+{
+    QFETCH(QString, strip);
+    QFETCH(QString, parent);
+    QFETCH(QString, name);
+    QFETCH(QStringList, showing);
+    QFETCH(QStringList, hiding);
+    auto window = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(
+        parent.isEmpty() ? window.get() : test::control<QWidget>(*window, parent));
+    const auto *widget = test::control<QWidget>(*window, strip);
+    QVERIFY(!widget->isVisible());
+    // Inside a strip that is put away, the strip itself is what is not there.
+    if (parent.isEmpty())
+        QVERIFY(!childNames(form).contains(strip));
+    for (const QString &step : showing)
+        perform(*window, step);
+    QVERIFY(widget->isVisible());
+    QVERIFY(childNames(form).contains(strip));
+    const int at = int(childNames(form).indexOf(strip));
+    QCOMPARE(form->indexOfChild(form->child(at)), at);
+    if (!name.isEmpty())
+        QCOMPARE(form->child(at)->text(QAccessible::Name), name);
+    for (const QString &step : hiding)
+        perform(*window, step);
+    QVERIFY(!widget->isVisible());
+    QVERIFY(!childNames(form).contains(strip));
 }
 
 QTEST_MAIN(TstLabelAccessibility)

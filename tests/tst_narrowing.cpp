@@ -246,14 +246,14 @@ void verifyShownRows(const windows::FrmGlyphora &window, int total, QString coun
     if (countText.isEmpty())
         countText = QStringLiteral("%1 of %2 fonts").arg(count).arg(total);
     QCOMPARE(control<QLabel>(window, "showCount")->text(), countText);
-    // Assistive technology sees the shown rows alone: a tag and a sample each.
+    // Assistive technology sees the shown rows alone, one item each.
     QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window.picHolder);
     QVERIFY(rows);
-    QCOMPARE(rows->childCount(), 2 * count);
-    QStringList tags;
-    for (int i = 0; i < rows->childCount(); i += 2)
-        tags << rows->child(i)->text(QAccessible::Name);
-    QCOMPARE(tags, shown);
+    QCOMPARE(rows->childCount(), count);
+    QStringList items;
+    for (int i = 0; i < rows->childCount(); ++i)
+        items << rows->child(i)->text(QAccessible::Name);
+    QCOMPARE(items, shown);
 }
 
 } // namespace

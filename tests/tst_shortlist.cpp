@@ -208,8 +208,10 @@ void TstShortlist::addingAndRemovingMarksTheTag()
         QVERIFY(lightPixels(now, kMarkColumns, now.width()) > 50);
         if (!on)
             QCOMPARE(now, before[family]);
+        // The row's item says what its tag marks after its sample.
+        const QString sample = window->txtPreviewtext->text();
         QCOMPARE(accessibleDescription(*window, family),
-                 on ? QStringLiteral("On the shortlist") : QString());
+                 on ? sample + QStringLiteral(", On the shortlist") : sample);
     }
 }
 

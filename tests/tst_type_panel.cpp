@@ -1,9 +1,13 @@
 #include "samples/type_panel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -33,7 +37,14 @@ private slots:
     void everyControlIsNamedForItsCaption_data();
     void everyControlIsNamedForItsCaption();
     void tabVisitsEveryControlInOrder();
+    void aScreenReaderHearsCaptionsAndValues_data();
+    void aScreenReaderHearsCaptionsAndValues();
+    void theControlsScrollOnAShortScreen();
+    void aSliderSaysWhereTheFacesAreHeld_data();
+    void aSliderSaysWhereTheFacesAreHeld();
 };
+
+Q_DECLARE_METATYPE(std::vector<samples::TypePanel::AxisReach>)
 
 namespace {
 
@@ -79,8 +90,11 @@ QList<std::pair<QString, QString>> controlsInOrder()
     return controls;
 }
 
+// The bars of the window's own scrolling are the wheel's, not Tab's.
 bool isWorkable(const QWidget *widget)
 {
+    if (qobject_cast<const QScrollBar *>(widget))
+        return false;
     return qobject_cast<const QAbstractSlider *>(widget) ||
            qobject_cast<const QAbstractSpinBox *>(widget) ||
            qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget);
@@ -392,6 +406,142 @@ void TstTypePanel::tabVisitsEveryControlInOrder()
         QVERIFY(focus);
     } while (focus != first && visited.size() <= expected.size());
     QCOMPARE(visited, expected);
+}
+
+void TstTypePanel::aScreenReaderHearsCaptionsAndValues_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("the window") << "typePanel" << QStringList{} << QAccessible::Dialog
+                                << "Type Settings"
+                                << "";
+    QTest::newRow("a combo box") << "stylisticSet" << QStringList{} << QAccessible::ComboBox
+                                 << "Stylistic set"
+                                 << "None";
+    QTest::newRow("a combo box set") << "stylisticSet" << QStringList{"stylisticSet Down"}
+                                     << QAccessible::ComboBox << "Stylistic set"
+                                     << "Set 1 (ss01)";
+    QTest::newRow("a slider at rest")
+        << "wdthSlider" << QStringList{} << QAccessible::Slider << "Width"
+        << "Default";
+    QTest::newRow("a slider moved")
+        << "wghtSlider" << QStringList{"wghtSlider PgUp"} << QAccessible::Slider << "Weight"
+        << "500";
+    QTest::newRow("a slider put back")
+        << "wghtSlider" << QStringList{"wghtSlider PgUp", "wghtDefault Space"}
+        << QAccessible::Slider << "Weight"
+        << "Default";
+    QTest::newRow("a slider after Reset")
+        << "opszSlider" << QStringList{"opszSlider PgUp", "reset Space"} << QAccessible::Slider
+        << "Optical size"
+        << "Default";
+    QTest::newRow("a Default button")
+        << "slntDefault" << QStringList{} << QAccessible::Button << "Slant: Default"
+        << "";
+}
+
+// Named by their captions, never by what they show, and a slider left to the
+// faces says so rather than the number it rests on.
+void TstTypePanel::aScreenReaderHearsCaptionsAndValues()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, steps);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    Fixture f;
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(u' ');
+        QTest::keyClick(f.find<QWidget>(parts[0]), QKeySequence(parts[1])[0].key());
+    }
+    QWidget *widget = control == "typePanel" ? &f.panel : f.find<QWidget>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Value), value);
+    // Where the words are not the number, a screen reader is told them.
+    if (role == QAccessible::Slider)
+        QCOMPARE(accessible->text(QAccessible::Description),
+                 value == QString::number(qobject_cast<QSlider *>(widget)->value()) ? QString()
+                                                                                    : value);
+}
+
+// On a screen shorter than the controls the window is kept short, and the
+// controls scroll inside it: the last of them can still be reached.
+void TstTypePanel::theControlsScrollOnAShortScreen()
+{
+    Fixture f;
+    const QSize wanted = f.panel.sizeHint();
+    QVERIFY(wanted.height() > 300);
+    QVERIFY(f.panel.minimumSizeHint().height() < 200);
+    f.panel.resize(wanted.width(), 200);
+    f.panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+    auto *reset = f.find<QPushButton>(QStringLiteral("reset"));
+    auto *area = f.find<QScrollArea>(QStringLiteral("typeScroll"));
+    QVERIFY(!area->viewport()->rect().contains(reset->mapTo(area->viewport(), QPoint())));
+    auto *before = f.find<QWidget>(QStringLiteral("stylisticSet"));
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(reset->hasFocus());
+    QVERIFY(area->viewport()->rect().contains(
+        QRect(reset->mapTo(area->viewport(), QPoint()), reset->size())));
+}
+
+void TstTypePanel::aSliderSaysWhereTheFacesAreHeld_data()
+{
+    using Reaches = std::vector<TypePanel::AxisReach>;
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Reaches>("inView");
+    QTest::addColumn<QString>("shown");
+    const Tag wght = tagOf("wght");
+    const Tag wdth = tagOf("wdth");
+    QTest::newRow("no face in view") << "wght" << int(Qt::Key_End) << Reaches{} << "1000";
+    QTest::newRow("within the face")
+        << "wght" << int(Qt::Key_PageUp) << Reaches{{wght, 100, 900}} << "500";
+    QTest::newRow("past the face's end")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}} << "Held at 900";
+    QTest::newRow("below the face's start, a fraction")
+        << "wdth" << int(Qt::Key_Home) << Reaches{{wdth, 62.5, 100}} << "Held at 62.5";
+    QTest::newRow("two faces held alike")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}, {wght, 200, 900}}
+        << "Held at 900";
+    QTest::newRow("two faces held apart")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}, {wght, 100, 700}}
+        << "1000, some held";
+    QTest::newRow("one held, one not")
+        << "wght" << int(Qt::Key_End) << Reaches{{wght, 100, 900}, {wght, 100, 1000}}
+        << "1000, some held";
+    QTest::newRow("another axis held")
+        << "wght" << int(Qt::Key_End) << Reaches{{wdth, 75, 125}} << "1000";
+    QTest::newRow("left at rest") << "wght" << 0 << Reaches{{wght, 500, 900}} << "Default";
+}
+
+// The Width slider read 60 while the face was drawn at its narrowest, 62.5:
+// a slider now reads what the faces in view are drawn with, or that some are held.
+void TstTypePanel::aSliderSaysWhereTheFacesAreHeld()
+{
+    QFETCH(QString, axis);
+    QFETCH(int, key);
+    QFETCH(std::vector<TypePanel::AxisReach>, inView);
+    QFETCH(QString, shown);
+    for (const bool before : {true, false}) {
+        Fixture f;
+        if (before)
+            f.panel.setFacesInView(inView);
+        auto *slider = f.find<QSlider>(axis + "Slider");
+        if (key)
+            QTest::keyClick(slider, Qt::Key(key));
+        if (!before)
+            f.panel.setFacesInView(inView);
+        QCOMPARE(f.find<QLabel>(axis + "Value")->text(), shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value), shown);
+    }
 }
 
 QTEST_MAIN(TstTypePanel)

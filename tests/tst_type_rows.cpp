@@ -48,6 +48,8 @@ private slots:
     void aNewWindowDrawsWithItsOwnSettings();
     void opticalSizeFollowsTheSampleSize_data();
     void opticalSizeFollowsTheSampleSize();
+    void theWeightSliderSaysWhereTheFacesAreHeld_data();
+    void theWeightSliderSaysWhereTheFacesAreHeld();
 };
 
 namespace {
@@ -89,7 +91,7 @@ void turnWheel(windows::FrmGlyphora &window, int delta)
 // Steps as a person takes them: the keys "Ctrl+plus", "Ctrl+=", "Ctrl+minus",
 // "Ctrl+0", "Ctrl+T" (Type Settings) and "Ctrl+L" (Show only) in the main
 // window; "Wheel 120" with Ctrl held; "Find text"; in the panel "Size 13",
-// "Slider wght PageUp"; and "Click objectName" in either window.
+// "Slider wght PageUp" (or PageDown, Home, End); and "Click objectName" in either window.
 void perform(windows::FrmGlyphora &window, const QString &step)
 {
     static const QHash<QString, QKeySequence> keys{
@@ -121,8 +123,12 @@ void perform(windows::FrmGlyphora &window, const QString &step)
         QTest::keyClicks(box, rest);
     } else if (action == QLatin1String("Slider")) {
         auto *slider = control<QSlider>(window, rest.section(QLatin1Char(' '), 0, 0) + "Slider");
+        static const QHash<QString, Qt::Key> sliderKeys{{"PageUp", Qt::Key_PageUp},
+                                                        {"PageDown", Qt::Key_PageDown},
+                                                        {"Home", Qt::Key_Home},
+                                                        {"End", Qt::Key_End}};
         QTest::keyClick(slider,
-                        rest.endsWith(QLatin1String("PageUp")) ? Qt::Key_PageUp : Qt::Key_PageDown);
+                        sliderKeys.value(rest.section(QLatin1Char(' '), 1), Qt::Key_PageDown));
     } else if (action == QLatin1String("Click")) {
         QTest::mouseClick(control<QAbstractButton>(window, rest), Qt::LeftButton);
     } else {
@@ -606,10 +612,10 @@ void TstTypeRows::hasTheFeaturesSetNarrows()
     QCOMPARE(shownCaptions(*window), shown);
     verifyRows(*window, kDescribedPitch);
     QCOMPARE(control<QLabel>(*window, "noMatch")->isVisible(), shown.isEmpty());
-    // Assistive technology sees the shown rows alone: a tag and a sample each.
+    // Assistive technology sees the shown rows alone, one item each.
     QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window->picHolder);
     QVERIFY(rows);
-    QCOMPARE(rows->childCount(), 2 * int(shown.size()));
+    QCOMPARE(rows->childCount(), int(shown.size()));
 }
 
 // The program's painter outlives a window; the next one starts from nothing set.
@@ -654,6 +660,30 @@ void TstTypeRows::opticalSizeFollowsTheSampleSize()
     QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
     performAll(*program.window, steps);
     QCOMPARE(program.window->sampleState().settingsToDraw().opticalSizeFollows, follows);
+}
+
+void TstTypeRows::theWeightSliderSaysWhereTheFacesAreHeld_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    const QStringList variableInView{"Find Narrow Variable", "Ctrl+T"};
+    QTest::newRow("within the face") << variableInView + QStringList{"Slider wght PageUp"} << "500";
+    QTest::newRow("past its heaviest")
+        << variableInView + QStringList{"Slider wght End"} << "Held at 900";
+    QTest::newRow("below its lightest")
+        << variableInView + QStringList{"Slider wght Home"} << "Held at 100";
+}
+
+// Narrow Variable's weight runs from 100 to 900: with it in view, the slider
+// says where the face is held rather than the number it was moved to.
+void TstTypeRows::theWeightSliderSaysWhereTheFacesAreHeld()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, steps);
+    QTRY_COMPARE(control<QLabel>(*window, "wghtValue")->text(), shown);
 }
 
 QTEST_MAIN(TstTypeRows)

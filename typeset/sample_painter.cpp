@@ -253,6 +253,16 @@ std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, Sam
                                         : std::optional<FaceAbilities>(design->abilities);
 }
 
+std::vector<FaceDesign::AxisRange> SamplePainter::axisRanges(const QString &family,
+                                                             SampleStyle style)
+{
+    const auto drawn = d->drawnIn_.constFind(Private::StyleKey{family, style.bold, style.italic});
+    if (drawn == d->drawnIn_.cend())
+        return {};
+    const auto design = d->designs_.constFind(*drawn);
+    return design == d->designs_.cend() ? std::vector<FaceDesign::AxisRange>() : design->axes;
+}
+
 void SamplePainter::forgetFamily(const QString &family)
 {
     for (const Private::ChoiceKey &key : d->choices_.keys()) {

@@ -54,6 +54,9 @@ public:
     // The axes and features of the face `family` is drawn in, in `style`: known
     // once that face has been drawn, and kept after it closes; nothing before.
     std::optional<FaceAbilities> abilities(const QString &family, SampleStyle style);
+    // The ranges of the axes of that face, known as its abilities are; empty
+    // for a face without axes or not drawn yet.
+    std::vector<FaceDesign::AxisRange> axisRanges(const QString &family, SampleStyle style);
     // The same, opening the face to read them when they are not known yet;
     // nothing when no face opens.
     std::optional<FaceAbilities> readAbilities(const QString &family, SampleStyle style);

@@ -1,6 +1,9 @@
 #include "windows/characters_window.h"
 
+#include "platform/window_placement.h"
+
 #include "windows/character_grid.h"
+#include "windows/frm_glyphora.h"
 #include "windows/unicode_facts.h"
 
 #include <QAction>
@@ -537,8 +540,10 @@ CharactersWindow *showCharacters(QWidget *mainWindow, typeset::SamplePainter &en
 {
     auto *window = mainWindow->findChild<CharactersWindow *>(QStringLiteral("characters"),
                                                              Qt::FindDirectChildrenOnly);
-    if (!window)
+    if (!window) {
         window = new CharactersWindow(mainWindow, engine);
+        platform::placeBeside(window, mainWindow, namesWidth(mainWindow));
+    }
     window->showFamily(family, style);
     window->show();
     window->raise();

@@ -1,7 +1,9 @@
 #include "windows/font_details_window.h"
 
+#include "platform/window_placement.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
+#include "windows/frm_glyphora.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -396,6 +398,7 @@ FontDetailsWindow *showFontDetails(QWidget *mainWindow, typeset::SamplePainter &
     }
     auto *window = new FontDetailsWindow(
         mainWindow, engine, typeset::readFamilyDetails(engine.families(), family), sampleText);
+    platform::placeBeside(window, mainWindow, namesWidth(mainWindow));
     window->show();
     return window;
 }

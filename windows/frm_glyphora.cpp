@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "platform/window_placement.h"
 #include "rows/current_row.h"
 #include "rows/font_rows.h"
 #include "rows/row_actions.h"
@@ -39,6 +40,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
 
@@ -508,22 +510,52 @@ void FrmGlyphora::showTypePanel()
         });
         connect(typePanel_, &samples::TypePanel::settingsChanged, this,
                 [this] { sample_->setTypeSettings(typePanel_->settings()); });
+        // Once the settings or the rows in view settle, the panel learns how far
+        // the faces in view reach.
+        facesInViewTimer_ = new QTimer(this);
+        facesInViewTimer_->setSingleShot(true);
+        facesInViewTimer_->setInterval(50);
+        connect(facesInViewTimer_, &QTimer::timeout, this, &FrmGlyphora::showFacesInView);
+        connect(typePanel_, &samples::TypePanel::settingsChanged, facesInViewTimer_,
+                qOverload<>(&QTimer::start));
+        connect(VScroll, &VScrollBar::changed, facesInViewTimer_, qOverload<>(&QTimer::start));
+        connect(VScroll, &VScrollBar::scrolled, facesInViewTimer_, qOverload<>(&QTimer::start));
         // Beside the list, where it hides no row, when the screen has room for it.
-        typePanel_->adjustSize();
-        const QRect frame = frameGeometry();
-        const QRect room = screen() ? screen()->availableGeometry() : QRect();
-        const QPoint beside(frame.right() + 8, frame.top());
-        if (room.contains(QRect(beside, typePanel_->frameSize())))
-            typePanel_->move(beside);
+        platform::placeBeside(typePanel_, this, namesWidth(this));
     }
     typePanel_->show();
     typePanel_->raise();
     typePanel_->activateWindow();
 }
 
+void FrmGlyphora::showFacesInView()
+{
+    if (!typePanel_ || !typePanel_->isVisible())
+        return;
+    std::vector<samples::TypePanel::AxisReach> reaches;
+    const typeset::SampleStyle style{sample_->bold(), sample_->italic(), false};
+    for (const Label *label : picHolder->labelsIn(picHolder->exposedContent())) {
+        // The faces in view are drawn, or about to be: reading one costs nothing more.
+        if (!label->hasOwnFont() || !samplePainter_.readAbilities(label->fontName(), style))
+            continue;
+        for (const auto &axis : samplePainter_.axisRanges(label->fontName(), style))
+            reaches.push_back({axis.tag, axis.minimum, axis.maximum});
+    }
+    typePanel_->setFacesInView(std::move(reaches));
+}
+
 void FrmGlyphora::vScrollChange()
 {
     rows_->scroller().adjustScrolls();
+}
+
+int namesWidth(const QWidget *mainWindow)
+{
+    const auto *main = dynamic_cast<const FrmGlyphora *>(mainWindow);
+    if (!main)
+        return 0;
+    const Label &tag = (*main->lblFontLabel)[0];
+    return main->picHolder->mapTo(main, QPoint(tag.pixelRect().right() + 1, 0)).x();
 }
 
 } // namespace windows

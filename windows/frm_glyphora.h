@@ -5,6 +5,7 @@
 #include <memory>
 
 class QAction;
+class QTimer;
 
 namespace platform {
 class CheckBox;
@@ -41,6 +42,10 @@ namespace windows {
 class FontInstaller;
 class FrmGlyphoraSplash;
 class NoteStrip;
+
+// How far from the main window's left edge its font names reach: what a window
+// opened beside it keeps clear where it can. 0 for any other widget.
+int namesWidth(const QWidget *mainWindow);
 
 // The main window: the sample controls across the top and, below them, one
 // row per display font. It wires each event to its handler; the handlers live
@@ -98,6 +103,8 @@ private:
     // Steps the sample size, and the panel follows.
     void stepSampleSize(int direction);
     void showTypePanel();
+    // Tells Type Settings how far the axes reach in the faces in view.
+    void showFacesInView();
     void showCharacters(const QString &family);
     void showSize();
 
@@ -119,6 +126,7 @@ private:
     int wheelSizing_ = 0;
     // Made the first time it is asked for.
     samples::TypePanel *typePanel_ = nullptr;
+    QTimer *facesInViewTimer_ = nullptr;
 };
 
 } // namespace windows

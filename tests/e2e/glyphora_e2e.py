@@ -41,16 +41,26 @@ def panel(s):
 
 
 def rows(s):
-    """The font rows as (tag, sample) pairs, in the order of the accessibility tree."""
-    visible = [label for label in panel(s)
-               if s.pyatspi.STATE_VISIBLE in s.states(label)]
-    pairs = list(zip(visible[0::2], visible[1::2]))
-    for tag, sample in pairs:
-        check(tag.description == "" and sample.name == tag.name,
-              f"expected a tag then its sample, got {tag.name!r} ({tag.description!r}) then "
-              f"{sample.name!r} ({sample.description!r})")
-    check(len(visible) % 2 == 0, f"a tag without its sample: {[l.name for l in visible]}")
-    return pairs
+    """The font rows: the items of the list named Fonts, in the order of the tree."""
+    fonts = panel(s)
+    check(fonts.getRoleName() == "list" and fonts.name == "Fonts",
+          f"the rows are a {fonts.getRoleName()!r} named {fonts.name!r}, not a list named Fonts")
+    items = [item for item in fonts if s.pyatspi.STATE_VISIBLE in s.states(item)]
+    for item in items:
+        check(item.getRoleName() == "list item" and item.childCount == 0,
+              f"{item.name!r} is a {item.getRoleName()!r} with {item.childCount} children")
+    return items
+
+
+def tag_and_sample(s, item):
+    """The screen rectangles of a row's tag and sample: the tag is the black run
+    at the item's leading edge, on its top line, which the name never reaches."""
+    x, y, w, h = s.extents(item)
+    line = [max(p) > 128 for p in s.grab(x, y + 1, w, 1)]
+    # The first run of light pixels longer than any mark drawn on the tag.
+    tag_width = next((i for i in range(w) if all(line[i:i + 6]) and i + 6 <= w), w)
+    gap = 3  # pixels: 50 twips
+    return (x, y, tag_width, TAG_HEIGHT), (x + tag_width + gap, y, w - tag_width - gap, h)
 
 
 def visible_client_windows():
@@ -81,18 +91,17 @@ def case_window(s, args):
                        ("text", "Sample Text"), ("scroll bar", "Rows"), ("label", "Sample Text")]:
         s.control(role, name)
 
-    pairs = rows(s)
-    names = [tag.name for tag, _ in pairs]
+    items = rows(s)
+    names = [item.name for item in items]
     check(KNOWN_FAMILIES <= set(names),
           f"missing families {KNOWN_FAMILIES - set(names)} in {names}")
     check(names == sorted(names, key=str.casefold), f"rows out of alphabetical order: {names}")
     tops = []
-    for tag, sample in pairs:
-        check(sample.description == "type your sample text here",
-              f"the sample of {tag.name!r} reads {sample.description!r}")
-        tag_top, sample_top = s.extents(tag)[1], s.extents(sample)[1]
-        check(tag_top == sample_top, f"{tag.name!r}: tag at y {tag_top}, sample at y {sample_top}")
-        tops.append(tag_top)
+    for place, item in enumerate(items):
+        check(item.description == "type your sample text here",
+              f"the row {item.name!r} reads {item.description!r}")
+        check(item.getIndexInParent() == place, f"{item.name!r} is not item {place + 1}")
+        tops.append(s.extents(item)[1])
     steps = {b - a for a, b in zip(tops, tops[1:])}
     check(steps == {ROW_PITCH}, f"rows are not {ROW_PITCH} pixels apart on screen: {tops}")
 
@@ -108,16 +117,15 @@ def case_typing(s, args):
     s.xdotool("type", "--delay", "50", "A")
     wait_for('the text box to read "tA"', lambda: s.text_of(box) == "tA",
              detail=lambda: s.text_of(box))
-    pairs = rows(s)
-    check(pairs, "no rows")
-    for tag, sample in pairs:
-        check(sample.description == "tA", f"the sample of {tag.name!r} reads {sample.description!r}")
-        check(tag.name == sample.name, f"tag {tag.name!r} changed")
+    items = rows(s)
+    check(items, "no rows")
+    for item in items:
+        check(item.description == "tA", f"the row {item.name!r} reads {item.description!r}")
 
 
 def case_styles(s, args):
-    tag, sample = rows(s)[0]
-    rect = s.extents(sample)
+    tag = rows(s)[0]
+    rect = tag_and_sample(s, tag)[1]
     shots = [s.grab(*rect)]
 
     def settled():
@@ -140,10 +148,10 @@ def case_styles(s, args):
 
 
 def tag_expected_showing(row, top_in_rows, viewport_height):
-    """Whether tag `row` (0-based) should show with the panel scrolled by
+    """Whether row `row` (0-based) should show with the panel scrolled by
     `top_in_rows` rows, or None within a few pixels of the viewport's edge."""
     top = (row - top_in_rows) * ROW_PITCH
-    bottom = top + TAG_HEIGHT
+    bottom = top + ROW_PITCH
     if bottom > 3 and top < viewport_height - 3:
         return True
     if bottom < -3 or top > viewport_height + 3:
@@ -152,12 +160,13 @@ def tag_expected_showing(row, top_in_rows, viewport_height):
 
 
 def case_scrolling(s, args):
-    pairs = rows(s)
+    pairs = [(item, item) for item in rows(s)]
     bar = s.control("scroll bar", "Rows")
     value = bar.queryValue()
     maximum = int(value.maximumValue)
     check(value.currentValue == 0 and value.minimumValue == 0, "the scroll bar does not start at 0")
     check(s.showing(pairs[0][0]), f"row 1 ({pairs[0][0].name!r}) is not showing at the start")
+    row_pitch = s.extents(pairs[1][0])[1] - s.extents(pairs[0][0])[1]
     viewport_height = s.extents(bar)[3]
 
     # A value that leaves the viewport's top edge between a tag and the next row.
@@ -181,8 +190,8 @@ def case_scrolling(s, args):
     wait_for(f"the rows in view at value {target} to be the ones showing", lambda: not mismatches(),
              detail=mismatches)
     first_in_view = math.floor(top_in_rows)
-    check(not s.showing(pairs[first_in_view][0]) and s.showing(pairs[first_in_view][1]),
-          f"row {first_in_view + 1}: its tag is above the viewport and its sample reaches into it")
+    check(s.showing(pairs[first_in_view][0]) and row_pitch == ROW_PITCH,
+          f"row {first_in_view + 1} reaches into the viewport but is not showing")
 
     bar.queryComponent().grabFocus()
     wait_for("the scroll bar to take the focus", lambda: s.pyatspi.STATE_FOCUSED in s.states(bar))
@@ -237,8 +246,8 @@ def case_colour(s, args):
         x, y, w, h = rect
         return x, y, min(x + w, inner_right) - x, min(y + h, inner_bottom) - y
 
-    shown = [(tag.name, clipped(s.extents(tag)), clipped(s.extents(sample)))
-             for tag, sample in rows(s) if s.showing(tag)]
+    shown = [(item.name, *map(clipped, tag_and_sample(s, item)))
+             for item in rows(s) if s.showing(item)]
     check(shown, "no row is showing")
     check(any(f.startswith("sample") for f in colour_faults(s.screenshot(), shown, chosen)),
           f"the samples are {html_colour} before any colour was chosen")
@@ -312,8 +321,8 @@ def case_desktop_font(s, args):
 
 
 def case_narrowing(s, args):
-    everything = [tag.name for tag, _ in rows(s)]
-    check(len(everything) == panel(s).childCount // 2, "rows out of view at the start")
+    everything = [item.name for item in rows(s)]
+    check(len(everything) == panel(s).childCount, "rows out of view at the start")
     s.xdotool("key", "ctrl+l")
     monospace = s.control("check box", "Monospace")
     s.do_action(monospace, "Toggle", "Press")
@@ -321,7 +330,7 @@ def case_narrowing(s, args):
 
     def names():
         # Every row in the tree, scrolled into view or not: the hidden ones are not there.
-        return [tag.name for tag in list(panel(s))[0::2]]
+        return [item.name for item in panel(s)]
 
     wait_for("only fixed-pitch rows", lambda: names() and all("Mono" in n for n in names()),
              detail=names)
@@ -329,7 +338,7 @@ def case_narrowing(s, args):
     check({"DejaVu Sans Mono", "Liberation Mono"} <= set(shown), f"fixed-pitch rows {shown}")
     # Hidden rows are not there at all for a screen reader, not merely invisible.
     children = panel(s).childCount
-    check(children == 2 * len(shown), f"{children} labels for {len(shown)} rows shown")
+    check(children == len(shown), f"{children} items for {len(shown)} rows shown")
     count = f"{len(shown)} of {len(everything):,} fonts"
     s.control("label", count)
 
@@ -359,7 +368,7 @@ def case_current_row(s, args):
         while GLib.MainContext.default().iteration(False):
             pass
 
-    names = [tag.name for tag, _ in rows(s)]
+    names = [item.name for item in rows(s)]
     s.xdotool("key", "alt+Down")
     s.xdotool("key", "alt+Down")
 
@@ -377,6 +386,24 @@ def case_current_row(s, args):
     check(current.description == "type your sample text here",
           f"the current row is described as {current.description!r}")
     s.pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused")
+
+    # What a command does to the current row is heard as news of it.
+    news = []
+
+    def changed(event):
+        # Qt sends the object, not its new description, with the event.
+        if event.source is not None:
+            news.append((event.source.name, event.source.description))
+
+    s.pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-description")
+    for key, words in [("ctrl+d", "Added to the shortlist"), ("ctrl+d", "Removed from the shortlist"),
+                       ("ctrl+plus", "Sample size 14 pt")]:
+        s.xdotool("key", key)
+        wait_for(f"{words!r} to be heard of {names[1]!r}",
+                 lambda: pump() or any(name == names[1] and said.startswith(words)
+                                       for name, said in news),
+                 detail=lambda: news)
+    s.pyatspi.Registry.deregisterEventListener(changed, "object:property-change:accessible-description")
 
     # What a find frames is what the next key acts on, after another row was current.
     shortlist = os.path.join(s.environment["XDG_CONFIG_HOME"], "glyphora", "shortlist.txt")
@@ -398,8 +425,100 @@ def case_current_row(s, args):
           f"the shortlist holds {shortlisted()}")
 
 
-CASES = {"window": case_window, "current_row": case_current_row, "narrowing": case_narrowing, "typing": case_typing, "styles": case_styles,
+def x_geometry(window_id):
+    info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True,
+                          check=True, timeout=10).stdout
+    fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+            int(fields["Width"]), int(fields["Height"]))
+
+
+def x_screen():
+    info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True, check=True,
+                          timeout=10).stdout
+    fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    return int(fields["Width"]), int(fields["Height"])
+
+
+def x_window_named(pattern):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                         capture_output=True, text=True, timeout=10).stdout.split()
+    return out[0] if len(out) == 1 else None
+
+
+def hidden_nodes(s, root, limit=4000):
+    """Every node under root that assistive technology has but that does not show."""
+    hidden, queue, seen = [], [root], 0
+    while queue and seen < limit:
+        node = queue.pop(0)
+        for child in node:
+            if child is None:
+                continue
+            seen += 1
+            # A row scrolled out of view is there, as it should be, but not showing.
+            if child.getRoleName() == "list item":
+                continue
+            if s.pyatspi.STATE_VISIBLE not in s.states(child):
+                hidden.append(f"{child.getRoleName()} {child.name!r}")
+            else:
+                queue.append(child)
+    return hidden
+
+
+def case_desktop_scale(s, args):
+    """As a desktop runs it: qt6ct with Cantarell 11, twice the scale and a German
+    locale. The rows are a list of items, nothing hidden is in the tree, and Type
+    Settings and Font Details fit the screen."""
+    items = rows(s)
+    names = [item.name for item in items]
+    check(names and names == sorted(names, key=str.casefold), f"rows {names}")
+    roles = {child.getRoleName() for child in panel(s)}
+    check(roles == {"list item"}, f"the list holds {roles}, not only its rows")
+    hidden = hidden_nodes(s, s.window)
+    check(not hidden, f"hidden in the tree: {hidden}")
+    screen = x_screen()
+
+    def fits(pattern):
+        window = wait_for(f"a window titled {pattern!r}", lambda: x_window_named(pattern))
+        x, y, w, h = x_geometry(window)
+        check(x >= 0 and y >= 0 and x + w <= screen[0] and y + h <= screen[1],
+              f"{pattern!r} at {x},{y} {w}x{h} runs off the {screen[0]}x{screen[1]} screen")
+
+    s.xdotool("key", "ctrl+t")
+    fits("^Type Settings$")
+    panel_window = wait_for("Type Settings on the accessibility bus", lambda: next(
+        (w for w in s.app if w is not None and w.name == "Type Settings"), None))
+    check(panel_window.getRoleName() == "dialog",
+          f"Type Settings is a {panel_window.getRoleName()!r}, not a dialog")
+    for role, name in [("combo box", "Stylistic set"), ("slider", "Weight"),
+                       ("push button", "Weight: Default")]:
+        check(s.find(panel_window, role, name), f"Type Settings has no {role} named {name!r}")
+    weight = s.find(panel_window, "slider", "Weight")
+    check(weight.description == "Default", f"the Weight slider says {weight.description!r}")
+    s.xdotool("key", "Escape")
+    wait_for("Type Settings to close", lambda: x_window_named("^Type Settings$") is None)
+    # No window manager gives the focus back once the tool window has gone.
+    s.xdotool("windowfocus", "--sync", visible_client_windows()[0])
+    s.xdotool("key", "alt+Down")
+    s.xdotool("key", "ctrl+i")
+    fits("^Font Details: ")
+    shot = os.path.join(args.artifacts, "e2e_desktop_scale.png")
+    subprocess.run(["import", "-window", "root", shot], timeout=20)
+    print(f"screenshot: {shot}")
+
+
+CASES = {"desktop_scale": case_desktop_scale, "window": case_window, "current_row": case_current_row, "narrowing": case_narrowing, "typing": case_typing, "styles": case_styles,
          "scrolling": case_scrolling, "colour": case_colour, "desktop_font": case_desktop_font}
+
+
+def german_locale():
+    """LANG=de_DE.UTF-8 where the machine has that locale; else C.UTF-8 with
+    German messages asked for, which is said."""
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if any(name.lower() in ("de_de.utf8", "de_de.utf-8") for name in have):
+        return {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+    print("no de_DE.UTF-8 locale here: running under C.UTF-8 with LANGUAGE=de")
+    return {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": "de"}
 
 
 def main():
@@ -432,11 +551,13 @@ def main():
     config = tempfile.TemporaryDirectory(prefix="glyphora-qt6ct-")
     # Never the user's own shortlist.
     environment = {"XDG_CONFIG_HOME": config.name} if args.case == "current_row" else {}
-    if args.case == "desktop_font":
+    if args.case in ("desktop_font", "desktop_scale"):
         os.makedirs(os.path.join(config.name, "qt6ct"))
         with open(os.path.join(config.name, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as conf:
             conf.write(QT6CT_CONF)
         environment = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config.name}
+    if args.case == "desktop_scale":
+        environment.update(QT_SCALE_FACTOR="2", **german_locale())
     try:
         with DesktopSession(binary, args.fonts_conf, environment) as session:
             CASES[args.case](session, args)

@@ -1,0 +1,98 @@
+#include "platform/window_placement.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int kGap = 8;
+
+struct Room {
+    QRect available;
+    // The window manager's frame, taken from the window beside, since a window
+    // not yet shown has none.
+    QMargins frame;
+};
+
+Room roomBeside(const QWidget *beside)
+{
+    Room room;
+    const QScreen *screen = beside ? beside->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    room.available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (beside && beside->isVisible()) {
+        const QRect frame = beside->frameGeometry();
+        const QRect inside = beside->geometry();
+        room.frame = QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                              frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    }
+    return room;
+}
+
+// Makes the window as large as it asks, within its least and the room, and
+// says its frame's size.
+QSize fitInto(QWidget *window, const Room &room)
+{
+    const QSize most = room.available.size().shrunkBy(room.frame);
+    const QSize wanted = window->size().isValid() && window->testAttribute(Qt::WA_Resized)
+                             ? window->size()
+                             : window->sizeHint();
+    // Qt's own adjustSize keeps a window to two thirds of the screen, which cut
+    // Type Settings short of its controls where the whole screen had room.
+    window->resize(
+        wanted.expandedTo(window->minimumSizeHint()).boundedTo(most).expandedTo(QSize(1, 1)));
+    return window->size().grownBy(room.frame);
+}
+
+int clampInto(int position, int length, int start, int room)
+{
+    return std::clamp(position, start, std::max(start, start + room - length));
+}
+
+} // namespace
+
+void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
+{
+    const Room room = roomBeside(beside);
+    const QSize frame = fitInto(window, room);
+    const QRect &available = room.available;
+    const QRect main = beside ? beside->frameGeometry() : available;
+    const int top = clampInto(main.top(), frame.height(), available.top(), available.height());
+    int left = main.right() + 1 + kGap;
+    if (left + frame.width() > available.right() + 1) {
+        left = main.left() - kGap - frame.width();
+        if (left < available.left()) {
+            const int clear = beside ? beside->geometry().left() + keepClear : available.left();
+            const int margins = frame.width() - window->width();
+            const int width = available.right() + 1 - clear - margins;
+            if (keepClear > 0 && width >= window->minimumSizeHint().width() &&
+                width < window->width())
+                window->resize(width, window->height());
+            const int frameWidth = window->width() + margins;
+            // Just past the names, which leaves the list's scroll bar in reach.
+            const int over = keepClear > 0 ? clear : main.right() + 1 - frameWidth;
+            left = clampInto(over, frameWidth, available.left(), available.width());
+        }
+    }
+    window->move(left, top);
+}
+
+void placeOver(QWidget *dialog, const QWidget *parent)
+{
+    const Room room = roomBeside(parent);
+    const QSize frame = fitInto(dialog, room);
+    const QRect &available = room.available;
+    const QPoint centre = parent ? parent->frameGeometry().center() : available.center();
+    dialog->move(clampInto(centre.x() - frame.width() / 2, frame.width(), available.left(),
+                           available.width()),
+                 clampInto(centre.y() - frame.height() / 2, frame.height(), available.top(),
+                           available.height()));
+}
+
+} // namespace platform

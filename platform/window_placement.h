@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Fits a window that is about to show to the available geometry of the screen
+// `beside` is on, frame and all, and places it beside that window: after its
+// right edge where there is room, else before its left edge, else over it just
+// past its first `keepClear` pixels, where a list's names are, made narrower
+// where it can be to leave them uncovered (or over its right-hand part
+// without them). What is
+// larger than the room scrolls inside the window, which is the window's to arrange.
+void placeBeside(QWidget *window, const QWidget *beside, int keepClear = 0);
+
+// The same for a dialog that opens over `parent`: centred on it, and moved and
+// made smaller as needed to stay whole on its screen.
+void placeOver(QWidget *dialog, const QWidget *parent);
+
+} // namespace platform
