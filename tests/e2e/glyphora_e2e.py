@@ -347,6 +347,28 @@ def case_narrowing(s, args):
     check(not s.checked(monospace), "Monospace still checked after Show All")
 
 
+def shortlist_what_find_frames(s):
+    """Find, then Alt+Down and Ctrl+D, puts the font found on the shortlist, even
+    after another row was current."""
+    shortlist = os.path.join(s.environment["XDG_CONFIG_HOME"], "glyphora", "shortlist.txt")
+
+    def shortlisted():
+        try:
+            with open(shortlist, encoding="utf-8") as listed:
+                return listed.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    for family in ("Liberation Mono", "DejaVu Sans Mono"):
+        s.xdotool("key", "ctrl+f", "ctrl+a")
+        s.xdotool("type", "--delay", "20", family)
+        s.xdotool("key", "alt+Down", "ctrl+d")
+        wait_for(f"{family!r} on the shortlist", lambda: family in shortlisted(),
+                 detail=shortlisted)
+    check(sorted(shortlisted()) == ["DejaVu Sans Mono", "Liberation Mono"],
+          f"the shortlist holds {shortlisted()}")
+
+
 def case_current_row(s, args):
     """The keyboard reaches a row, and a screen reader hears its font as it moves."""
     # Only windows that show are there: not the splash screen that came before.
@@ -406,23 +428,7 @@ def case_current_row(s, args):
     s.pyatspi.Registry.deregisterEventListener(changed, "object:property-change:accessible-description")
 
     # What a find frames is what the next key acts on, after another row was current.
-    shortlist = os.path.join(s.environment["XDG_CONFIG_HOME"], "glyphora", "shortlist.txt")
-
-    def shortlisted():
-        try:
-            with open(shortlist, encoding="utf-8") as listed:
-                return listed.read().splitlines()
-        except FileNotFoundError:
-            return []
-
-    for family in ("Liberation Mono", "DejaVu Sans Mono"):
-        s.xdotool("key", "ctrl+f", "ctrl+a")
-        s.xdotool("type", "--delay", "20", family)
-        s.xdotool("key", "alt+Down", "ctrl+d")
-        wait_for(f"{family!r} on the shortlist", lambda: family in shortlisted(),
-                 detail=shortlisted)
-    check(sorted(shortlisted()) == ["DejaVu Sans Mono", "Liberation Mono"],
-          f"the shortlist holds {shortlisted()}")
+    shortlist_what_find_frames(s)
 
 
 def x_geometry(window_id):
@@ -468,7 +474,8 @@ def hidden_nodes(s, root, limit=4000):
 def case_desktop_scale(s, args):
     """As a desktop runs it: qt6ct with Cantarell 11, twice the scale and a German
     locale. The rows are a list of items, nothing hidden is in the tree, and Type
-    Settings and Font Details fit the screen."""
+    Settings and Font Details fit the screen, and what a find frames is what
+    Ctrl+D shortlists."""
     items = rows(s)
     names = [item.name for item in items]
     check(names and names == sorted(names, key=str.casefold), f"rows {names}")
@@ -476,6 +483,8 @@ def case_desktop_scale(s, args):
     check(roles == {"list item"}, f"the list holds {roles}, not only its rows")
     hidden = hidden_nodes(s, s.window)
     check(not hidden, f"hidden in the tree: {hidden}")
+    shortlist_what_find_frames(s)
+    s.xdotool("key", "Escape")
     screen = x_screen()
 
     def fits(pattern):
@@ -549,13 +558,15 @@ def main():
     signal.alarm(50)
     os.makedirs(args.artifacts, exist_ok=True)
     config = tempfile.TemporaryDirectory(prefix="glyphora-qt6ct-")
-    # Never the user's own shortlist.
-    environment = {"XDG_CONFIG_HOME": config.name} if args.case == "current_row" else {}
+    # Never the user's own shortlist, settings, fonts or caches.
+    environment = {f"XDG_{kind}_HOME": os.path.join(config.name, kind.lower())
+                   for kind in ("CONFIG", "DATA", "CACHE")}
     if args.case in ("desktop_font", "desktop_scale"):
-        os.makedirs(os.path.join(config.name, "qt6ct"))
-        with open(os.path.join(config.name, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as conf:
+        qt6ct = os.path.join(environment["XDG_CONFIG_HOME"], "qt6ct")
+        os.makedirs(qt6ct)
+        with open(os.path.join(qt6ct, "qt6ct.conf"), "w", encoding="utf-8") as conf:
             conf.write(QT6CT_CONF)
-        environment = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config.name}
+        environment["QT_QPA_PLATFORMTHEME"] = "qt6ct"
     if args.case == "desktop_scale":
         environment.update(QT_SCALE_FACTOR="2", **german_locale())
     try:
