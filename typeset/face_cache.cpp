@@ -83,7 +83,7 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
     faces_.setMaxCost(bound - 1);
     faces_.setMaxCost(bound);
     errno = 0;
-    std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize, instance);
+    std::unique_ptr<OpenFace> face = open(key);
     if (!face) {
         // Wanting descriptors says nothing of the file: it is tried again next time.
         if (errno != EMFILE && errno != ENFILE)
@@ -102,6 +102,27 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
     return opened;
 }
 
+std::size_t FaceCache::openFiles() const
+{
+    return std::size_t(
+        std::count_if(files_.cbegin(), files_.cend(),
+                      [](const std::weak_ptr<FaceFile> &file) { return !file.expired(); }));
+}
+
+std::unique_ptr<OpenFace> FaceCache::open(const FaceKey &key)
+{
+    const FileKey fileKey{key.choice.file, key.choice.index, key.instance};
+    std::shared_ptr<FaceFile> file = files_.value(fileKey).lock();
+    if (!file || !file->unchanged()) {
+        file = FaceFile::open(library_->get(), key.choice, key.instance);
+        if (!file)
+            return nullptr;
+        files_.removeIf([](const auto &entry) { return entry.value().expired(); });
+        files_.insert(fileKey, file);
+    }
+    return OpenFace::open(std::move(file), key.choice, key.pixelSize);
+}
+
 OpenFace *FaceCache::takeOver(const FaceKey &key)
 {
     FaceKey asOpened = key;
@@ -113,9 +134,16 @@ OpenFace *FaceCache::takeOver(const FaceKey &key)
     previous.instance = std::exchange(last, key.instance);
     if (previous.instance.isEmpty() || previous.instance == key.instance)
         return nullptr;
-    std::unique_ptr<OpenFace> face(faces_.take(previous));
-    if (!face || !face->unchanged() || !face->setInstance(key.instance, key.pixelSize))
+    // Another size drawn from the same file stays where it is, so the file
+    // moves only when this size alone holds it.
+    OpenFace *held = faces_.object(previous);
+    if (!held || held->file().use_count() > 1)
         return nullptr;
+    std::unique_ptr<OpenFace> face(faces_.take(previous));
+    files_.remove(FileKey{previous.choice.file, previous.choice.index, previous.instance});
+    if (!face->unchanged() || !face->setInstance(key.instance, key.pixelSize))
+        return nullptr;
+    files_.insert(FileKey{key.choice.file, key.choice.index, key.instance}, face->file());
     OpenFace *moved = face.get();
     faces_.insert(key, face.release());
     return moved;
@@ -130,7 +158,7 @@ std::optional<FaceDesign> FaceCache::design(const FaceChoice &choice, double pix
     // The face opened here counts against the bound while it is open.
     const qsizetype bound = qsizetype(capacity());
     faces_.setMaxCost(std::max<qsizetype>(0, bound - 1));
-    const std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize);
+    const std::unique_ptr<OpenFace> face = open(FaceKey{choice, pixelSize, {}});
     std::optional<FaceDesign> design;
     if (face)
         design = face->design();
