@@ -95,8 +95,10 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
     // A closed face leaves its tables and glyphs as holes in the heap, which
     // malloc keeps unless asked; once in a while, give them back.
     closedSinceTrim_ += int(before + 1 - faces_.size());
-    if (closedSinceTrim_ >= kClosedPerTrim) {
+    closedBytesSinceTrim_ += closedFileBytes();
+    if (closedSinceTrim_ >= kClosedPerTrim || closedBytesSinceTrim_ >= kClosedBytesPerTrim) {
         closedSinceTrim_ = 0;
+        closedBytesSinceTrim_ = 0;
         malloc_trim(0);
     }
     return opened;
@@ -104,21 +106,31 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
 
 std::size_t FaceCache::openFiles() const
 {
-    return std::size_t(
-        std::count_if(files_.cbegin(), files_.cend(),
-                      [](const std::weak_ptr<FaceFile> &file) { return !file.expired(); }));
+    return std::size_t(std::count_if(files_.cbegin(), files_.cend(),
+                                     [](const FileHeld &held) { return !held.file.expired(); }));
+}
+
+qint64 FaceCache::closedFileBytes()
+{
+    qint64 bytes = 0;
+    files_.removeIf([&bytes](const auto &entry) {
+        if (!entry.value().file.expired())
+            return false;
+        bytes += entry.value().bytes;
+        return true;
+    });
+    return bytes;
 }
 
 std::unique_ptr<OpenFace> FaceCache::open(const FaceKey &key)
 {
     const FileKey fileKey{key.choice.file, key.choice.index, key.instance};
-    std::shared_ptr<FaceFile> file = files_.value(fileKey).lock();
+    std::shared_ptr<FaceFile> file = files_.value(fileKey).file.lock();
     if (!file || !file->unchanged()) {
         file = FaceFile::open(library_->get(), key.choice, key.instance);
         if (!file)
             return nullptr;
-        files_.removeIf([](const auto &entry) { return entry.value().expired(); });
-        files_.insert(fileKey, file);
+        files_.insert(fileKey, {file, qint64(file->bytes())});
     }
     return OpenFace::open(std::move(file), key.choice, key.pixelSize);
 }
@@ -143,7 +155,8 @@ OpenFace *FaceCache::takeOver(const FaceKey &key)
     files_.remove(FileKey{previous.choice.file, previous.choice.index, previous.instance});
     if (!face->unchanged() || !face->setInstance(key.instance, key.pixelSize))
         return nullptr;
-    files_.insert(FileKey{key.choice.file, key.choice.index, key.instance}, face->file());
+    files_.insert(FileKey{key.choice.file, key.choice.index, key.instance},
+                  {face->file(), qint64(face->file()->bytes())});
     OpenFace *moved = face.get();
     faces_.insert(key, face.release());
     return moved;

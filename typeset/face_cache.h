@@ -94,9 +94,15 @@ private:
     std::unique_ptr<FreeTypeLibrary> library_;
     std::size_t asked_;
     QCache<FaceKey, OpenFace> faces_;
+    struct FileHeld {
+        std::weak_ptr<FaceFile> file;
+        qint64 bytes = 0;
+    };
     // The files the faces above were drawn from; an entry outlives its file until
-    // the next file opened clears the lapsed ones.
-    QHash<FileKey, std::weak_ptr<FaceFile>> files_;
+    // the next face opened clears the lapsed ones.
+    QHash<FileKey, FileHeld> files_;
+    // The bytes of the files closed since this was last asked, their entries cleared.
+    qint64 closedFileBytes();
     // By face as it opens: the instance it was last opened at. Every row draws
     // one instance of a face at a time, so the one before is taken over for the
     // next, as a slider moves, rather than a face opened again.
@@ -105,7 +111,11 @@ private:
     // Files that would not open, with the size and time they had: tried again only once changed.
     QCache<FaceKey, QByteArray> failed_{4096};
     static constexpr int kClosedPerTrim = 16;
+    // A CJK file of 16 MB leaves 2.6 MiB of tables behind it, in blocks malloc
+    // keeps: files this large in all, closed, are given back at once.
+    static constexpr qint64 kClosedBytesPerTrim = 8 << 20;
     int closedSinceTrim_ = 0;
+    qint64 closedBytesSinceTrim_ = 0;
 };
 
 } // namespace typeset

@@ -43,6 +43,7 @@ public:
 
     // False once the file has been rewritten, truncated or removed since it was opened.
     bool unchanged() const { return file_.unchanged(); }
+    off_t bytes() const { return file_.size(); }
     FT_Face face() const { return face_; }
     hb_face_t *tables() const { return tables_; }
     // Moves the face to other coordinates, for every size drawn from it.
