@@ -55,7 +55,7 @@ public:
     // The face open for this choice at this size and instance (of FreeType's
     // design coordinates, packed; empty for the face as it opens); null when it
     // does not open, or when its file changed since (it is closed then). The face
-    // stays open until a later call closes it. Each instance is a file of its own.
+    // stays open until a later call closes it. Each instance is opened as a file of its own.
     OpenFace *face(const FaceChoice &choice, double pixelSize, const QByteArray &instance = {});
     // Whether the face is open, without counting as a use of it.
     bool holds(const FaceChoice &choice, double pixelSize, const QByteArray &instance = {}) const
@@ -79,6 +79,8 @@ private:
     // The size asked for, drawn from its file's open face when another size
     // holds it, else from the file opened anew.
     std::unique_ptr<OpenFace> open(const FaceKey &key);
+    // The bytes of the files closed since this was last asked, their entries cleared.
+    qint64 closedFileBytes();
 
     struct FileKey {
         QByteArray file;
@@ -101,8 +103,6 @@ private:
     // The files the faces above were drawn from; an entry outlives its file until
     // the next face opened clears the lapsed ones.
     QHash<FileKey, FileHeld> files_;
-    // The bytes of the files closed since this was last asked, their entries cleared.
-    qint64 closedFileBytes();
     // By face as it opens: the instance it was last opened at. Every row draws
     // one instance of a face at a time, so the one before is taken over for the
     // next, as a slider moves, rather than a face opened again.
