@@ -32,6 +32,7 @@ private slots:
     void aFaceWhoseFileChangedIsReopened();
     void sizesOfAFileShareItsOpenFace();
     void theSharedFaceClosesWithItsLastSize();
+    void closingAFileClosesEverySize();
     void glyphsKeptStayBounded();
     void openFacesStayWithinTheBound_data();
     void openFacesStayWithinTheBound();
@@ -244,6 +245,25 @@ void TstFaceCache::theSharedFaceClosesWithItsLastSize()
     QVERIFY(!cache.holds(sans, 2 * kSize));
     QCOMPARE(cache.openFiles(), std::size_t(2));
     QCOMPARE(openDescriptors() - before, 2);
+}
+
+void TstFaceCache::closingAFileClosesEverySize()
+{
+    FaceCache cache(4);
+    const FaceChoice sans = face(faces[0]), serif = face(faces[1]);
+    const int before = openDescriptors();
+    for (const double size : {kSize, 2 * kSize, 5 * kSize})
+        QVERIFY(cache.face(sans, size));
+    QVERIFY(cache.face(serif, kSize));
+    cache.close(sans.file, sans.index);
+    for (const double size : {kSize, 2 * kSize, 5 * kSize})
+        QVERIFY(!cache.holds(sans, size));
+    QVERIFY(cache.holds(serif, kSize));
+    QCOMPARE(cache.openFaces(), std::size_t(1));
+    QCOMPARE(cache.openFiles(), std::size_t(1));
+    QCOMPARE(openDescriptors() - before, 1);
+    // Drawn again, it opens again.
+    QVERIFY(cache.face(sans, kSize));
 }
 
 void TstFaceCache::glyphsKeptStayBounded()

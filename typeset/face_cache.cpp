@@ -92,16 +92,33 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
     }
     OpenFace *opened = face.get();
     faces_.insert(key, face.release());
-    // A closed face leaves its tables and glyphs as holes in the heap, which
-    // malloc keeps unless asked; once in a while, give them back.
-    closedSinceTrim_ += int(before + 1 - faces_.size());
+    trimWhenDue(int(before + 1 - faces_.size()));
+    return opened;
+}
+
+// A closed face leaves its tables and glyphs as holes in the heap, which malloc
+// keeps unless asked; once in a while, give them back.
+void FaceCache::trimWhenDue(int facesClosed)
+{
+    closedSinceTrim_ += facesClosed;
     closedBytesSinceTrim_ += closedFileBytes();
     if (closedSinceTrim_ >= kClosedPerTrim || closedBytesSinceTrim_ >= kClosedBytesPerTrim) {
         closedSinceTrim_ = 0;
         closedBytesSinceTrim_ = 0;
         malloc_trim(0);
     }
-    return opened;
+}
+
+void FaceCache::close(const QByteArray &file, int index)
+{
+    int closed = 0;
+    for (const FaceKey &key : faces_.keys()) {
+        if (key.choice.file == file && key.choice.index == index) {
+            faces_.remove(key);
+            ++closed;
+        }
+    }
+    trimWhenDue(closed);
 }
 
 std::size_t FaceCache::openFiles() const

@@ -65,6 +65,9 @@ public:
     // What the face offers to be set with, read from it open, or opened for the
     // purpose and closed again; nothing when it does not open.
     std::optional<FaceDesign> design(const FaceChoice &choice, double pixelSize);
+    // Closes every size and instance of the face file, as when what drew it has
+    // moved on; the next draw opens it again.
+    void close(const QByteArray &file, int index);
     std::size_t openFaces() const { return std::size_t(faces_.size()); }
     // The files open for them: one for all the sizes of a file at one instance.
     std::size_t openFiles() const;
@@ -81,6 +84,8 @@ private:
     std::unique_ptr<OpenFace> open(const FaceKey &key);
     // The bytes of the files closed since this was last asked, their entries cleared.
     qint64 closedFileBytes();
+    // Gives malloc's free blocks back once enough faces or files have closed.
+    void trimWhenDue(int facesClosed);
 
     struct FileKey {
         QByteArray file;
