@@ -75,6 +75,10 @@ public:
                                          double dotsPerInch, char32_t code,
                                          const TypeSettings &settings = {});
 
+    // Closes the faces open for `family` in `style`, at every size and instance,
+    // as a window that has moved on to another family does.
+    void closeFaces(const QString &family, SampleStyle style);
+
     // The listed family that fontconfig serves for `requested`, such as the one an
     // interface font's name stands for; empty when it serves none that is listed.
     QString servingFamily(const QString &requested);
