@@ -90,6 +90,8 @@ bool RowFilter::meets(const Row &row, const Conditions &conditions)
     if (!conditions.nameContains.isEmpty() &&
         !row.name.contains(conditions.nameContains, Qt::CaseInsensitive))
         return false;
+    if (!conditions.language.isEmpty() && !meetsLanguage(row, conditions))
+        return false;
     const int family = row.family;
     if (family < 0)
         return !conditions.monospace && !conditions.variable && !conditions.realItalic &&
@@ -104,6 +106,22 @@ bool RowFilter::meets(const Row &row, const Conditions &conditions)
            (!conditions.openedFromFiles || facts_.openedFromFiles(family)) &&
            (!conditions.hasCharacters ||
             facts_.firstMissing(family, bold_, italic_, characters_) == 0);
+}
+
+bool RowFilter::meetsLanguage(const Row &row, const Conditions &conditions)
+{
+    if (row.family < 0)
+        return false;
+    if (conditions.language != languageText_) {
+        languageText_ = conditions.language;
+        languageTag_ = languageText_.toUtf8();
+    }
+    if (facts_.coversLanguage(row.family, bold_, italic_, languageTag_))
+        return true;
+    if (!conditions.nearMisses)
+        return false;
+    const int misses = facts_.languageMissCount(row.family, bold_, italic_, languageTag_);
+    return misses > 0 && misses <= kNearMiss;
 }
 
 std::vector<int> RowFilter::scriptCounts()

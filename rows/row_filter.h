@@ -31,6 +31,11 @@ struct Conditions {
     bool openedFromFiles = false;
     // A QFontDatabase::WritingSystem, or -1 for any script.
     int script = -1;
+    // The face covers the orthography of this language, by fontconfig's tag;
+    // with `nearMisses`, it may lack up to RowFilter::kNearMiss of its
+    // characters. Empty for any language.
+    QString language;
+    bool nearMisses = false;
     // Names containing this, letter case ignored; empty for any name.
     QString nameContains;
 
@@ -38,7 +43,7 @@ struct Conditions {
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
-               !nameContains.isEmpty();
+               !nameContains.isEmpty() || !language.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };
@@ -56,6 +61,8 @@ public:
     };
 
     RowFilter(typeset::FamilyFacts &facts, std::vector<Row> rows);
+    // The most characters of a language's orthography a near miss lacks.
+    static constexpr int kNearMiss = 3;
 
     void setSample(const QString &text);
     void setStyle(bool bold, bool italic);
@@ -67,6 +74,7 @@ public:
 private:
     bool drawsSample(std::size_t row);
     bool meets(const Row &row, const Conditions &conditions);
+    bool meetsLanguage(const Row &row, const Conditions &conditions);
 
     typeset::FamilyFacts &facts_;
     std::vector<Row> rows_;
@@ -84,6 +92,9 @@ private:
     QString charactersText_;
     std::vector<char32_t> characters_;
     static constexpr char32_t kUnknown = 0xFFFFFFFF;
+    // Conditions::language as fontconfig takes it.
+    QString languageText_;
+    QByteArray languageTag_;
 };
 
 } // namespace rows

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -56,6 +57,16 @@ protected:
 
 private:
     std::vector<QCheckBox *> conditionBoxes() const;
+
+    // The language choice beside the script's, and whether near misses show.
+    void addLanguageChoice(QBoxLayout *line);
+    void fillLanguages();
+    void languageConditions(Conditions &conditions) const;
+    void clearLanguage();
+    void showLanguageChoice(bool open);
+    QLabel *languageLabel_;
+    QComboBox *language_;
+    QCheckBox *nearMisses_;
 
     QWidget *conditionsRow_;
     QCheckBox *drawsSample_;
