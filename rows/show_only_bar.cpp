@@ -319,7 +319,6 @@ void ShowOnlyBar::addLanguageChoice(QBoxLayout *line)
     nearMisses_ = conditionBox(tr("Show near misses"), "showNearMisses", this);
     nearMisses_->setToolTip(
         tr("Also fonts that lack up to %1 characters of the language").arg(RowFilter::kNearMiss));
-    nearMisses_->setChecked(QSettings().value(kNearMissesKey, false).toBool());
     connect(nearMisses_, &QCheckBox::toggled, this, [this](bool on) {
         QSettings().setValue(kNearMissesKey, on);
         if (language_->currentIndex() > 0)
@@ -330,11 +329,15 @@ void ShowOnlyBar::addLanguageChoice(QBoxLayout *line)
     line->addWidget(nearMisses_);
 }
 
-// Named when the bar first opens, so start-up asks QLocale nothing.
+// Named when the bar first opens, so start-up asks QLocale and the settings nothing.
 void ShowOnlyBar::fillLanguages()
 {
     if (language_->count() > 1)
         return;
+    {
+        const QSignalBlocker blocker(nearMisses_);
+        nearMisses_->setChecked(QSettings().value(kNearMissesKey, false).toBool());
+    }
     std::vector<LanguageName> names;
     for (const QByteArray &tag : typeset::FamilyFacts::languages())
         names.push_back(nameOfLanguage(QString::fromUtf8(tag)));
