@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -92,9 +94,14 @@ private:
     QString charactersText_;
     std::vector<char32_t> characters_;
     static constexpr char32_t kUnknown = 0xFFFFFFFF;
-    // Conditions::language as fontconfig takes it.
+    // Conditions::language as fontconfig takes it, and by style and row what
+    // the face lacks of it: kUnasked, 0 when it covers it, the count of
+    // characters it lacks, or kUncounted until near misses ask.
     QString languageText_;
     QByteArray languageTag_;
+    std::vector<std::int16_t> languageMisses_[4];
+    static constexpr std::int16_t kUnasked = -1;
+    static constexpr std::int16_t kUncounted = INT16_MAX;
 };
 
 } // namespace rows

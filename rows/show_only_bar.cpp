@@ -130,7 +130,6 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(scriptLabel_);
     bottom->addWidget(script_);
-    addLanguageChoice(bottom);
     bottom->addStretch(1);
     bottom->addWidget(count_);
     bottom->addWidget(showAll_);
@@ -140,6 +139,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     layout->setSpacing(2);
     layout->addWidget(conditionsRow_);
     layout->addLayout(bottom);
+    addLanguageChoice(layout);
     hide();
 }
 
@@ -294,8 +294,9 @@ const QString kNearMissesKey = QStringLiteral("ShowOnly/languageNearMisses");
 } // namespace
 
 // About 250 languages: the box takes typing, and offers every language whose
-// name or tag holds what was typed.
-void ShowOnlyBar::addLanguageChoice(QBoxLayout *line)
+// name or tag holds what was typed. On a line of its own above the script's,
+// which has no room for it beside the count.
+void ShowOnlyBar::addLanguageChoice(QBoxLayout *bar)
 {
     languageLabel_ = new QLabel(tr("Language:"), this);
     languageLabel_->setObjectName(QStringLiteral("showLanguageLabel"));
@@ -324,9 +325,12 @@ void ShowOnlyBar::addLanguageChoice(QBoxLayout *line)
         if (language_->currentIndex() > 0)
             emit changed();
     });
+    auto *line = new QHBoxLayout;
     line->addWidget(languageLabel_);
     line->addWidget(language_);
     line->addWidget(nearMisses_);
+    line->addStretch(1);
+    bar->insertLayout(bar->count() - 1, line);
 }
 
 // Named when the bar first opens, so start-up asks QLocale and the settings nothing.

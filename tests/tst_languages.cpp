@@ -138,7 +138,11 @@ void TstLanguages::languagesAreNamed()
     QFETCH(QString, tag);
     QFETCH(QString, english);
     QFETCH(QString, native);
+    // A language without data of its own is not named as the user's is.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const rows::LanguageName name = rows::nameOfLanguage(tag);
+    QLocale::setDefault(before);
     QCOMPARE(name.english, english);
     QCOMPARE(name.native, native);
     QVERIFY(name.caption().endsWith(tag));
