@@ -90,6 +90,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     setTabOrder(openedFromFiles_, installedTwice_);
     setTabOrder(installedTwice_, hasCharacters_);
     setTabOrder(hasCharacters_, characters_);
+    addLanguageChoice();
     connect(hasCharacters_, &QCheckBox::toggled, this, [this](bool on) {
         characters_->setVisible(on);
         if (on)
@@ -139,7 +140,6 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     layout->setSpacing(2);
     layout->addWidget(conditionsRow_);
     layout->addLayout(bottom);
-    addLanguageChoice(layout);
     hide();
 }
 
@@ -294,30 +294,35 @@ const QString kNearMissesKey = QStringLiteral("ShowOnly/languageNearMisses");
 } // namespace
 
 // About 250 languages: the box takes typing, and offers every language whose
-// name or tag holds what was typed. On a line of its own above the script's,
-// which has no room for it beside the count.
-void ShowOnlyBar::addLanguageChoice(QBoxLayout *bar)
+// name or tag holds what was typed. It goes at the end of the last line of
+// boxes, beside "Has the characters": the script's line has no room beside
+// the count, and a line of its own would leave tall rows no room below.
+void ShowOnlyBar::addLanguageChoice()
 {
-    languageLabel_ = new QLabel(tr("Language:"), this);
-    languageLabel_->setObjectName(QStringLiteral("showLanguageLabel"));
-    language_ = new QComboBox(this);
+    language_ = new QComboBox(conditionsRow_);
     language_->setObjectName(QStringLiteral("showLanguage"));
     language_->setAccessibleName(tr("Language"));
+    language_->setToolTip(tr("Language"));
     language_->setEditable(true);
     language_->setInsertPolicy(QComboBox::NoInsert);
     language_->setMaxVisibleItems(20);
     language_->addItem(tr("Any language"), QString());
-    language_->setMinimumContentsLength(18);
+    language_->setMinimumContentsLength(8);
     language_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     language_->completer()->setFilterMode(Qt::MatchContains);
     language_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     language_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    languageLabel_->setBuddy(language_);
-    connect(language_, &QComboBox::currentIndexChanged, this, &ShowOnlyBar::changed);
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+        // The English name first, where a narrow box shows the start.
+        language_->lineEdit()->setCursorPosition(0);
+        emit changed();
+    });
     // Typing that chose nothing leaves the box showing what is chosen.
-    connect(language_->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { language_->setEditText(language_->currentText()); });
-    nearMisses_ = conditionBox(tr("Show near misses"), "showNearMisses", this);
+    connect(language_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        language_->setEditText(language_->currentText());
+        language_->lineEdit()->setCursorPosition(0);
+    });
+    nearMisses_ = conditionBox(tr("Show near misses"), "showNearMisses", conditionsRow_);
     nearMisses_->setToolTip(
         tr("Also fonts that lack up to %1 characters of the language").arg(RowFilter::kNearMiss));
     connect(nearMisses_, &QCheckBox::toggled, this, [this](bool on) {
@@ -325,12 +330,9 @@ void ShowOnlyBar::addLanguageChoice(QBoxLayout *bar)
         if (language_->currentIndex() > 0)
             emit changed();
     });
-    auto *line = new QHBoxLayout;
-    line->addWidget(languageLabel_);
+    auto *line = static_cast<QBoxLayout *>(hasCharacters_->parentWidget()->layout());
     line->addWidget(language_);
     line->addWidget(nearMisses_);
-    line->addStretch(1);
-    bar->insertLayout(bar->count() - 1, line);
 }
 
 // Named when the bar first opens, so start-up asks QLocale and the settings nothing.
@@ -368,11 +370,9 @@ void ShowOnlyBar::clearLanguage()
 
 void ShowOnlyBar::showLanguageChoice(bool open)
 {
+    // Its line of boxes shows and hides it.
     if (open)
         fillLanguages();
-    languageLabel_->setVisible(open);
-    language_->setVisible(open);
-    nearMisses_->setVisible(open);
 }
 
 } // namespace rows

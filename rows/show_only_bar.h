@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <vector>
 
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -58,13 +57,12 @@ protected:
 private:
     std::vector<QCheckBox *> conditionBoxes() const;
 
-    // The language choice beside the script's, and whether near misses show.
-    void addLanguageChoice(QBoxLayout *line);
+    // The language choice, and whether near misses show.
+    void addLanguageChoice();
     void fillLanguages();
     void languageConditions(Conditions &conditions) const;
     void clearLanguage();
     void showLanguageChoice(bool open);
-    QLabel *languageLabel_;
     QComboBox *language_;
     QCheckBox *nearMisses_;
 
