@@ -101,6 +101,8 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     };
     (*controls.lblFontLabel)[0].setPainter(&d->tagPainter);
     (*controls.lblFontItem)[0].setPainter(&d->rowPainter);
+    d->rowPainter.noteOf = [this](const QString &face) { return d->narrowing.languageNote(face); };
+    d->actions.noteOf = d->rowPainter.noteOf;
     d->tagPainter.isNotInstalled = [&engine](const QString &family) {
         return !engine.families().fileOf(family).isEmpty();
     };
@@ -110,8 +112,10 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     (*controls.lblFontItem)[0].setSpeaksForItem(true);
     controls.picHolder->setDescriber([this](const platform::Label &label) {
         QStringList said;
-        if (d->table.isSample(label))
+        if (d->table.isSample(label)) {
             said << d->tagPainter.description(label.fontName());
+            said << d->narrowing.languageNote(label.fontName());
+        }
         said << d->actions.notInstalledNote(label);
         said.removeAll(QString());
         return said.join(QStringLiteral(", "));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +33,11 @@ struct Conditions {
     bool openedFromFiles = false;
     // A QFontDatabase::WritingSystem, or -1 for any script.
     int script = -1;
+    // The face covers the orthography of this language, by fontconfig's tag;
+    // with `nearMisses`, it may lack up to RowFilter::kNearMiss of its
+    // characters. Empty for any language.
+    QString language;
+    bool nearMisses = false;
     // Names containing this, letter case ignored; empty for any name.
     QString nameContains;
 
@@ -38,7 +45,7 @@ struct Conditions {
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
-               !nameContains.isEmpty();
+               !nameContains.isEmpty() || !language.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };
@@ -56,6 +63,8 @@ public:
     };
 
     RowFilter(typeset::FamilyFacts &facts, std::vector<Row> rows);
+    // The most characters of a language's orthography a near miss lacks.
+    static constexpr int kNearMiss = 3;
 
     void setSample(const QString &text);
     void setStyle(bool bold, bool italic);
@@ -67,6 +76,7 @@ public:
 private:
     bool drawsSample(std::size_t row);
     bool meets(const Row &row, const Conditions &conditions);
+    bool meetsLanguage(const Row &row, const Conditions &conditions);
 
     typeset::FamilyFacts &facts_;
     std::vector<Row> rows_;
@@ -84,6 +94,14 @@ private:
     QString charactersText_;
     std::vector<char32_t> characters_;
     static constexpr char32_t kUnknown = 0xFFFFFFFF;
+    // Conditions::language as fontconfig takes it, and by style and row what
+    // the face lacks of it: kUnasked, 0 when it covers it, the count of
+    // characters it lacks, or kUncounted until near misses ask.
+    QString languageText_;
+    QByteArray languageTag_;
+    std::vector<std::int16_t> languageMisses_[4];
+    static constexpr std::int16_t kUnasked = -1;
+    static constexpr std::int16_t kUncounted = INT16_MAX;
 };
 
 } // namespace rows

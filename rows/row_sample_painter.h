@@ -4,6 +4,7 @@
 #include "typeset/type_settings.h"
 
 #include <QRect>
+#include <functional>
 
 namespace typeset {
 class SamplePainter;
@@ -25,8 +26,13 @@ public:
     const typeset::TypeSettings &typeSettings() const { return settings_; }
     // Where the mark for what a face lacks goes in a sample's rectangle.
     static QRect markRect(const QRect &sample);
+    // A note to show at the end of a face's sample, such as the characters of a
+    // language it lacks; empty for none.
+    std::function<QString(const QString &face)> noteOf;
 
 private:
+    int paintNote(QPainter &painter, const QRect &rect, const platform::LabelText &text) const;
+
     typeset::SamplePainter &engine_;
     double pointSize_ = 0;
     typeset::TypeSettings settings_;

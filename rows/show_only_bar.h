@@ -57,6 +57,15 @@ protected:
 private:
     std::vector<QCheckBox *> conditionBoxes() const;
 
+    // The language choice, and whether near misses show.
+    void addLanguageChoice();
+    void fillLanguages();
+    void languageConditions(Conditions &conditions) const;
+    void clearLanguage();
+    void showLanguageChoice(bool open);
+    QComboBox *language_;
+    QCheckBox *nearMisses_;
+
     QWidget *conditionsRow_;
     QCheckBox *drawsSample_;
     QCheckBox *monospace_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct _FcCharSet;
+struct _FcLangSet;
 struct _FcPattern;
 
 namespace typeset {
@@ -55,6 +56,17 @@ public:
     // values of QFontDatabase::WritingSystem.
     std::uint64_t writingSystems(int family);
 
+    // Every language fontconfig knows the orthography of, by its tag ("hu", "zh-tw").
+    static std::vector<QByteArray> languages();
+    // The face drawn for the style covers the whole orthography of `language`,
+    // as fontconfig found when it read the face.
+    bool coversLanguage(int family, bool bold, bool italic, const QByteArray &language);
+    // How many characters of the orthography that face lacks; and, when at most
+    // `most`, which, in order (none when it lacks more).
+    int languageMissCount(int family, bool bold, bool italic, const QByteArray &language);
+    std::vector<char32_t> languageMisses(int family, bool bold, bool italic,
+                                         const QByteArray &language, int most);
+
 private:
     struct Family;
     Family &at(int family);
@@ -75,6 +87,9 @@ private:
         void operator()(_FcPattern *request) const;
     };
     std::unique_ptr<_FcPattern, RequestDeleter> requests_[4];
+    // Each style's languages, by family: fontconfig's own, in the face's pattern.
+    const _FcLangSet *languagesOf(int family, int style);
+    std::vector<const _FcLangSet *> languageSets_[4];
 };
 
 } // namespace typeset
