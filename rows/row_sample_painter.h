@@ -27,6 +27,9 @@ public:
     static QRect markRect(const QRect &sample);
 
 private:
+    // The settings a face of `family` is marked for lacking.
+    typeset::TypeSettings answeredByFace(const QString &family) const;
+
     typeset::SamplePainter &engine_;
     double pointSize_ = 0;
     typeset::TypeSettings settings_;

@@ -57,6 +57,18 @@ protected:
 private:
     std::vector<QCheckBox *> conditionBoxes() const;
 
+    // The family view, remembered between runs, and the weight and width ranges.
+    void buildFamilyControls();
+    void showRanges();
+    void familyConditions(Conditions &conditions) const;
+    void clearFamilyLine();
+    QCheckBox *familyView_;
+    QToolButton *ranges_;
+    QComboBox *lightest_;
+    QComboBox *boldest_;
+    QComboBox *narrowest_;
+    QComboBox *widest_;
+
     QWidget *conditionsRow_;
     QCheckBox *drawsSample_;
     QCheckBox *monospace_;
