@@ -406,6 +406,11 @@ bool FontRows::listKey(const QKeyEvent &key)
     return false;
 }
 
+bool FontRows::familyView() const
+{
+    return d->familyView;
+}
+
 Scroller &FontRows::scroller() const
 {
     return d->scroller;

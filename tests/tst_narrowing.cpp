@@ -66,6 +66,7 @@ private slots:
     void familyViewAndRangesChooseRows();
     void familyViewIsRemembered();
     void familyViewWeightPicksTheNearestFace();
+    void familyViewDetailsListTheStyles();
     // Last: the file it opens stays in the catalogue for the rest of the run.
     void openedFilesChooseRows_data();
     void openedFilesChooseRows() { charactersAndFilesChooseRows(); }
@@ -1077,6 +1078,40 @@ void TstNarrowing::familyViewWeightPicksTheNearestFace()
     QVERIFY2(extraBold > regular, qPrintable(QStringLiteral("%1, %2").arg(extraBold).arg(regular)));
     perform(*window, "Click showFamilyView");
     QCOMPARE(inkWidth(), regular);
+}
+
+// Font Details of the first row, Fold Sans, lists its styles and the legacy
+// names folded into it only while one row stands for each family.
+void TstNarrowing::familyViewDetailsListTheStyles()
+{
+    QSettings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    // Alt+Down makes the first row current; then Alt+Up goes back to it.
+    const auto details = [&](Qt::Key key) -> QWidget * {
+        QTest::keyClick(window->txtPreviewtext, key, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QWidget *shown = nullptr;
+        for (QWidget *open : window->findChildren<QWidget *>(QStringLiteral("fontDetails")))
+            shown = open->isVisible() ? open : shown;
+        return shown;
+    };
+    QWidget *plain = details(Qt::Key_Down);
+    QVERIFY(plain);
+    QVERIFY(!plain->findChild<QLabel *>(QStringLiteral("styles")));
+    plain->close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, {"Show only", "Click showFamilyView"});
+    QWidget *folded = details(Qt::Key_Up);
+    QVERIFY(folded);
+    QCOMPARE(control<QLabel>(*folded, "styles")->text(),
+             QStringLiteral("6: Light, Condensed, Regular, Condensed Bold, Bold, ExtraBold"));
+    QCOMPARE(control<QLabel>(*folded, "legacyNames")->text(),
+             QStringLiteral("Fold Sans Condensed, Fold Sans ExtraBold, Fold Sans Light"));
 }
 
 QTEST_MAIN(TstNarrowing)
