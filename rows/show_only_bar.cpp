@@ -77,7 +77,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     int place = 0;
     for (QWidget *cell : std::initializer_list<QWidget *>{
              drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_,
-             openedFromFiles_, installedTwice_, familyView_}) {
+             openedFromFiles_, installedTwice_, familyView_, ranges_}) {
         boxes->addWidget(cell, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
         ++place;
     }
@@ -129,7 +129,6 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(scriptLabel_);
     bottom->addWidget(script_);
-    bottom->addWidget(ranges_);
     bottom->addStretch(1);
     bottom->addWidget(count_);
     bottom->addWidget(showAll_);
@@ -252,7 +251,6 @@ void ShowOnlyBar::setOpen(bool open)
 {
     open_ = open;
     conditionsRow_->setVisible(open);
-    ranges_->setVisible(open);
     scriptLabel_->setVisible(open);
     script_->setVisible(open);
     close_->setVisible(open);
@@ -314,8 +312,8 @@ QComboBox *classBox(const char *const (&names)[9], int chosen, const QString &ca
 
 } // namespace
 
-// The family view is a box among the others; the weight and width ranges sit
-// in a pop-up beside the script, so the bar is no taller for them.
+// The family view is a box among the others, and the weight and width ranges
+// sit in a pop-up beside it, so the bar is no taller for them.
 void ShowOnlyBar::buildFamilyControls()
 {
     familyView_ = conditionBox(tr("One row per family"), "showFamilyView", conditionsRow_);
@@ -324,7 +322,7 @@ void ShowOnlyBar::buildFamilyControls()
         QSettings().setValue(kFamilyViewKey, on);
         emit changed();
     });
-    ranges_ = new QToolButton(this);
+    ranges_ = new QToolButton(conditionsRow_);
     ranges_->setObjectName(QStringLiteral("showWeightAndWidth"));
     ranges_->setPopupMode(QToolButton::InstantPopup);
     ranges_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -379,7 +377,7 @@ void ShowOnlyBar::buildFamilyControls()
     showRanges();
 }
 
-// The button says the ranges chosen: "Any weight and width", "Bold to Black, Condensed".
+// The button says the ranges chosen: "Weight and width" for any, "Bold to Black, Condensed".
 void ShowOnlyBar::showRanges()
 {
     const auto range = [](const QComboBox *low, const QComboBox *high) {
@@ -392,7 +390,7 @@ void ShowOnlyBar::showRanges()
     QStringList chosen{range(lightest_, boldest_), range(narrowest_, widest_)};
     chosen.removeAll(QString());
     const QString text =
-        chosen.isEmpty() ? tr("Any weight and width") : chosen.join(QLatin1String(", "));
+        chosen.isEmpty() ? tr("Weight and width") : chosen.join(QLatin1String(", "));
     ranges_->setText(text);
     ranges_->setAccessibleName(tr("Weight and width: %1").arg(text));
 }

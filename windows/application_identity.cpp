@@ -162,9 +162,6 @@ QStringList qtOptionsOf(const QCommandLineParser &parser, const QString &program
 
 void setApplicationIdentity()
 {
-    // QSettings keeps what the user switched on under ~/.config/Zarnitz/glyphora.conf.
-    QCoreApplication::setOrganizationName(QStringLiteral("Zarnitz"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("zarnitz.com"));
     QCoreApplication::setApplicationName(QString::fromLatin1(glyphora::kInternalName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(glyphora::kDisplayVersion));
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(glyphora::kProductName));
