@@ -173,7 +173,7 @@ void ShowOnlyBar::clear()
     characters_->hide();
     const QSignalBlocker scriptBlocker(script_);
     script_->setCurrentIndex(0);
-    clearFamilyLine();
+    clearFamilyControls();
 }
 
 std::vector<QCheckBox *> ShowOnlyBar::conditionBoxes() const
@@ -406,7 +406,7 @@ void ShowOnlyBar::familyConditions(Conditions &conditions) const
 
 // Show All gives every row back, the family view's folded ones too; so it is
 // off at the next start as well.
-void ShowOnlyBar::clearFamilyLine()
+void ShowOnlyBar::clearFamilyControls()
 {
     const QSignalBlocker viewBlocker(familyView_);
     const QSignalBlocker lightestBlocker(lightest_);

@@ -61,7 +61,7 @@ private:
     void buildFamilyControls();
     void showRanges();
     void familyConditions(Conditions &conditions) const;
-    void clearFamilyLine();
+    void clearFamilyControls();
     QCheckBox *familyView_;
     QToolButton *ranges_;
     QComboBox *lightest_;
