@@ -6,6 +6,7 @@
 #include "rows/font_rows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
@@ -36,6 +37,8 @@ private slots:
     void installedTwice();
     void firstInstalledTwice_data() { sizes(); }
     void firstInstalledTwice();
+    void weightRange_data() { sizes(); }
+    void weightRange();
 
 private:
     static void sizes();
@@ -102,6 +105,7 @@ void BenchNarrowing::toggle_data()
         QTest::addRow("%d fonts, bold", n) << n << QString();
         QTest::addRow("%d fonts, monospace", n) << n << QStringLiteral("showMonospace");
         QTest::addRow("%d fonts, draws the sample", n) << n << QStringLiteral("showDrawsSample");
+        QTest::addRow("%d fonts, one row per family", n) << n << QStringLiteral("showFamilyView");
     }
 }
 
@@ -246,6 +250,27 @@ void BenchNarrowing::firstInstalledTwice()
         box->click();
         QCoreApplication::processEvents();
         box->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The lightest weight moved to Bold and back, once the facts are read.
+void BenchNarrowing::weightRange()
+{
+    QFETCH(int, fonts);
+    auto window = bench::shownWindow(fonts);
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    auto *lightest = window->findChild<QComboBox *>(QStringLiteral("showLightest"));
+    if (!lightest)
+        qFatal("no showLightest");
+    lightest->setCurrentIndex(6);
+    lightest->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        lightest->setCurrentIndex(6);
+        QCoreApplication::processEvents();
+        lightest->setCurrentIndex(0);
         QCoreApplication::processEvents();
     }
 }

@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -67,6 +68,11 @@ struct FontRows::Parts {
     // the settings when they come into view.
     void repaintSamples();
     void flashSize();
+    // The family view came on or went off: the tags count styles, and Weight
+    // and Width choose among a family's static faces, only while it is on.
+    void followFamilyView();
+    bool familyView = false;
+    QHash<QString, int> styleCounts;
 
     RowControls controls;
     model::SampleState &sample;
@@ -105,6 +111,16 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     d->actions.noteOf = d->rowPainter.noteOf;
     d->tagPainter.isNotInstalled = [&engine](const QString &family) {
         return !engine.families().fileOf(family).isEmpty();
+    };
+    d->tagPainter.stylesOf = [this](const QString &family) {
+        if (!d->familyView)
+            return 0;
+        const auto known = d->styleCounts.constFind(family);
+        if (known != d->styleCounts.cend())
+            return *known;
+        const int count = int(d->engine.families().styles(family).size());
+        d->styleCounts.insert(family, count);
+        return count;
     };
     // A screen reader hears each row once, as its sample: the font, the text and
     // its styles, and what the tag marks.
@@ -182,6 +198,7 @@ void FontRows::Parts::wire()
 
 void FontRows::Parts::show(const std::vector<bool> &shown, bool asBuilt)
 {
+    followFamilyView();
     if (!layout.show(shown, asBuilt)) {
         updateBar();
         return;
@@ -217,6 +234,24 @@ void FontRows::listFonts()
 {
     d->narrowing.setStartupSample(d->sample.text());
     d->table.listFonts(*d->controls.VScroll);
+    // A family view kept from the last run folds the rows at once.
+    if (d->narrowing.conditions().any()) {
+        d->narrowing.narrow();
+        d->updateBar();
+    }
+}
+
+void FontRows::Parts::followFamilyView()
+{
+    if (narrowing.applied().familyView == familyView)
+        return;
+    familyView = narrowing.applied().familyView;
+    styleCounts.clear();
+    table.repaintAllTags();
+    typeset::TypeSettings settings = sample.settingsToDraw();
+    settings.staticFacesFollow = familyView;
+    rowPainter.setTypeSettings(settings);
+    repaintSamples();
 }
 
 // Rows for families read from files while running, each at its sorted place:
@@ -251,6 +286,7 @@ void FontRows::familiesChanged(const QStringList &changed, const QStringList &go
         retired = d->table.retire(family) || retired;
     // What narrowing knew of the families is read again: it held their faces.
     d->narrowing.rowsAdded();
+    d->styleCounts.clear();
     if (retired || d->narrowing.applied().any())
         d->narrowing.narrow();
     d->scroller.adjustScrolls();
@@ -288,6 +324,7 @@ void FontRows::showSize()
 void FontRows::typeSettingsChanged()
 {
     typeset::TypeSettings settings = d->sample.settingsToDraw();
+    settings.staticFacesFollow = d->familyView;
     if (settings == d->rowPainter.typeSettings())
         return;
     d->rowPainter.setTypeSettings(settings);
@@ -371,6 +408,11 @@ bool FontRows::listKey(const QKeyEvent &key)
         return true;
     }
     return false;
+}
+
+bool FontRows::familyView() const
+{
+    return d->familyView;
 }
 
 Scroller &FontRows::scroller() const

@@ -82,6 +82,9 @@ public:
     // A key pressed while the list has the focus; false when it is not the list's.
     bool listKey(const QKeyEvent &key);
 
+    // Whether one row stands for each family, as the rows were last chosen.
+    bool familyView() const;
+
     Scroller &scroller() const;
     RowFinder &finder() const;
     CurrentRow &current() const;

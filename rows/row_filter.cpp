@@ -87,6 +87,8 @@ std::vector<bool> RowFilter::evaluate(const Conditions &conditions)
 
 bool RowFilter::meets(const Row &row, const Conditions &conditions)
 {
+    if (!meetsFamilyConditions(row, conditions))
+        return false;
     if (!conditions.nameContains.isEmpty() &&
         !row.name.contains(conditions.nameContains, Qt::CaseInsensitive))
         return false;
@@ -147,6 +149,29 @@ std::vector<int> RowFilter::scriptCounts()
             counts[std::size_t(system)] += int((systems >> system) & 1);
     }
     return counts;
+}
+
+bool RowFilter::meetsFamilyConditions(const Row &row, const Conditions &conditions)
+{
+    if (row.family < 0)
+        return !conditions.weightOrWidth();
+    if (conditions.familyView) {
+        if (hasRow_.empty()) {
+            for (const Row &other : rows_) {
+                if (other.family < 0)
+                    continue;
+                if (hasRow_.size() <= std::size_t(other.family))
+                    hasRow_.resize(std::size_t(other.family) + 1);
+                hasRow_[std::size_t(other.family)] = true;
+            }
+        }
+        const int into = facts_.foldsInto(row.family);
+        if (into >= 0 && std::size_t(into) < hasRow_.size() && hasRow_[std::size_t(into)])
+            return false;
+    }
+    return !conditions.weightOrWidth() ||
+           facts_.hasFaceWithin(row.family, conditions.lightest, conditions.boldest,
+                                conditions.narrowest, conditions.widest);
 }
 
 } // namespace rows

@@ -41,11 +41,26 @@ struct Conditions {
     // Names containing this, letter case ignored; empty for any name.
     QString nameContains;
 
+    // One row per typographic family: a row named by a legacy name of a family
+    // with a row of its own folds into that row.
+    bool familyView = false;
+    // Weight classes, Thin (0) to Black (8), and width classes, Ultra condensed
+    // (0) to Ultra expanded (8): the family has a face in both ranges.
+    static constexpr int kLastClass = 8;
+    int lightest = 0;
+    int boldest = kLastClass;
+    int narrowest = 0;
+    int widest = kLastClass;
+    bool weightOrWidth() const
+    {
+        return lightest > 0 || boldest < kLastClass || narrowest > 0 || widest < kLastClass;
+    }
+
     bool any() const
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
-               !nameContains.isEmpty() || !language.isEmpty();
+               !nameContains.isEmpty() || !language.isEmpty() || familyView || weightOrWidth();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };
@@ -77,6 +92,10 @@ private:
     bool drawsSample(std::size_t row);
     bool meets(const Row &row, const Conditions &conditions);
     bool meetsLanguage(const Row &row, const Conditions &conditions);
+    // The family view and the weight and width ranges.
+    bool meetsFamilyConditions(const Row &row, const Conditions &conditions);
+    // By family: whether some row draws it, so a row can fold into it.
+    std::vector<bool> hasRow_;
 
     typeset::FamilyFacts &facts_;
     std::vector<Row> rows_;

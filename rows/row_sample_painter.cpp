@@ -31,9 +31,9 @@ void RowSamplePainter::paint(QPainter &painter, const QRect &whole,
         if (!settings_.asksAnything())
             return;
         const std::optional<typeset::FaceAbilities> abilities = engine_.abilities(text.face, style);
-        if (!abilities ||
-            typeset::lacking(settings_, *abilities, typeset::SamplePainter::scriptsDrawn(text.text))
-                .empty())
+        if (!abilities || typeset::lacking(answeredByFace(text.face), *abilities,
+                                           typeset::SamplePainter::scriptsDrawn(text.text))
+                              .empty())
             return;
         QColor ink = text.color;
         ink.setAlphaF(0.5f);
@@ -81,6 +81,20 @@ int RowSamplePainter::paintNote(QPainter &painter, const QRect &rect,
                      Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
     painter.restore();
     return width;
+}
+
+// A family of static faces answers a weight or width by the face it draws,
+// where it has more than one to choose from.
+typeset::TypeSettings RowSamplePainter::answeredByFace(const QString &family) const
+{
+    typeset::TypeSettings asked = settings_;
+    if (!settings_.staticFacesFollow || engine_.families().hasVariableFace(family) ||
+        engine_.families().styles(family).size() < 2)
+        return asked;
+    std::erase_if(asked.axes, [](const typeset::TypeSettings::Axis &axis) {
+        return axis.tag == typeset::makeTag("wght") || axis.tag == typeset::makeTag("wdth");
+    });
+    return asked;
 }
 
 } // namespace rows

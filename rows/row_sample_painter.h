@@ -32,6 +32,8 @@ public:
 
 private:
     int paintNote(QPainter &painter, const QRect &rect, const platform::LabelText &text) const;
+    // The settings a face of `family` is marked for lacking.
+    typeset::TypeSettings answeredByFace(const QString &family) const;
 
     typeset::SamplePainter &engine_;
     double pointSize_ = 0;

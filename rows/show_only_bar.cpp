@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <algorithm>
 
 namespace rows {
@@ -58,6 +60,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     installedTwice_ =
         conditionBox(tr("Installed more than once"), "showInstalledTwice", conditionsRow_);
     openedFromFiles_ = conditionBox(tr("Opened from files"), "showOpenedFromFiles", conditionsRow_);
+    buildFamilyControls();
     // The characters sit beside their box, and show while it is ticked.
     characters_ = new QLineEdit(conditionsRow_);
     characters_->setObjectName(QStringLiteral("showWantedCharacters"));
@@ -78,12 +81,13 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     int place = 0;
     for (QWidget *cell : std::initializer_list<QWidget *>{
              drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_,
-             openedFromFiles_, installedTwice_}) {
+             openedFromFiles_, installedTwice_, familyView_, ranges_}) {
         boxes->addWidget(cell, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
         ++place;
     }
-    // Last, and spanning the rest of its line, so the field showing moves no other box.
-    boxes->addWidget(charactersCell, place / kBoxesInALine, place % kBoxesInALine, 1, -1,
+    // Last, on a line of its own with the language choice, so the field showing
+    // moves no other box and squeezes no caption.
+    boxes->addWidget(charactersCell, (place + kBoxesInALine - 1) / kBoxesInALine, 0, 1, -1,
                      Qt::AlignLeft);
     boxes->setColumnStretch(kBoxesInALine, 1);
     setTabOrder(shortlisted_, openedFromFiles_);
@@ -160,6 +164,7 @@ Conditions ShowOnlyBar::conditions() const
     c.openedFromFiles = openedFromFiles_->isChecked();
     c.script = script_->currentData().toInt();
     languageConditions(c);
+    familyConditions(c);
     return c;
 }
 
@@ -176,6 +181,7 @@ void ShowOnlyBar::clear()
     const QSignalBlocker scriptBlocker(script_);
     script_->setCurrentIndex(0);
     clearLanguage();
+    clearFamilyControls();
 }
 
 std::vector<QCheckBox *> ShowOnlyBar::conditionBoxes() const
@@ -373,6 +379,149 @@ void ShowOnlyBar::showLanguageChoice(bool open)
     // Its line of boxes shows and hides it.
     if (open)
         fillLanguages();
+}
+
+} // namespace rows
+
+namespace rows {
+
+namespace {
+
+const QString kFamilyViewKey = QStringLiteral("ShowOnly/familyView");
+
+// The CSS and OpenType names of the weight and width classes, lightest and narrowest first.
+constexpr const char *kWeights[] = {
+    QT_TR_NOOP("Thin"),    QT_TR_NOOP("Extra Light"), QT_TR_NOOP("Light"),
+    QT_TR_NOOP("Regular"), QT_TR_NOOP("Medium"),      QT_TR_NOOP("Semi Bold"),
+    QT_TR_NOOP("Bold"),    QT_TR_NOOP("Extra Bold"),  QT_TR_NOOP("Black")};
+constexpr const char *kWidths[] = {
+    QT_TR_NOOP("Ultra Condensed"), QT_TR_NOOP("Extra Condensed"), QT_TR_NOOP("Condensed"),
+    QT_TR_NOOP("Semi Condensed"),  QT_TR_NOOP("Normal"),          QT_TR_NOOP("Semi Expanded"),
+    QT_TR_NOOP("Expanded"),        QT_TR_NOOP("Extra Expanded"),  QT_TR_NOOP("Ultra Expanded")};
+
+QComboBox *classBox(const char *const (&names)[9], int chosen, const QString &caption,
+                    const char *name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(caption);
+    for (const char *entry : names)
+        box->addItem(ShowOnlyBar::tr(entry));
+    box->setCurrentIndex(chosen);
+    return box;
+}
+
+} // namespace
+
+// The family view is a box among the others, and the weight and width ranges
+// sit in a pop-up beside it, so the bar is no taller for them.
+void ShowOnlyBar::buildFamilyControls()
+{
+    familyView_ = conditionBox(tr("One row per family"), "showFamilyView", conditionsRow_);
+    familyView_->setChecked(QSettings().value(kFamilyViewKey, false).toBool());
+    connect(familyView_, &QCheckBox::toggled, this, [this](bool on) {
+        QSettings().setValue(kFamilyViewKey, on);
+        emit changed();
+    });
+    ranges_ = new QToolButton(conditionsRow_);
+    ranges_->setObjectName(QStringLiteral("showWeightAndWidth"));
+    ranges_->setPopupMode(QToolButton::InstantPopup);
+    ranges_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *menu = new QMenu(ranges_);
+    auto *panel = new QWidget(menu);
+    panel->setObjectName(QStringLiteral("showRanges"));
+    lightest_ = classBox(kWeights, 0, tr("Lightest weight"), "showLightest", panel);
+    boldest_ =
+        classBox(kWeights, Conditions::kLastClass, tr("Boldest weight"), "showBoldest", panel);
+    narrowest_ = classBox(kWidths, 0, tr("Narrowest width"), "showNarrowest", panel);
+    widest_ = classBox(kWidths, Conditions::kLastClass, tr("Widest width"), "showWidest", panel);
+    auto *grid = new QGridLayout(panel);
+    const struct {
+        const char *caption;
+        QComboBox *low;
+        QComboBox *high;
+    } lines[] = {{QT_TR_NOOP("Weight:"), lightest_, boldest_},
+                 {QT_TR_NOOP("Width:"), narrowest_, widest_}};
+    for (int line = 0; line < 2; ++line) {
+        auto *caption = new QLabel(tr(lines[line].caption), panel);
+        caption->setBuddy(lines[line].low);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(lines[line].low, line, 1);
+        grid->addWidget(new QLabel(tr("to"), panel), line, 2);
+        grid->addWidget(lines[line].high, line, 3);
+    }
+    auto *action = new QWidgetAction(menu);
+    action->setDefaultWidget(panel);
+    menu->addAction(action);
+    ranges_->setMenu(menu);
+    // The other end of a range follows one moved past it, so a range is never empty.
+    const auto pair = [this](QComboBox *low, QComboBox *high) {
+        connect(low, &QComboBox::currentIndexChanged, this, [this, high](int index) {
+            if (high->currentIndex() < index) {
+                const QSignalBlocker blocker(high);
+                high->setCurrentIndex(index);
+            }
+            showRanges();
+            emit changed();
+        });
+        connect(high, &QComboBox::currentIndexChanged, this, [this, low](int index) {
+            if (low->currentIndex() > index) {
+                const QSignalBlocker blocker(low);
+                low->setCurrentIndex(index);
+            }
+            showRanges();
+            emit changed();
+        });
+    };
+    pair(lightest_, boldest_);
+    pair(narrowest_, widest_);
+    showRanges();
+}
+
+// The button says the ranges chosen: "Weight and width" for any, "Bold to Black, Condensed".
+void ShowOnlyBar::showRanges()
+{
+    const auto range = [](const QComboBox *low, const QComboBox *high) {
+        if (low->currentIndex() == 0 && high->currentIndex() == Conditions::kLastClass)
+            return QString();
+        if (low->currentIndex() == high->currentIndex())
+            return low->currentText();
+        return tr("%1 to %2").arg(low->currentText(), high->currentText());
+    };
+    QStringList chosen{range(lightest_, boldest_), range(narrowest_, widest_)};
+    chosen.removeAll(QString());
+    const QString text =
+        chosen.isEmpty() ? tr("Weight and width") : chosen.join(QLatin1String(", "));
+    ranges_->setText(text);
+    ranges_->setAccessibleName(tr("Weight and width: %1").arg(text));
+}
+
+void ShowOnlyBar::familyConditions(Conditions &conditions) const
+{
+    conditions.familyView = familyView_->isChecked();
+    conditions.lightest = lightest_->currentIndex();
+    conditions.boldest = boldest_->currentIndex();
+    conditions.narrowest = narrowest_->currentIndex();
+    conditions.widest = widest_->currentIndex();
+}
+
+// Show All gives every row back, the family view's folded ones too; so it is
+// off at the next start as well.
+void ShowOnlyBar::clearFamilyControls()
+{
+    const QSignalBlocker viewBlocker(familyView_);
+    const QSignalBlocker lightestBlocker(lightest_);
+    const QSignalBlocker boldestBlocker(boldest_);
+    const QSignalBlocker narrowestBlocker(narrowest_);
+    const QSignalBlocker widestBlocker(widest_);
+    familyView_->setChecked(false);
+    lightest_->setCurrentIndex(0);
+    boldest_->setCurrentIndex(Conditions::kLastClass);
+    narrowest_->setCurrentIndex(0);
+    widest_->setCurrentIndex(Conditions::kLastClass);
+    showRanges();
+    if (QSettings().value(kFamilyViewKey, false).toBool())
+        QSettings().setValue(kFamilyViewKey, false);
 }
 
 } // namespace rows

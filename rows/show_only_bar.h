@@ -65,6 +65,17 @@ private:
     void showLanguageChoice(bool open);
     QComboBox *language_;
     QCheckBox *nearMisses_;
+    // The family view, remembered between runs, and the weight and width ranges.
+    void buildFamilyControls();
+    void showRanges();
+    void familyConditions(Conditions &conditions) const;
+    void clearFamilyControls();
+    QCheckBox *familyView_;
+    QToolButton *ranges_;
+    QComboBox *lightest_;
+    QComboBox *boldest_;
+    QComboBox *narrowest_;
+    QComboBox *widest_;
 
     QWidget *conditionsRow_;
     QCheckBox *drawsSample_;

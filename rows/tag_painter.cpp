@@ -55,7 +55,7 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
     if (notInstalled)
         nameRect.setRight(rect.right() - side);
     // The whole name: shortening works on its words, not on what fits.
-    paintTagCaption(painter, nameRect, text.caption);
+    paintTagCaption(painter, nameRect, withStyles(text.caption));
     if (notInstalled) {
         const QPointF corner = QRectF(rect).topRight() + QPointF(1, 0);
         const QPointF fold[] = {corner - QPointF(side, 0), corner, corner + QPointF(0, side)};
@@ -66,6 +66,18 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
         painter.drawPolygon(fold, 3);
         painter.restore();
     }
+}
+
+QString TagPainter::withStyles(const QString &caption) const
+{
+    const int styles = stylesOf ? stylesOf(caption) : 0;
+    if (styles <= 0)
+        return caption;
+    if (styles == 1)
+        return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 1 style").arg(caption);
+    return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 %2 styles")
+        .arg(caption)
+        .arg(styles);
 }
 
 QString TagPainter::description(const QString &caption) const

@@ -16,11 +16,16 @@ public:
     void paint(QPainter &painter, const QRect &rect,
                const platform::LabelText &text) const override;
     QString description(const QString &caption) const override;
+    // The caption as drawn: with its styles counted while stylesOf says so.
+    QString withStyles(const QString &caption) const;
 
     void setShortlist(const Shortlist *shortlist) { shortlist_ = shortlist; }
     // Whether the family a tag names was read from a file rather than installed:
     // its tag has a folded corner at its far end.
     std::function<bool(const QString &family)> isNotInstalled;
+    // While one row stands for each family: how many styles it has, drawn after
+    // its name ("Noto Sans Arabic · 36 styles"); 0 draws the name alone.
+    std::function<int(const QString &family)> stylesOf;
 
 private:
     const Shortlist *shortlist_ = nullptr;

@@ -13,6 +13,12 @@ private slots:
     void factsAreOfTheFaceTheRowDraws();
     void installedMoreThanOnce_data();
     void installedMoreThanOnce();
+    void legacyNamesFoldIntoTheirFamily();
+    void weightAndWidthPickTheNearestFace_data();
+    void weightAndWidthPickTheNearestFace();
+    void facesWithinWeightAndWidth_data();
+    void facesWithinWeightAndWidth();
+    void installedFamiliesFold();
 };
 
 namespace {
@@ -132,6 +138,147 @@ void TstFamilyFacts::installedMoreThanOnce()
     typeset::FamilyFacts facts(families, 16);
     const int row = facts.find(family);
     QCOMPARE(row >= 0 && facts.installedTwice(row), !copies.isEmpty());
+}
+
+// Over tests/fixtures' families folder: "Fold Sans" and the legacy names of
+// its styles, and "Fold Serif Condensed", a legacy name and a family of its own.
+void TstFamilyFacts::legacyNamesFoldIntoTheirFamily()
+{
+    auto families = std::make_shared<typeset::FontFamilies>();
+    if (!families->contains(QStringLiteral("Fold Sans Light")))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    const QHash<QString, QString> folds = families->typographicFamilies();
+    const QHash<QString, QString> expected{{"Fold Sans Light", "Fold Sans"},
+                                           {"Fold Sans ExtraBold", "Fold Sans"},
+                                           {"Fold Sans Condensed", "Fold Sans"}};
+    QCOMPARE(folds, expected);
+    QCOMPARE(families->styles(QStringLiteral("Fold Sans")),
+             (QStringList{"Light", "Condensed", "Regular", "Condensed Bold", "Bold", "ExtraBold"}));
+    QCOMPARE(families->styles(QStringLiteral("Fold Sans Condensed")),
+             (QStringList{"Condensed", "Condensed Bold"}));
+    typeset::FamilyFacts facts(families, 16);
+    const int sans = facts.find(QStringLiteral("Fold Sans"));
+    QCOMPARE(facts.foldsInto(facts.find(QStringLiteral("Fold Sans Light"))), sans);
+    QCOMPARE(facts.foldsInto(sans), -1);
+    QCOMPARE(facts.foldsInto(facts.find(QStringLiteral("Fold Serif Condensed"))), -1);
+}
+
+void TstFamilyFacts::weightAndWidthPickTheNearestFace_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("syntheticBold");
+
+    QTest::newRow("left to the style")
+        << "Fold Sans" << false << -1.0 << -1.0 << "Regular" << false;
+    QTest::newRow("bold, left to the style")
+        << "Fold Sans" << true << -1.0 << -1.0 << "Bold" << false;
+    QTest::newRow("800 is the ExtraBold")
+        << "Fold Sans" << false << 800.0 << -1.0 << "ExtraBold" << false;
+    QTest::newRow("750, nearer the ExtraBold")
+        << "Fold Sans" << false << 780.0 << -1.0 << "ExtraBold" << false;
+    QTest::newRow("250, nearest the Light")
+        << "Fold Sans" << false << 250.0 << -1.0 << "Light" << false;
+    QTest::newRow("a weight asked for wins over Bold")
+        << "Fold Sans" << true << 300.0 << -1.0 << "Light" << false;
+    QTest::newRow("condensed") << "Fold Sans" << false << -1.0 << 75.0 << "Condensed" << false;
+    QTest::newRow("condensed bold")
+        << "Fold Sans" << false << 700.0 << 80.0 << "Condensed Bold" << false;
+    QTest::newRow("a family of one face keeps it")
+        << "Fold Wide" << false << 900.0 << 50.0 << "Regular" << false;
+}
+
+void TstFamilyFacts::weightAndWidthPickTheNearestFace()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(double, weight);
+    QFETCH(double, width);
+    QFETCH(QString, style);
+    QFETCH(bool, syntheticBold);
+    const typeset::FontFamilies families;
+    if (!families.contains(QStringLiteral("Fold Sans")))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    const std::optional<typeset::FaceChoice> choice =
+        families.chooseNearest(family, bold, false, 16, {weight, width});
+    QVERIFY(choice);
+    QCOMPARE(QString::fromUtf8(choice->style), style);
+    QCOMPARE(choice->syntheticBold, syntheticBold);
+}
+
+void TstFamilyFacts::facesWithinWeightAndWidth_data()
+{
+    QTest::addColumn<int>("lightest");
+    QTest::addColumn<int>("boldest");
+    QTest::addColumn<int>("narrowest");
+    QTest::addColumn<int>("widest");
+    QTest::addColumn<QStringList>("kept");
+
+    const QStringList all{
+        "Fold Sans",  "Fold Sans Condensed",  "Fold Sans ExtraBold", "Fold Sans Light",
+        "Fold Serif", "Fold Serif Condensed", "Fold Variable",       "Fold Wide"};
+    QTest::newRow("every class") << 0 << 8 << 0 << 8 << all;
+    // The variable face reaches from Thin to Black; its named instances do not.
+    QTest::newRow("black") << 8 << 8 << 0 << 8
+                           << QStringList{"Fold Serif Condensed", "Fold Variable"};
+    QTest::newRow("extra bold to black")
+        << 7 << 8 << 0 << 8
+        << QStringList{"Fold Sans", "Fold Sans ExtraBold", "Fold Serif Condensed", "Fold Variable"};
+    QTest::newRow("light") << 2 << 2 << 0 << 8
+                           << QStringList{"Fold Sans", "Fold Sans Light", "Fold Variable"};
+    // fontconfig reads width class 3 as 75, Condensed.
+    QTest::newRow("condensed") << 0 << 8 << 2 << 2
+                               << QStringList{"Fold Sans", "Fold Sans Condensed", "Fold Serif",
+                                              "Fold Serif Condensed"};
+    QTest::newRow("condensed and bold")
+        << 6 << 6 << 2 << 2 << QStringList{"Fold Sans", "Fold Sans Condensed"};
+    QTest::newRow("ultra expanded") << 0 << 8 << 8 << 8 << QStringList{"Fold Wide"};
+    QTest::newRow("medium: no face") << 4 << 4 << 0 << 8 << QStringList{"Fold Variable"};
+}
+
+void TstFamilyFacts::facesWithinWeightAndWidth()
+{
+    QFETCH(int, lightest);
+    QFETCH(int, boldest);
+    QFETCH(int, narrowest);
+    QFETCH(int, widest);
+    QFETCH(QStringList, kept);
+    auto families = std::make_shared<typeset::FontFamilies>();
+    if (!families->contains(QStringLiteral("Fold Sans")))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    typeset::FamilyFacts facts(families, 16);
+    QStringList names = families->names();
+    names.sort();
+    QStringList within;
+    for (const QString &name : names) {
+        if (facts.hasFaceWithin(facts.find(name), lightest, boldest, narrowest, widest))
+            within << name;
+    }
+    QCOMPARE(within, kept);
+}
+
+// The machine's own fonts: how many rows fold, and into how many families.
+void TstFamilyFacts::installedFamiliesFold()
+{
+    auto families = std::make_shared<typeset::FontFamilies>();
+    const QHash<QString, QString> folds = families->typographicFamilies();
+    for (auto it = folds.cbegin(); it != folds.cend(); ++it) {
+        QVERIFY2(families->contains(it.value()), qPrintable(it.key()));
+        QVERIFY(!folds.contains(it.value()));
+        QVERIFY(it.key() != it.value());
+    }
+    QStringList folded = folds.keys();
+    folded.sort();
+    qInfo("%lld rows, %lld in the family view; folded: %s", qlonglong(families->names().size()),
+          qlonglong(families->names().size() - folds.size()),
+          qPrintable(folded.join(QLatin1String(", "))));
+    if (families->contains(QStringLiteral("DejaVu Sans Condensed")) &&
+        families->contains(QStringLiteral("DejaVu Sans")))
+        QCOMPARE(folds.value(QStringLiteral("DejaVu Sans Condensed")),
+                 QStringLiteral("DejaVu Sans"));
 }
 
 QTEST_MAIN(TstFamilyFacts)

@@ -1,9 +1,11 @@
+#include "cannot_run_here.h"
 #include "platform/check_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "rows/show_only_bar.h"
+#include "rows/tag_painter.h"
 #include "test_support.h"
 #include "windows/characters_window.h"
 #include "windows/font_files.h"
@@ -17,6 +19,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QtTest>
 
 using namespace platform;
@@ -58,6 +61,12 @@ private slots:
     void theBarKeepsWholeCharacters();
     void theLastRowMeetsTheFootBelowTheStrips_data();
     void theLastRowMeetsTheFootBelowTheStrips();
+    // Over the families fixture alone (tst_narrowing:families).
+    void familyViewAndRangesChooseRows_data();
+    void familyViewAndRangesChooseRows();
+    void familyViewIsRemembered();
+    void familyViewWeightPicksTheNearestFace();
+    void familyViewDetailsListTheStyles();
     // Last: the file it opens stays in the catalogue for the rest of the run.
     void openedFilesChooseRows_data();
     void openedFilesChooseRows() { charactersAndFilesChooseRows(); }
@@ -142,6 +151,7 @@ void openFile(windows::FrmGlyphora &window, const QString &path)
 // Steps as a person takes them: "Show only" (Ctrl+L), "Find text" (Ctrl+F and
 // typing), "Click objectName", "Script Arabic", "Type text" at the caret in the
 // sample box, "Replace text" over all of it, "Backspace", "Escape" in the bar,
+// "Choose objectName entry" in a combo box, "Slider objectName End" (or Home),
 // "Characters text" over the bar's characters, "Fonts with text" from the
 // Characters window, "Open path" of a fixture.
 void perform(windows::FrmGlyphora &window, const QString &step)
@@ -170,6 +180,12 @@ void perform(windows::FrmGlyphora &window, const QString &step)
         type(field, rest);
     } else if (step.startsWith(QLatin1String("Fonts with "))) {
         showFontsWith(window, step.mid(11));
+    } else if (action == QLatin1String("Choose")) {
+        chooseScript(control<QComboBox>(window, rest.section(QLatin1Char(' '), 0, 0)),
+                     rest.section(QLatin1Char(' '), 1));
+    } else if (action == QLatin1String("Slider")) {
+        auto *slider = control<QAbstractSlider>(window, rest.section(QLatin1Char(' '), 0, 0));
+        QTest::keyClick(slider, rest.endsWith(QLatin1String("End")) ? Qt::Key_End : Qt::Key_Home);
     } else if (action == QLatin1String("Open")) {
         openFile(window, rest);
     } else if (step == QLatin1String("Backspace")) {
@@ -917,6 +933,185 @@ void TstNarrowing::openedFilesChooseRows_data()
         << QStringList{"Open narrowing/loose/Opened.ttf", "Show only", "Click showOpenedFromFiles",
                        "Fonts with §"}
         << QStringList{"Narrow Opened"} << 0 << "1 of 59 fonts";
+}
+
+namespace {
+
+const QStringList kFoldFamilies{
+    "Fold Sans",  "Fold Sans Condensed",  "Fold Sans ExtraBold", "Fold Sans Light",
+    "Fold Serif", "Fold Serif Condensed", "Fold Variable",       "Fold Wide"};
+
+bool foldFixturesListed(const windows::FrmGlyphora &window)
+{
+    return test::tagCaptions(window) == kFoldFamilies;
+}
+
+// What a tag draws: its name, and the family's styles while one row stands for each.
+QString drawnTag(const windows::FrmGlyphora &window, const QString &family)
+{
+    QString drawn;
+    window.lblFontLabel->forEachRow([&](const Label &tag) {
+        if (tag.caption() == family)
+            drawn = dynamic_cast<const rows::TagPainter &>(*tag.painter()).withStyles(family);
+    });
+    return drawn;
+}
+
+} // namespace
+
+void TstNarrowing::familyViewAndRangesChooseRows_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("families");
+
+    const QStringList folded{"Fold Sans", "Fold Serif", "Fold Serif Condensed", "Fold Variable",
+                             "Fold Wide"};
+    QTest::newRow("one row per family") << QStringList{"Click showFamilyView"} << folded;
+    QTest::newRow("and every row again")
+        << QStringList{"Click showFamilyView", "Click showFamilyView"} << kFoldFamilies;
+    QTest::newRow("Show All") << QStringList{"Click showFamilyView", "Click showAll"}
+                              << kFoldFamilies;
+    // The variable face reaches Black; its named instances do not.
+    QTest::newRow("black") << QStringList{"Choose showLightest Black"}
+                           << QStringList{"Fold Serif Condensed", "Fold Variable"};
+    QTest::newRow("the other end follows")
+        << QStringList{"Choose showLightest Black", "Choose showBoldest Thin"}
+        << QStringList{"Fold Variable"};
+    QTest::newRow("condensed") << QStringList{"Choose showNarrowest Condensed",
+                                              "Choose showWidest Condensed"}
+                               << QStringList{"Fold Sans", "Fold Sans Condensed", "Fold Serif",
+                                              "Fold Serif Condensed"};
+    QTest::newRow("condensed, one row per family")
+        << QStringList{"Choose showWidest Condensed", "Click showFamilyView"}
+        << QStringList{"Fold Sans", "Fold Serif", "Fold Serif Condensed"};
+    QTest::newRow("ultra expanded")
+        << QStringList{"Choose showNarrowest Ultra Expanded"} << QStringList{"Fold Wide"};
+    QTest::newRow("ranges back to the whole")
+        << QStringList{"Choose showLightest Black", "Choose showLightest Thin"} << kFoldFamilies;
+}
+
+void TstNarrowing::familyViewAndRangesChooseRows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, families);
+    QSettings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    perform(*window, "Show only");
+    performAll(*window, steps);
+
+    QCOMPARE(shownCaptions(*window), families);
+    verifyShownRows(*window, int(kFoldFamilies.size()));
+    const bool view = control<QAbstractButton>(*window, "showFamilyView")->isChecked();
+    QCOMPARE(drawnTag(*window, "Fold Sans"),
+             view ? QStringLiteral("Fold Sans \u00B7 6 styles") : QStringLiteral("Fold Sans"));
+    QCOMPARE(drawnTag(*window, "Fold Wide"),
+             view ? QStringLiteral("Fold Wide \u00B7 1 style") : QStringLiteral("Fold Wide"));
+    QCOMPARE(QSettings().value("ShowOnly/familyView", false).toBool(), view);
+}
+
+// Kept between runs: the next window starts folded, and Show All forgets it.
+void TstNarrowing::familyViewIsRemembered()
+{
+    QSettings().clear();
+    {
+        auto window = startProgram();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (!foldFixturesListed(*window))
+            GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+        performAll(*window, {"Show only", "Click showFamilyView"});
+        QCOMPARE(shownCaptions(*window).size(), 5);
+    }
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(control<QAbstractButton>(*window, "showFamilyView")->isChecked());
+    QCOMPARE(shownCaptions(*window).size(), 5);
+    // A folded list is never taken for the whole: the thin bar says so.
+    QVERIFY(control<QWidget>(*window, "showOnlyBar")->isVisible());
+    verifyShownRows(*window, int(kFoldFamilies.size()));
+    perform(*window, "Click showAll");
+    QCOMPARE(shownCaptions(*window), kFoldFamilies);
+    auto again = startProgram();
+    QVERIFY(!control<QAbstractButton>(*again, "showFamilyView")->isChecked());
+    QCOMPARE(shownCaptions(*again), kFoldFamilies);
+}
+
+// Type Settings' Weight draws a static family's nearest face while one row
+// stands for each family: Fold Sans at 1000 is its ExtraBold, whose boxes
+// are wider; with every row shown it keeps its Regular.
+void TstNarrowing::familyViewWeightPicksTheNearestFace()
+{
+    QSettings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    const auto inkWidth = [&] {
+        QCoreApplication::processEvents();
+        int row = 1;
+        QRect rect;
+        window->lblFontLabel->forEachRow([&](const Label &tag) {
+            const Label &sample = (*window->lblFontItem)[row++];
+            if (tag.caption() == QLatin1String("Fold Sans"))
+                rect = sample.pixelRect().translated(window->picHolder->contentOrigin());
+        });
+        const QImage image = window->picHolder->grab(rect).toImage();
+        // Short of the ring a face shows at the end for a setting it lacks.
+        int right = 0;
+        for (int x = 0; x < image.width() - 12; ++x) {
+            for (int y = 0; y < image.height(); ++y)
+                right = qGray(image.pixel(x, y)) < 128 ? x : right;
+        }
+        return right;
+    };
+    const int regular = inkWidth();
+    QVERIFY(regular > 0);
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_T));
+    perform(*window, "Slider wghtSlider End");
+    QCOMPARE(inkWidth(), regular);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, {"Show only", "Click showFamilyView"});
+    const int extraBold = inkWidth();
+    QVERIFY2(extraBold > regular, qPrintable(QStringLiteral("%1, %2").arg(extraBold).arg(regular)));
+    perform(*window, "Click showFamilyView");
+    QCOMPARE(inkWidth(), regular);
+}
+
+// Font Details of the first row, Fold Sans, lists its styles and the legacy
+// names folded into it only while one row stands for each family.
+void TstNarrowing::familyViewDetailsListTheStyles()
+{
+    QSettings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    // Alt+Down makes the first row current; then Alt+Up goes back to it.
+    const auto details = [&](Qt::Key key) -> QWidget * {
+        QTest::keyClick(window->txtPreviewtext, key, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QWidget *shown = nullptr;
+        for (QWidget *open : window->findChildren<QWidget *>(QStringLiteral("fontDetails")))
+            shown = open->isVisible() ? open : shown;
+        return shown;
+    };
+    QWidget *plain = details(Qt::Key_Down);
+    QVERIFY(plain);
+    QVERIFY(!plain->findChild<QLabel *>(QStringLiteral("styles")));
+    plain->close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, {"Show only", "Click showFamilyView"});
+    QWidget *folded = details(Qt::Key_Up);
+    QVERIFY(folded);
+    QCOMPARE(control<QLabel>(*folded, "styles")->text(),
+             QStringLiteral("6: Light, Condensed, Regular, Condensed Bold, Bold, ExtraBold"));
+    QCOMPARE(control<QLabel>(*folded, "legacyNames")->text(),
+             QStringLiteral("Fold Sans Condensed, Fold Sans ExtraBold, Fold Sans Light"));
 }
 
 QTEST_MAIN(TstNarrowing)

@@ -18,6 +18,8 @@ private slots:
     void answersFollowTheSampleAsItChanges();
     void conditionsOfTheFamiliesFiles_data();
     void conditionsOfTheFamiliesFiles();
+    void familyViewAndRanges_data();
+    void familyViewAndRanges();
 };
 
 namespace {
@@ -136,6 +138,60 @@ void TstRowFilter::conditionsOfTheFamiliesFiles()
     conditions.characters = characters;
     conditions.installedTwice = installedTwice;
     conditions.openedFromFiles = openedFromFiles;
+    const std::vector<bool> meets = filter.evaluate(conditions);
+    QStringList kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (meets[i])
+            kept << rows[i].name;
+    }
+    QCOMPARE(kept, shown);
+}
+
+// Over the families fixture, with a row that fontconfig does not list and one
+// of the family's rows missing, so its legacy row has nothing to fold into.
+void TstRowFilter::familyViewAndRanges_data()
+{
+    QTest::addColumn<bool>("familyView");
+    QTest::addColumn<int>("lightest");
+    QTest::addColumn<bool>("withoutFoldSans");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("nothing set") << false << 0 << false
+                                 << QStringList{"Fold Sans", "Fold Sans Light", "Fold Serif",
+                                                "Fold Serif Condensed", "Not Listed"};
+    QTest::newRow("one row per family")
+        << true << 0 << false
+        << QStringList{"Fold Sans", "Fold Serif", "Fold Serif Condensed", "Not Listed"};
+    QTest::newRow("no family row to fold into")
+        << true << 0 << true
+        << QStringList{"Fold Sans Light", "Fold Serif", "Fold Serif Condensed", "Not Listed"};
+    // A row fontconfig does not list has no weight to be in the range.
+    QTest::newRow("black") << false << 8 << false << QStringList{"Fold Serif Condensed"};
+    QTest::newRow("black, one row per family")
+        << true << 8 << false << QStringList{"Fold Serif Condensed"};
+}
+
+void TstRowFilter::familyViewAndRanges()
+{
+    QFETCH(bool, familyView);
+    QFETCH(int, lightest);
+    QFETCH(bool, withoutFoldSans);
+    QFETCH(QStringList, shown);
+    auto families = std::make_shared<typeset::FontFamilies>();
+    if (!families->contains(QStringLiteral("Fold Sans Light")))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    typeset::FamilyFacts facts(families, 16);
+    QStringList names{"Fold Sans", "Fold Sans Light", "Fold Serif", "Fold Serif Condensed",
+                      "Not Listed"};
+    if (withoutFoldSans)
+        names.removeFirst();
+    std::vector<RowFilter::Row> rows;
+    for (const QString &name : names)
+        rows.push_back({name, facts.find(name)});
+    RowFilter filter(facts, rows);
+    Conditions conditions;
+    conditions.familyView = familyView;
+    conditions.lightest = lightest;
     const std::vector<bool> meets = filter.evaluate(conditions);
     QStringList kept;
     for (std::size_t i = 0; i < rows.size(); ++i) {

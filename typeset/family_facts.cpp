@@ -6,6 +6,8 @@
 #include "typeset/writing_systems.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 
 namespace typeset {
 
@@ -320,6 +322,92 @@ std::vector<char32_t> FamilyFacts::languageMisses(int family, bool bold, bool it
         }
     }
     return misses;
+}
+
+} // namespace typeset
+
+namespace typeset {
+
+int FamilyFacts::foldsInto(int family)
+{
+    if (foldsInto_.empty()) {
+        foldsInto_.assign(facts_.size(), -1);
+        const QHash<QString, QString> folds = families_->typographicFamilies();
+        for (auto it = folds.cbegin(); it != folds.cend(); ++it) {
+            const int from = find(it.key());
+            if (from >= 0)
+                foldsInto_[std::size_t(from)] = find(it.value());
+        }
+    }
+    return foldsInto_.at(std::size_t(family));
+}
+
+// Each class reaches halfway to the next, as CSS matches a weight or a width
+// to its nearest keyword.
+int FamilyFacts::weightClass(double openTypeWeight)
+{
+    return std::clamp(int(std::floor((openTypeWeight + 50) / 100)) - 1, 0, kClasses - 1);
+}
+
+int FamilyFacts::widthClass(double percent)
+{
+    static constexpr double kBounds[kClasses - 1] = {56.25,  68.75,  81.25, 93.75,
+                                                     106.25, 118.75, 137.5, 175};
+    return int(std::upper_bound(std::begin(kBounds), std::end(kBounds), percent) -
+               std::begin(kBounds));
+}
+
+namespace {
+
+// A pattern's value of `object` as a range: a variable face's, or one number.
+std::pair<double, double> reachOf(const FcPattern *p, const char *object, double fallback)
+{
+    FcRange *range;
+    double begin, end;
+    if (FcPatternGetRange(p, object, 0, &range) == FcResultMatch &&
+        FcRangeGetDouble(range, &begin, &end))
+        return {begin, end};
+    double value;
+    if (FcPatternGetDouble(p, object, 0, &value) == FcResultMatch)
+        return {value, value};
+    if (int whole; FcPatternGetInteger(p, object, 0, &whole) == FcResultMatch)
+        return {whole, whole};
+    return {fallback, fallback};
+}
+
+} // namespace
+
+bool FamilyFacts::hasFaceWithin(int family, int lightest, int boldest, int narrowest, int widest)
+{
+    if (classes_.empty()) {
+        classes_.assign(facts_.size(), {});
+        classesRead_.assign(facts_.size(), false);
+    }
+    auto &classes = classes_.at(std::size_t(family));
+    if (!classesRead_[std::size_t(family)]) {
+        classesRead_[std::size_t(family)] = true;
+        const FcFontSet *set = facts_[std::size_t(family)].faces;
+        std::vector<const FcPattern *> faces(set->fonts, set->fonts + set->nfont);
+        for (const FcPattern *whole :
+             families_->variableFaces_.value(facts_[std::size_t(family)].name))
+            faces.push_back(whole);
+        for (const FcPattern *face : faces) {
+            const auto [light, bold] = reachOf(face, FC_WEIGHT, FC_WEIGHT_REGULAR);
+            const auto [narrow, wide] = reachOf(face, FC_WIDTH, FC_WIDTH_NORMAL);
+            std::uint16_t widths = 0;
+            for (int w = widthClass(narrow); w <= widthClass(wide); ++w)
+                widths |= std::uint16_t(1u << w);
+            for (int c = weightClass(FcWeightToOpenTypeDouble(light));
+                 c <= weightClass(FcWeightToOpenTypeDouble(bold)); ++c)
+                classes[std::size_t(c)] |= widths;
+        }
+    }
+    const auto wanted = std::uint16_t(((1u << (widest + 1)) - 1) & ~((1u << narrowest) - 1));
+    for (int c = std::max(0, lightest); c <= std::min(boldest, kClasses - 1); ++c) {
+        if (classes[std::size_t(c)] & wanted)
+            return true;
+    }
+    return false;
 }
 
 } // namespace typeset

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -66,6 +67,17 @@ public:
     int languageMissCount(int family, bool bold, bool italic, const QByteArray &language);
     std::vector<char32_t> languageMisses(int family, bool bold, bool italic,
                                          const QByteArray &language, int most);
+    // The family whose row this family's row folds into, a row named by one of
+    // its legacy names; -1 when it is a typographic family of its own.
+    int foldsInto(int family);
+    // The weight classes, Thin (0) to Black (8), and the width classes, Ultra
+    // condensed (0) to Ultra expanded (8), as CSS names them.
+    static constexpr int kClasses = 9;
+    static int weightClass(double openTypeWeight);
+    static int widthClass(double percent);
+    // Whether one face of the family, or a variable face's range, has a weight
+    // class from `lightest` to `boldest` and a width class from `narrowest` to `widest`.
+    bool hasFaceWithin(int family, int lightest, int boldest, int narrowest, int widest);
 
 private:
     struct Family;
@@ -90,6 +102,13 @@ private:
     // Each style's languages, by family: fontconfig's own, in the face's pattern.
     const _FcLangSet *languagesOf(int family, int style);
     std::vector<const _FcLangSet *> languageSets_[4];
+
+    // By family: its row's family, read for all at once on the first ask.
+    std::vector<int> foldsInto_;
+    // By family and weight class: the width classes of its faces, one bit each;
+    // read on the first ask, as a family of none until then.
+    std::vector<std::array<std::uint16_t, kClasses>> classes_;
+    std::vector<bool> classesRead_;
 };
 
 } // namespace typeset

@@ -249,6 +249,10 @@ FontFamilies::~FontFamilies()
 {
     for (FcFontSet *set : std::as_const(faces_))
         FcFontSetDestroy(set);
+    for (const std::vector<FcPattern *> &faces : std::as_const(variableFaces_)) {
+        for (FcPattern *face : faces)
+            FcPatternDestroy(face);
+    }
     FcConfigDestroy(config_);
 }
 
@@ -287,8 +291,11 @@ void FontFamilies::addFamily(const QString &family, const std::vector<FcPattern 
     if (!set)
         set = FcFontSetCreate();
     for (FcPattern *face : faces) {
-        if (hasFixed && boolOf(face, FC_VARIABLE, false))
+        if (hasFixed && boolOf(face, FC_VARIABLE, false)) {
+            FcPatternReference(face);
+            variableFaces_[family].push_back(face);
             continue;
+        }
         FcPatternReference(face);
         FcFontSetAdd(set, face);
     }
@@ -450,6 +457,8 @@ FontFamilies::Installed FontFamilies::filesInstalled(const QList<QPair<QString, 
             FcFontSetAdd(target, face);
         if (withVariableFace_.contains(row))
             withVariableFace_.insert(family);
+        for (FcPattern *face : variableFaces_.take(row))
+            variableFaces_[family].push_back(face);
         (row == family ? result.installed : result.joined) << row;
     }
     // fontconfig's own lists, which other parts ask, learn the copies now.
@@ -466,6 +475,14 @@ QStringList FontFamilies::filesRemoved(const QStringList &files)
     for (const QString &file : files)
         gone.insert(QFile::encodeName(file));
     QStringList empty;
+    for (auto it = variableFaces_.begin(); it != variableFaces_.end(); ++it) {
+        std::erase_if(it.value(), [&](FcPattern *face) {
+            const bool drop = gone.contains(fileOfPattern(face));
+            if (drop)
+                FcPatternDestroy(face);
+            return drop;
+        });
+    }
     for (auto it = faces_.begin(); it != faces_.end();) {
         if (dropFaces(it.value(), gone)) {
             ++it;
@@ -499,13 +516,27 @@ QStringList FontFamilies::names() const
 std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold, bool italic,
                                                double pixelSize) const
 {
+    return chooseNearest(family, bold, italic, pixelSize, {});
+}
+
+std::optional<FaceChoice> FontFamilies::chooseNearest(const QString &family, bool bold, bool italic,
+                                                      double pixelSize, Nearest nearest) const
+{
+    // A variable face takes the weight and width as axis values instead.
+    if (withVariableFace_.contains(family))
+        nearest = {};
     FcFontSet *set = faces_.value(family);
     if (!set || set->nfont == 0)
         return std::nullopt;
     FcPatternPtr request(FcPatternCreate());
     const QByteArray name = familyName(family).toUtf8();
     FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.data()));
-    FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    if (nearest.weight >= 0)
+        FcPatternAddDouble(request.get(), FC_WEIGHT, FcWeightFromOpenTypeDouble(nearest.weight));
+    else
+        FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    if (nearest.width >= 0)
+        FcPatternAddDouble(request.get(), FC_WIDTH, nearest.width);
     FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddDouble(request.get(), FC_PIXEL_SIZE, pixelSize);
     FcConfigSubstitute(config_, request.get(), FcMatchPattern);
@@ -524,8 +555,9 @@ std::optional<FaceChoice> FontFamilies::choose(const QString &family, bool bold,
         choice.style = QByteArray(reinterpret_cast<const char *>(style));
     choice.index = intOf(match.get(), FC_INDEX, 0);
     choice.rendering = renderingOf(match.get());
-    choice.syntheticBold =
-        bold && !choice.rendering.embolden && weightOf(match.get()) < FC_WEIGHT_DEMIBOLD;
+    // A weight asked for is the face's own, however light: Bold adds nothing to it.
+    choice.syntheticBold = bold && nearest.weight < 0 && !choice.rendering.embolden &&
+                           weightOf(match.get()) < FC_WEIGHT_DEMIBOLD;
     choice.syntheticItalic = italic && !choice.rendering.transformed() &&
                              intOf(match.get(), FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
     return choice;
@@ -636,6 +668,63 @@ FontFamilies::installedMoreThanOnce(const QString &family) const
         }
         styles.push_back(std::move(style));
     }
+    return styles;
+}
+
+} // namespace typeset
+
+namespace typeset {
+
+QHash<QString, QString> FontFamilies::typographicFamilies() const
+{
+    QHash<QString, QString> folds;
+    FamilyNames familyNames;
+    for (auto it = faces_.cbegin(); it != faces_.cend(); ++it) {
+        const QString &row = it.key();
+        const FcFontSet *set = it.value();
+        const QString name = familyName(row);
+        // Every face of the row must name the same other family first.
+        QString into;
+        bool agrees = set && set->nfont > 0;
+        for (int i = 0; agrees && i < set->nfont; ++i) {
+            const QString first = familyNames.of(set->fonts[i]).value(0);
+            agrees = !first.isEmpty() && first != name && (into.isEmpty() || first == into);
+            into = first;
+        }
+        if (!agrees)
+            continue;
+        // A file's faces fold into the file's own row of the family, never an installed one.
+        const bool fromFile = fileOf_.contains(row);
+        const QString target = fromFile && realName_.contains(row) ? fileRowName(into) : into;
+        if (faces_.contains(target) && fileOf_.contains(target) == fromFile)
+            folds.insert(row, target);
+    }
+    return folds;
+}
+
+QStringList FontFamilies::styles(const QString &family) const
+{
+    // Named instances are the styles of a variable face, so the set is read as it is.
+    std::vector<std::pair<std::tuple<int, double, int>, QString>> listed;
+    QSet<QString> seen;
+    const FcFontSet *set = faces_.value(family);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        const FcPattern *p = set->fonts[i];
+        FcChar8 *text;
+        const QString style = FcPatternGetString(p, FC_STYLE, 0, &text) == FcResultMatch
+                                  ? QString::fromUtf8(reinterpret_cast<const char *>(text))
+                                  : QString();
+        if (seen.contains(style))
+            continue;
+        seen.insert(style);
+        listed.push_back(
+            {{intOf(p, FC_SLANT, FC_SLANT_ROMAN), weightOf(p), intOf(p, FC_WIDTH, 100)}, style});
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList styles;
+    for (const auto &[order, style] : listed)
+        styles << style;
     return styles;
 }
 

@@ -39,6 +39,25 @@ public:
     std::optional<FaceChoice> choose(const QString &family, bool bold, bool italic,
                                      double pixelSize) const;
 
+    // A weight (OpenType's 1 to 1000) and a width (percent of normal) to match
+    // among a family's static faces, as fontconfig matches FC_WEIGHT and FC_WIDTH;
+    // a value below 0 is left to the style.
+    struct Nearest {
+        double weight = -1;
+        double width = -1;
+    };
+    // The face nearest to `nearest` among the family's faces, where it has no
+    // variable face; otherwise as choose() picks.
+    std::optional<FaceChoice> chooseNearest(const QString &family, bool bold, bool italic,
+                                            double pixelSize, Nearest nearest) const;
+    bool hasVariableFace(const QString &family) const { return withVariableFace_.contains(family); }
+    // Each row named by a legacy name of a typographic family that has a row of
+    // its own, with that family's row: fontconfig lists a face's typographic
+    // family (name IDs 16 or 21) before the legacy one (ID 1).
+    QHash<QString, QString> typographicFamilies() const;
+    // The family's styles, each once, in the order its faces are listed.
+    QStringList styles(const QString &family) const;
+
     // A face as fontconfig lists it, with what fontconfig read of it at scan time.
     struct ListedFace {
         QByteArray file;
@@ -129,6 +148,8 @@ private:
     QHash<QString, _FcFontSet *> faces_;
     // The families with a variable face, which the sets above may leave out.
     QSet<QString> withVariableFace_;
+    // Those whole variable faces, referenced: their weights and widths are ranges.
+    QHash<QString, std::vector<_FcPattern *>> variableFaces_;
     QHash<QString, QString> fileOf_;
     QHash<QString, QString> realName_;
     QSet<QString> filesRead_;

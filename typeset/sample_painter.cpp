@@ -49,6 +49,21 @@ QString shapedPart(const QString &text)
     return text.left(cut);
 }
 
+// The weight and width set, where they choose among a family's static faces.
+FontFamilies::Nearest nearestFace(const TypeSettings &settings)
+{
+    FontFamilies::Nearest nearest;
+    if (!settings.staticFacesFollow)
+        return nearest;
+    for (const TypeSettings::Axis &axis : settings.axes) {
+        if (axis.tag == makeTag("wght"))
+            nearest.weight = axis.value;
+        else if (axis.tag == makeTag("wdth"))
+            nearest.width = axis.value;
+    }
+    return nearest;
+}
+
 } // namespace
 
 // What the painter keeps between samples, out of its header.
@@ -63,13 +78,17 @@ struct SamplePainter::Private {
         bool bold;
         bool italic;
         double pixelSize;
+        double weight = -1;
+        double width = -1;
         friend bool operator==(const ChoiceKey &, const ChoiceKey &) = default;
         friend size_t qHash(const ChoiceKey &key, size_t seed = 0)
         {
-            return qHashMulti(seed, key.family, key.bold, key.italic, key.pixelSize);
+            return qHashMulti(seed, key.family, key.bold, key.italic, key.pixelSize, key.weight,
+                              key.width);
         }
     };
-    std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize);
+    std::optional<FaceChoice> choice(const QString &family, SampleStyle style, double pixelSize,
+                                     FontFamilies::Nearest nearest = {});
     // The face to draw `family` in, open, at the instance `settings` ask for at
     // `pointSize` when drawing; null when none opens.
     OpenFace *openFace(const QString &family, SampleStyle style, double pixelSize,
@@ -147,13 +166,14 @@ QString SamplePainter::servingFamily(const QString &requested)
 }
 
 std::optional<FaceChoice> SamplePainter::Private::choice(const QString &family, SampleStyle style,
-                                                         double pixelSize)
+                                                         double pixelSize,
+                                                         FontFamilies::Nearest nearest)
 {
-    const ChoiceKey key{family, style.bold, style.italic, pixelSize};
+    const ChoiceKey key{family, style.bold, style.italic, pixelSize, nearest.weight, nearest.width};
     if (const std::optional<FaceChoice> *made = choices_.object(key))
         return *made;
     auto *made = new std::optional<FaceChoice>(
-        families_->choose(family, style.bold, style.italic, pixelSize));
+        families_->chooseNearest(family, style.bold, style.italic, pixelSize, nearest));
     const std::optional<FaceChoice> chosen = *made;
     choices_.insert(key, made);
     return chosen;
@@ -163,7 +183,8 @@ OpenFace *SamplePainter::Private::openFace(const QString &family, SampleStyle st
                                            double pixelSize, const TypeSettings *settings,
                                            double pointSize)
 {
-    const std::optional<FaceChoice> chosen = choice(family, style, pixelSize);
+    const std::optional<FaceChoice> chosen = choice(
+        family, style, pixelSize, settings ? nearestFace(*settings) : FontFamilies::Nearest());
     if (!chosen)
         return nullptr;
     const FaceFile file{chosen->file, chosen->index};

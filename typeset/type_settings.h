@@ -40,6 +40,9 @@ struct TypeSettings {
     // Whether `opsz`, when not set, follows the sample's size in points, as a
     // browser's automatic optical sizing does; off, a face keeps its default.
     bool opticalSizeFollows = false;
+    // Whether, in a family without a variable face, `wght` and `wdth` choose the
+    // nearest of its static faces, as one row stands for the whole family.
+    bool staticFacesFollow = false;
 
     bool isDefault() const { return axes.empty() && features.empty() && !opticalSizeFollows; }
     // The axes and the features turned on that a face with these could lack.

@@ -278,6 +278,23 @@ QWidget *FontDetailsWindow::detailsForm()
                 [this] { emit installRequested(details_.family); });
         family->addRow(QString(), install);
     }
+    if (listStyles_) {
+        const QStringList styles = engine_.families().styles(details_.family);
+        family->addRow(QStringLiteral("Styles"),
+                       field(QStringLiteral("%1: %2").arg(styles.size()).arg(styles.join(", ")),
+                             QStringLiteral("styles"), QStringLiteral("Styles")));
+        QStringList legacy;
+        const QHash<QString, QString> folds = engine_.families().typographicFamilies();
+        for (auto it = folds.cbegin(); it != folds.cend(); ++it) {
+            if (it.value() == details_.family)
+                legacy << it.key();
+        }
+        legacy.sort();
+        if (!legacy.isEmpty())
+            family->addRow(QStringLiteral("Also listed as"),
+                           field(legacy.join(QStringLiteral(", ")), QStringLiteral("legacyNames"),
+                                 QStringLiteral("Also listed as")));
+    }
     if (details_.faceCount == 0)
         family->addRow(QStringLiteral("Faces"),
                        field(QStringLiteral("No face of this family is listed."),
@@ -376,6 +393,12 @@ void FontDetailsWindow::showFaces(int first)
         again->setFocus();
     else if (auto *bar = detailsArea_->widget()->findChild<QWidget *>(QStringLiteral("facePage")))
         bar->setFocus();
+}
+
+void FontDetailsWindow::listStyles()
+{
+    listStyles_ = true;
+    detailsArea_->setWidget(detailsForm());
 }
 
 void FontDetailsWindow::keyPressEvent(QKeyEvent *event)

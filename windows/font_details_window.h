@@ -50,6 +50,9 @@ public:
 
     // Shows the page of faces that starts at `first`.
     void showFaces(int first);
+    // Lists the family's styles and the legacy names its row stands for, as
+    // while one row stands for each family.
+    void listStyles();
 
 signals:
     // "Characters…": every character of the family's face.
@@ -68,6 +71,7 @@ private:
     typeset::SamplePainter &engine_;
     typeset::FamilyDetails details_;
     QScrollArea *detailsArea_;
+    bool listStyles_ = false;
 };
 
 // The text with each direction control and other character that draws nothing

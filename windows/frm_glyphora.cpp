@@ -242,6 +242,8 @@ void FrmGlyphora::makeCommands()
         if (const QString family = rows_->current().font(); !family.isEmpty()) {
             FontDetailsWindow *details =
                 showFontDetails(this, samplePainter_, family, sample_->text());
+            if (rows_->familyView())
+                details->listStyles();
             connect(details, &FontDetailsWindow::charactersAsked, this,
                     &FrmGlyphora::showCharacters);
             connect(details, &FontDetailsWindow::installRequested, this,
