@@ -151,7 +151,13 @@ void RowLayout::layOut(std::vector<bool> shown, bool asBuilt, bool resized)
     asBuilt_ = asBuilt;
     const int count = int(shownRows_.size());
     picHolder_->setHeightTwips(pitch * float(asBuilt ? table_.slotCount() : count));
-    VScroll_->setMaximum(std::max(100, asBuilt ? table_.listed() : count));
+    const int steps = asBuilt ? table_.listed() : count;
+    // Rows grown past the usual pitch may leave the viewport little room beside
+    // one row; a whole number of steps a row then brings every row's top to the
+    // edge, where a hundredth of the list could step past it.
+    const bool grown = pitch > table_.sampleTemplate().heightTwips();
+    VScroll_->setMaximum(grown && steps > 0 && steps < 100 ? steps * ((99 + steps) / steps)
+                                                           : std::max(100, steps));
     scroller_.fitScrollPage();
 }
 

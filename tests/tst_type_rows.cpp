@@ -58,6 +58,18 @@ constexpr int kRows = 59;
 constexpr float kDescribedPitch = 495;
 constexpr float kTagHeight = 255;
 
+// The bar has a step a row past 100 rows, and a hundred below; rows grown past
+// the described pitch take a whole number of steps each, so each can reach the top.
+void verifyScrollSteps(int maximum, int rows, float pitch)
+{
+    if (pitch > kDescribedPitch && rows > 0 && rows < 100) {
+        QVERIFY2(maximum >= 100 && maximum < 200 && maximum % rows == 0,
+                 qPrintable(QStringLiteral("%1 steps for %2 rows").arg(maximum).arg(rows)));
+    } else {
+        QCOMPARE(maximum, std::max(100, rows));
+    }
+}
+
 // A window with a sample painter of its own, which has read no face yet.
 struct FreshProgram {
     FreshProgram()
@@ -203,7 +215,7 @@ void verifyRows(const windows::FrmGlyphora &window, float pitch)
         return;
     const int shown = int(shownCaptions(window).size());
     QCOMPARE(window.picHolder->heightTwips(), float(shown) * pitch);
-    QCOMPARE(window.VScroll->maximum(), std::max(100, shown));
+    verifyScrollSteps(window.VScroll->maximum(), shown, pitch);
 }
 
 // What a screen reader says of the text box besides its name.
@@ -351,7 +363,7 @@ void TstTypeRows::everyRowIsReachableAtTheLargestSize()
     verifyRows(*window, 2880);
     const QStringList shown = shownCaptions(*window);
     QCOMPARE(int(shown.size()), rows);
-    QCOMPARE(window->VScroll->maximum(), std::max(100, rows));
+    verifyScrollSteps(window->VScroll->maximum(), rows, 2880);
 
     VScrollBar *bar = window->VScroll;
     bar->setValue(bar->maximum());
