@@ -67,6 +67,7 @@ struct FontRows::Parts {
     // the settings when they come into view.
     void repaintSamples();
     void flashSize();
+    void followOwnSamples();
 
     RowControls controls;
     model::SampleState &sample;
@@ -174,6 +175,19 @@ void FontRows::Parts::wire()
         &narrowing, &Narrowing::chosen, &narrowing,
         [this](const std::vector<bool> &shown, bool asBuilt) { show(shown, asBuilt); });
     QObject::connect(&narrowing, &Narrowing::countChanged, &narrowing, [this] { updateBar(); });
+    followOwnSamples();
+}
+
+// Remembered between runs, so the rows start with own samples when it was left on.
+void FontRows::Parts::followOwnSamples()
+{
+    const auto follow = [this](bool on) {
+        rowPainter.setOwnSamples(on);
+        actions.setOwnSamples(on);
+        repaintSamples();
+    };
+    follow(showOnlyBar->ownSamples());
+    QObject::connect(showOnlyBar, &ShowOnlyBar::ownSamplesToggled, showOnlyBar, follow);
 }
 
 void FontRows::Parts::show(const std::vector<bool> &shown, bool asBuilt)

@@ -79,7 +79,9 @@ void RowActions::showRowToolTip(const QHelpEvent &event)
     const QString name = fontNameAt(event.pos());
     // A family read from a file is shown with the file, on a line of its own.
     const QString file = engine_.families().fileOf(name);
-    const QString tip = file.isEmpty() ? name : name + QLatin1Char('\n') + file;
+    QString tip = file.isEmpty() ? name : name + QLatin1Char('\n') + file;
+    if (const QString own = ownSampleNoteAt(event.pos()); !own.isEmpty())
+        tip += QLatin1Char('\n') + own;
     if (name.isEmpty())
         QToolTip::hideText();
     else
@@ -93,6 +95,20 @@ QString RowActions::notInstalledNote(const platform::Label &label) const
     if (file.isEmpty())
         return {};
     return QStringLiteral("Not installed: %1").arg(file);
+}
+
+QString RowActions::ownSampleNoteAt(const QPoint &point) const
+{
+    if (!ownSamples_)
+        return {};
+    const QPoint content = point - picHolder_->contentOrigin();
+    for (const platform::Label *label : picHolder_->labelsIn(QRect(content, QSize(1, 1)))) {
+        if (table_.isSample(*label) && label->hasOwnFont() &&
+            engine_.ownSample(label->fontName(), {sample_.bold(), sample_.italic(), false},
+                              label->caption()))
+            return tr("This font cannot draw the sample text: it shows its own script, in grey.");
+    }
+    return {};
 }
 
 QString RowActions::lackingAt(const QPoint &point) const

@@ -50,6 +50,8 @@ public:
     QString fontNameAt(const QPoint &point) const;
     // For a row read from a file, says so and where the file is; empty otherwise.
     QString notInstalledNote(const platform::Label &label) const;
+    // Rows that cannot draw the text show their own script's sample: the tooltip says so.
+    void setOwnSamples(bool on) { ownSamples_ = on; }
     // The text the clipboard takes for "Copy As", by form, for the current
     // style; empty when the family has no face to name.
     enum class CopyForm { Css, FontconfigPattern, FilePath };
@@ -60,6 +62,7 @@ private:
     // The settings the face lacks, said for the mark at the sample's end; empty
     // when `point` is not on a mark.
     QString lackingAt(const QPoint &point) const;
+    QString ownSampleNoteAt(const QPoint &point) const;
 
     RowTable &table_;
     RowLayout &layout_;
@@ -69,6 +72,7 @@ private:
     typeset::SamplePainter &engine_;
     platform::PictureBox *picHolder_;
     QWidget *window_;
+    bool ownSamples_ = false;
     RowCommands commands_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "typeset/face_class.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -34,11 +36,16 @@ struct Conditions {
     // Names containing this, letter case ignored; empty for any name.
     QString nameContains;
 
+    // The class of design of the family's regular face: a typeset::FaceClass
+    // value, kMonospaceClass for the monospace fact, or -1 for any.
+    static constexpr int kMonospaceClass = 100;
+    int faceClass = -1;
+
     bool any() const
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
-               !nameContains.isEmpty();
+               !nameContains.isEmpty() || faceClass >= 0;
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };
@@ -63,10 +70,16 @@ public:
     std::vector<bool> evaluate(const Conditions &conditions);
     // How many rows support each writing system, by its value.
     std::vector<int> scriptCounts();
+    // Whether a class whose face must be opened to know is read at once, or
+    // left out and the family kept among those pending, for the caller to read.
+    void setReadsFaces(bool reads) { readsFaces_ = reads; }
+    // The families left out by the last evaluate() as not yet classified.
+    const std::vector<int> &classesPending() const { return classesPending_; }
 
 private:
     bool drawsSample(std::size_t row);
     bool meets(const Row &row, const Conditions &conditions);
+    bool meetsClass(int family, const Conditions &conditions);
 
     typeset::FamilyFacts &facts_;
     std::vector<Row> rows_;
@@ -84,6 +97,9 @@ private:
     QString charactersText_;
     std::vector<char32_t> characters_;
     static constexpr char32_t kUnknown = 0xFFFFFFFF;
+    // The class condition's faces to read.
+    bool readsFaces_ = true;
+    std::vector<int> classesPending_;
 };
 
 } // namespace rows

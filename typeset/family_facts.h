@@ -1,12 +1,15 @@
 #pragma once
 
+#include "typeset/face_class.h"
 #include "typeset/writing_systems.h"
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,6 +58,15 @@ public:
     // values of QFontDatabase::WritingSystem.
     std::uint64_t writingSystems(int family);
 
+    // The class of design of the family's regular face, where it is known
+    // without opening the face: fontconfig says it is a symbol or decorative
+    // face, or the face was read before; nothing when it must be read. What
+    // the face says of itself comes first, then fontconfig's cursive and
+    // fantasy aliases, then what its outlines measure.
+    std::optional<FaceClass> faceClass(int family);
+    // The same, reading the face where it must be.
+    FaceClass readFaceClass(int family);
+
 private:
     struct Family;
     Family &at(int family);
@@ -75,6 +87,13 @@ private:
         void operator()(_FcPattern *request) const;
     };
     std::unique_ptr<_FcPattern, RequestDeleter> requests_[4];
+    // The families fontconfig's rules prefer for cursive and for fantasy, read once.
+    std::optional<FaceClass> fontconfigClass(const _FcPattern *face);
+    FaceClass decided(const _FcPattern *face, const FaceClasses::Read &read);
+    bool genericsRead_ = false;
+    QSet<QString> cursive_;
+    QSet<QString> fantasy_;
+    QHash<int, FaceClass> classes_;
 };
 
 } // namespace typeset

@@ -75,6 +75,11 @@ public:
                                          double dotsPerInch, char32_t code,
                                          const TypeSettings &settings = {});
 
+    // The sample of its own main script to draw instead of `text`, which the
+    // face `family` is drawn in, in `style`, lacks a character of; nothing when
+    // it has them all, or has nothing of its own to draw, or does not open.
+    std::optional<QString> ownSample(const QString &family, SampleStyle style, const QString &text);
+
     // The listed family that fontconfig serves for `requested`, such as the one an
     // interface font's name stands for; empty when it serves none that is listed.
     QString servingFamily(const QString &requested);
