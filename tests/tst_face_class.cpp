@@ -4,6 +4,7 @@
 #include "typeset/font_families.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -136,15 +137,18 @@ void TstFaceClass::aChangedFileIsReadAgain()
 {
     const QString cacheFile = cache_.filePath(QStringLiteral("face-classes"));
     const QString copy = cache_.filePath(QStringLiteral("Face.ttf"));
-    QVERIFY(QFile::copy(QString::fromUtf8(drawnFace("Serif.ttf")), copy));
+    const QString stamp =
+        qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/classes/stamp/");
+    QVERIFY(QFile::copy(stamp + QStringLiteral("Serif.ttf"), copy));
     {
         FaceClasses classes(cacheFile);
         QCOMPARE(classes.classOf(copy.toUtf8(), 0).faceClass(), FaceClass::Serif);
         classes.save();
     }
     QVERIFY(QFile::remove(copy));
-    QVERIFY(QFile::copy(QString::fromUtf8(drawnFace("Sans.ttf")), copy));
-    // The same size, so only the time tells them apart.
+    // The same outlines and size, only its PANOSE says sans: the time tells them apart.
+    QVERIFY(QFile::copy(stamp + QStringLiteral("Sans.ttf"), copy));
+    QCOMPARE(QFileInfo(copy).size(), QFileInfo(stamp + QStringLiteral("Serif.ttf")).size());
     struct utimbuf times = {1000000000, 1000000000};
     QCOMPARE(utime(copy.toUtf8().constData(), &times), 0);
     FaceClasses again(cacheFile);
