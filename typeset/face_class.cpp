@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <type_traits>
+#include <unistd.h>
 #include <vector>
 
 namespace typeset {
@@ -240,7 +242,28 @@ FaceClasses::FaceClasses(QString cacheFile)
 {
 }
 
-FaceClasses::~FaceClasses() = default;
+FaceClasses::~FaceClasses()
+{
+    if (folderDescriptor_ >= 0)
+        close(folderDescriptor_);
+}
+
+bool FaceClasses::status(const QByteArray &file, struct stat *status)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    if (slash <= 0)
+        return ::stat(file.constData(), status) == 0;
+    const QByteArray folder = file.left(slash);
+    if (folder != folder_) {
+        if (folderDescriptor_ >= 0)
+            close(folderDescriptor_);
+        folder_ = folder;
+        folderDescriptor_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (folderDescriptor_ < 0)
+        return ::stat(file.constData(), status) == 0;
+    return fstatat(folderDescriptor_, file.constData() + slash + 1, status, 0) == 0;
+}
 
 QString FaceClasses::defaultCacheFile()
 {
@@ -258,7 +281,7 @@ std::optional<FaceClasses::Read> FaceClasses::known(const QByteArray &file, int 
 {
     load();
     struct stat status = {};
-    if (stat(file.constData(), &status) != 0)
+    if (!this->status(file, &status))
         return Read{};
     const auto known = known_.constFind(keyOf(file, index));
     if (known != known_.cend() && known->size == status.st_size &&
@@ -272,7 +295,7 @@ FaceClasses::Read FaceClasses::classOf(const QByteArray &file, int index)
     if (const std::optional<Read> answer = known(file, index))
         return *answer;
     struct stat status = {};
-    if (stat(file.constData(), &status) != 0)
+    if (!this->status(file, &status))
         return {};
     Known made{status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, read(file, index)};
     if (known_.size() < kCacheMostEntries)

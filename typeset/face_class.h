@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+struct stat;
+
 namespace typeset {
 
 class FreeTypeLibrary;
@@ -65,6 +67,9 @@ private:
         Read read;
     };
     void load();
+    // stat() of a file, through the last folder asked about: a catalogue's files
+    // come folder by folder, and the path walk was most of a warm read.
+    bool status(const QByteArray &file, struct stat *status);
     Read read(const QByteArray &file, int index);
 
     QString cacheFile_;
@@ -73,6 +78,8 @@ private:
     std::unique_ptr<FreeTypeLibrary> library_;
     QHash<QByteArray, Known> known_;
     int facesRead_ = 0;
+    QByteArray folder_;
+    int folderDescriptor_ = -1;
 };
 
 } // namespace typeset
