@@ -114,6 +114,7 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
         if (d->table.isSample(label))
             said << d->tagPainter.description(label.fontName());
         said << d->actions.notInstalledNote(label);
+        said << d->actions.ownSampleNote(label);
         said.removeAll(QString());
         return said.join(QStringLiteral(", "));
     });

@@ -97,16 +97,21 @@ QString RowActions::notInstalledNote(const platform::Label &label) const
     return QStringLiteral("Not installed: %1").arg(file);
 }
 
+QString RowActions::ownSampleNote(const platform::Label &label) const
+{
+    if (!ownSamples_ || !table_.isSample(label) || !label.hasOwnFont() ||
+        !engine_.ownSample(label.fontName(), {sample_.bold(), sample_.italic(), false},
+                           label.caption()))
+        return {};
+    return tr("This font cannot draw the sample text: it shows its own script, in grey.");
+}
+
 QString RowActions::ownSampleNoteAt(const QPoint &point) const
 {
-    if (!ownSamples_)
-        return {};
     const QPoint content = point - picHolder_->contentOrigin();
     for (const platform::Label *label : picHolder_->labelsIn(QRect(content, QSize(1, 1)))) {
-        if (table_.isSample(*label) && label->hasOwnFont() &&
-            engine_.ownSample(label->fontName(), {sample_.bold(), sample_.italic(), false},
-                              label->caption()))
-            return tr("This font cannot draw the sample text: it shows its own script, in grey.");
+        if (const QString note = ownSampleNote(*label); !note.isEmpty())
+            return note;
     }
     return {};
 }

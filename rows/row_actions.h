@@ -52,6 +52,8 @@ public:
     QString notInstalledNote(const platform::Label &label) const;
     // Rows that cannot draw the text show their own script's sample: the tooltip says so.
     void setOwnSamples(bool on) { ownSamples_ = on; }
+    // What a sample label says of drawing its own script's sample instead of the text.
+    QString ownSampleNote(const platform::Label &label) const;
     // The text the clipboard takes for "Copy As", by form, for the current
     // style; empty when the family has no face to name.
     enum class CopyForm { Css, FontconfigPattern, FilePath };

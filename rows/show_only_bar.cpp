@@ -333,6 +333,10 @@ QWidget *ShowOnlyBar::buildClassLine()
     line->addSpacing(12);
     line->addWidget(ownSamples_);
     line->addStretch(1);
+    // After the boxes above, before the script below.
+    setTabOrder(characters_, faceClass_);
+    setTabOrder(faceClass_, ownSamples_);
+    setTabOrder(ownSamples_, script_);
     return classLine_;
 }
 

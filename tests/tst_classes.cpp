@@ -160,6 +160,12 @@ void TstClasses::ownSamplesReplaceOnlyWhatCannotBeDrawn()
     const int shade = darkest(digitsOwn);
     QVERIFY2(shade > 64 && shade < 200, qPrintable(QString::number(shade)));
     QCOMPARE(int(shownCaptions(*window).size()), kFaces);
+    // A screen reader hears it too, of that row alone.
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window->picHolder);
+    QVERIFY(rows);
+    const QString note = QStringLiteral("cannot draw the sample text");
+    QVERIFY(rows->child(digits - 1)->text(QAccessible::Description).contains(note));
+    QVERIFY(!rows->child(sans - 1)->text(QAccessible::Description).contains(note));
 
     QTest::mouseClick(own, Qt::LeftButton);
     QCOMPARE(sampleImage(*window, digits), digitsBefore);

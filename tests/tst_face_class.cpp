@@ -1,4 +1,5 @@
 #include "cannot_run_here.h"
+#include "rows/row_filter.h"
 #include "typeset/face_class.h"
 #include "typeset/family_facts.h"
 #include "typeset/font_families.h"
@@ -33,6 +34,7 @@ private slots:
     void aChangedFileIsReadAgain();
     void aCacheNotOursIsIgnoredAndWrittenAgain_data();
     void aCacheNotOursIsIgnoredAndWrittenAgain();
+    void theFilterLeavesFacesUnreadForTheCaller();
 
 private:
     QTemporaryDir cache_;
@@ -199,5 +201,34 @@ void TstFaceClass::aCacheNotOursIsIgnoredAndWrittenAgain()
     QCOMPARE(kept->faceClass(), FaceClass::Serif);
 }
 
-QTEST_GUILESS_MAIN(TstFaceClass)
+// The window reads faces a few at a time: the filter leaves out the rows it
+// cannot answer without opening a face and says which families they are.
+void TstFaceClass::theFilterLeavesFacesUnreadForTheCaller()
+{
+    const auto families = std::make_shared<FontFamilies>();
+    FamilyFacts facts(families, 16);
+    std::vector<rows::RowFilter::Row> rows;
+    for (const char *name : {"Class Serif", "Class Sans", "Class Slab", "Not Listed"})
+        rows.push_back({QString::fromLatin1(name), facts.find(QString::fromLatin1(name))});
+    if (rows[0].family < 0)
+        GLYPHORA_CANNOT_RUN_HERE("the class fixtures are not the catalogue");
+    rows::RowFilter filter(facts, rows);
+    filter.setReadsFaces(false);
+    rows::Conditions serif;
+    serif.faceClass = int(FaceClass::Serif);
+    QCOMPARE(filter.evaluate(serif), (std::vector<bool>{false, false, false, false}));
+    QCOMPARE(filter.classesPending(),
+             (std::vector<int>{rows[0].family, rows[1].family, rows[2].family}));
+    facts.readFaceClass(rows[0].family);
+    facts.readFaceClass(rows[2].family);
+    QCOMPARE(filter.evaluate(serif), (std::vector<bool>{true, false, false, false}));
+    QCOMPARE(filter.classesPending(), std::vector<int>{rows[1].family});
+    filter.setReadsFaces(true);
+    rows::Conditions slab;
+    slab.faceClass = int(FaceClass::SlabSerif);
+    QCOMPARE(filter.evaluate(slab), (std::vector<bool>{false, false, true, false}));
+    QVERIFY(filter.classesPending().empty());
+}
+
+QTEST_MAIN(TstFaceClass)
 #include "tst_face_class.moc"
