@@ -102,6 +102,8 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     };
     (*controls.lblFontLabel)[0].setPainter(&d->tagPainter);
     (*controls.lblFontItem)[0].setPainter(&d->rowPainter);
+    d->rowPainter.noteOf = [this](const QString &face) { return d->narrowing.languageNote(face); };
+    d->actions.noteOf = d->rowPainter.noteOf;
     d->tagPainter.isNotInstalled = [&engine](const QString &family) {
         return !engine.families().fileOf(family).isEmpty();
     };
@@ -111,8 +113,10 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     (*controls.lblFontItem)[0].setSpeaksForItem(true);
     controls.picHolder->setDescriber([this](const platform::Label &label) {
         QStringList said;
-        if (d->table.isSample(label))
+        if (d->table.isSample(label)) {
             said << d->tagPainter.description(label.fontName());
+            said << d->narrowing.languageNote(label.fontName());
+        }
         said << d->actions.notInstalledNote(label);
         said << d->actions.ownSampleNote(label);
         said.removeAll(QString());

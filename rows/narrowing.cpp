@@ -3,6 +3,7 @@
 #include "model/sample_state.h"
 #include "platform/picture_box.h"
 #include "rows/find_field.h"
+#include "rows/language_names.h"
 #include "rows/row_table.h"
 #include "rows/scroller.h"
 #include "rows/shortlist.h"
@@ -103,7 +104,8 @@ void Narrowing::sampleChanged()
 
 void Narrowing::styleChanged()
 {
-    if (applied_.drawsSample || applied_.colour || applied_.hasFeatures || applied_.hasCharacters)
+    if (applied_.drawsSample || applied_.colour || applied_.hasFeatures || applied_.hasCharacters ||
+        !applied_.language.isEmpty())
         narrow();
 }
 
@@ -121,16 +123,21 @@ void Narrowing::shortlistChanged()
 
 std::optional<QString> Narrowing::scriptSample(const QString &text)
 {
-    const int script = showOnlyBar_->conditions().script;
-    if (script == script_)
+    const Conditions chosen = showOnlyBar_->conditions();
+    const int script = chosen.script;
+    if (script == script_ && chosen.language == language_)
         return std::nullopt;
     script_ = script;
+    language_ = chosen.language;
     if (text != startupSample_ && (scriptSample_.isEmpty() || text != scriptSample_))
         return std::nullopt;
     scriptSample_ = script < 0
                         ? QString()
                         : QFontDatabase::writingSystemSample(QFontDatabase::WritingSystem(script));
-    return script < 0 ? startupSample_ : scriptSample_;
+    // A language's sample before its script's: it shows the letters it adds.
+    if (const QString sample = languageSample(language_); !language_.isEmpty() && !sample.isEmpty())
+        scriptSample_ = sample;
+    return scriptSample_.isEmpty() ? startupSample_ : scriptSample_;
 }
 
 void Narrowing::narrow()
@@ -168,6 +175,7 @@ void Narrowing::narrow()
         featuresTimer_.stop();
     else if (!featuresTimer_.isActive())
         featuresTimer_.start();
+    forgetLanguageNotes(wanted);
     applied_ = wanted;
     emit chosen(shown, asBuilt);
 }
@@ -304,6 +312,40 @@ void Narrowing::readPendingClasses()
         return;
     }
     emit countChanged();
+}
+
+// The notes hold for one language, style and set of faces; rows that stay put
+// show the new ones too.
+void Narrowing::forgetLanguageNotes(const Conditions &wanted)
+{
+    if (languageNotes_.isEmpty() && (wanted.language.isEmpty() || !wanted.nearMisses))
+        return;
+    languageNotes_.clear();
+    picHolder_->update();
+}
+
+QString Narrowing::languageNote(const QString &family)
+{
+    if (applied_.language.isEmpty() || !applied_.nearMisses || !facts_)
+        return {};
+    if (const auto known = languageNotes_.constFind(family); known != languageNotes_.cend())
+        return *known;
+    QString note;
+    const int id = facts_->find(family);
+    const QByteArray tag = applied_.language.toUtf8();
+    const bool bold = sample_.bold();
+    const bool italic = sample_.italic();
+    if (id >= 0 && !facts_->coversLanguage(id, bold, italic, tag)) {
+        QStringList missing;
+        for (const char32_t c : facts_->languageMisses(id, bold, italic, tag, RowFilter::kNearMiss))
+            missing << QString::fromUcs4(&c, 1);
+        if (!missing.isEmpty())
+            note =
+                tr("%1: %2 missing")
+                    .arg(nameOfLanguage(applied_.language).english, missing.join(QLatin1Char(' ')));
+    }
+    languageNotes_.insert(family, note);
+    return note;
 }
 
 } // namespace rows

@@ -3,6 +3,7 @@
 #include "rows/row_filter.h"
 #include "typeset/type_settings.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -65,6 +66,9 @@ public:
     // user typed one. Returns the text to show, or nothing to keep it.
     std::optional<QString> scriptSample(const QString &text);
     void setStartupSample(const QString &text) { startupSample_ = text; }
+    // While near misses of a language show, what a row's face lacks of it
+    // ("Hungarian: ő ű missing"); empty for a face that covers it.
+    QString languageNote(const QString &family);
 
 signals:
     // The rows to show, by row; as built when no condition is on.
@@ -110,6 +114,10 @@ private:
     QString startupSample_;
     QString scriptSample_;
     int script_ = -1;
+    // The language the sample was last chosen for, and each face's note by family.
+    QString language_;
+    QHash<QString, QString> languageNotes_;
+    void forgetLanguageNotes(const Conditions &wanted);
 };
 
 } // namespace rows

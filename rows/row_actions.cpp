@@ -82,6 +82,8 @@ void RowActions::showRowToolTip(const QHelpEvent &event)
     QString tip = file.isEmpty() ? name : name + QLatin1Char('\n') + file;
     if (const QString own = ownSampleNoteAt(event.pos()); !own.isEmpty())
         tip += QLatin1Char('\n') + own;
+    if (const QString note = noteAt(event.pos()); !note.isEmpty())
+        tip += QLatin1Char('\n') + note;
     if (name.isEmpty())
         QToolTip::hideText();
     else
@@ -138,6 +140,19 @@ QString RowActions::lackingAt(const QPoint &point) const
         if (names.isEmpty())
             return {};
         return tr("This face has no %1").arg(QLocale().createSeparatedList(names));
+    }
+    return {};
+}
+
+QString RowActions::noteAt(const QPoint &point) const
+{
+    if (!noteOf)
+        return {};
+    const QPoint content = point - picHolder_->contentOrigin();
+    for (const platform::Label *label :
+         picHolder_->labelsIn(QRect(0, content.y(), picHolder_->width(), 1))) {
+        if (table_.isSample(*label) && label->hasOwnFont())
+            return noteOf(label->fontName());
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "rows/row_commands.h"
 
 #include <QString>
+#include <functional>
 
 class QContextMenuEvent;
 class QHelpEvent;
@@ -57,6 +58,8 @@ public:
     // The text the clipboard takes for "Copy As", by form, for the current
     // style; empty when the family has no face to name.
     enum class CopyForm { Css, FontconfigPattern, FilePath };
+    // What a row's face lacks that narrowing asked for, said on its hint; by family.
+    std::function<QString(const QString &family)> noteOf;
     QString copyText(const QString &row, CopyForm form) const;
 
 private:
@@ -65,6 +68,8 @@ private:
     // when `point` is not on a mark.
     QString lackingAt(const QPoint &point) const;
     QString ownSampleNoteAt(const QPoint &point) const;
+    // The note of the row at `point`, or empty.
+    QString noteAt(const QPoint &point) const;
 
     RowTable &table_;
     RowLayout &layout_;

@@ -91,6 +91,8 @@ bool RowFilter::meets(const Row &row, const Conditions &conditions)
     if (!conditions.nameContains.isEmpty() &&
         !row.name.contains(conditions.nameContains, Qt::CaseInsensitive))
         return false;
+    if (!conditions.language.isEmpty() && !meetsLanguage(row, conditions))
+        return false;
     const int family = row.family;
     if (family < 0)
         return !conditions.monospace && !conditions.variable && !conditions.realItalic &&
@@ -123,6 +125,34 @@ bool RowFilter::meetsClass(int family, const Conditions &conditions)
         return false;
     }
     return int(*known) == conditions.faceClass;
+}
+
+// Each row's answer is kept for each style until the language changes, so the
+// choice turned on again, near misses or a Bold click ask fontconfig nothing.
+bool RowFilter::meetsLanguage(const Row &row, const Conditions &conditions)
+{
+    if (row.family < 0)
+        return false;
+    if (conditions.language != languageText_) {
+        languageText_ = conditions.language;
+        languageTag_ = languageText_.toUtf8();
+        for (auto &style : languageMisses_)
+            style.clear();
+    }
+    auto &answers = languageMisses_[(bold_ ? 1 : 0) | (italic_ ? 2 : 0)];
+    if (answers.empty())
+        answers.assign(rows_.size(), kUnasked);
+    std::int16_t &misses = answers[std::size_t(&row - rows_.data())];
+    if (misses == kUnasked)
+        misses = facts_.coversLanguage(row.family, bold_, italic_, languageTag_) ? 0 : kUncounted;
+    if (misses == 0)
+        return true;
+    if (!conditions.nearMisses)
+        return false;
+    if (misses == kUncounted)
+        misses = std::int16_t(std::min(
+            facts_.languageMissCount(row.family, bold_, italic_, languageTag_), INT16_MAX - 1));
+    return misses <= kNearMiss;
 }
 
 std::vector<int> RowFilter::scriptCounts()

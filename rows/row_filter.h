@@ -2,7 +2,9 @@
 
 #include "typeset/face_class.h"
 
+#include <QByteArray>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,11 @@ struct Conditions {
     bool openedFromFiles = false;
     // A QFontDatabase::WritingSystem, or -1 for any script.
     int script = -1;
+    // The face covers the orthography of this language, by fontconfig's tag;
+    // with `nearMisses`, it may lack up to RowFilter::kNearMiss of its
+    // characters. Empty for any language.
+    QString language;
+    bool nearMisses = false;
     // Names containing this, letter case ignored; empty for any name.
     QString nameContains;
 
@@ -45,7 +52,7 @@ struct Conditions {
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
-               !nameContains.isEmpty() || faceClass >= 0;
+               !nameContains.isEmpty() || faceClass >= 0 || !language.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };
@@ -63,6 +70,8 @@ public:
     };
 
     RowFilter(typeset::FamilyFacts &facts, std::vector<Row> rows);
+    // The most characters of a language's orthography a near miss lacks.
+    static constexpr int kNearMiss = 3;
 
     void setSample(const QString &text);
     void setStyle(bool bold, bool italic);
@@ -80,6 +89,7 @@ private:
     bool drawsSample(std::size_t row);
     bool meets(const Row &row, const Conditions &conditions);
     bool meetsClass(int family, const Conditions &conditions);
+    bool meetsLanguage(const Row &row, const Conditions &conditions);
 
     typeset::FamilyFacts &facts_;
     std::vector<Row> rows_;
@@ -100,6 +110,14 @@ private:
     // The class condition's faces to read.
     bool readsFaces_ = true;
     std::vector<int> classesPending_;
+    // Conditions::language as fontconfig takes it, and by style and row what
+    // the face lacks of it: kUnasked, 0 when it covers it, the count of
+    // characters it lacks, or kUncounted until near misses ask.
+    QString languageText_;
+    QByteArray languageTag_;
+    std::vector<std::int16_t> languageMisses_[4];
+    static constexpr std::int16_t kUnasked = -1;
+    static constexpr std::int16_t kUncounted = INT16_MAX;
 };
 
 } // namespace rows

@@ -22,9 +22,10 @@ QColor RowSamplePainter::ownSampleInk(const QColor &text)
     return ink;
 }
 
-void RowSamplePainter::paint(QPainter &painter, const QRect &rect,
+void RowSamplePainter::paint(QPainter &painter, const QRect &whole,
                              const platform::LabelText &text) const
 {
+    const QRect rect = whole.adjusted(0, 0, -paintNote(painter, whole, text), 0);
     const typeset::SampleStyle style{text.font.bold(), text.font.italic(), text.font.underline()};
     const double points = pointSize_ > 0 ? pointSize_ : text.font.pointSizeF();
     const auto drawIn = [&](const QString &family) {
@@ -70,6 +71,29 @@ void RowSamplePainter::paint(QPainter &painter, const QRect &rect,
         return;
     }
     platform::paintPlainText(painter, rect, text);
+}
+
+// Set off at the sample's end in the interface font, dimmed and in italic, so
+// it is never read as the face's own text; returns the room it takes.
+int RowSamplePainter::paintNote(QPainter &painter, const QRect &rect,
+                                const platform::LabelText &text) const
+{
+    const QString note = noteOf && !text.face.isEmpty() ? noteOf(text.face) : QString();
+    if (note.isEmpty())
+        return 0;
+    QFont font;
+    font.setItalic(true);
+    const QFontMetrics metrics(font);
+    const int width = std::min(rect.width(), metrics.horizontalAdvance(note) + 8);
+    QColor ink = text.color;
+    ink.setAlphaF(0.6f);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRect(rect.right() + 1 - width, rect.top(), width, rect.height()),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
+    painter.restore();
+    return width;
 }
 
 } // namespace rows

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <functional>
 
 namespace typeset {
 class SamplePainter;
@@ -32,8 +33,13 @@ public:
     static QColor ownSampleInk(const QColor &text);
     // Where the mark for what a face lacks goes in a sample's rectangle.
     static QRect markRect(const QRect &sample);
+    // A note to show at the end of a face's sample, such as the characters of a
+    // language it lacks; empty for none.
+    std::function<QString(const QString &face)> noteOf;
 
 private:
+    int paintNote(QPainter &painter, const QRect &rect, const platform::LabelText &text) const;
+
     typeset::SamplePainter &engine_;
     double pointSize_ = 0;
     typeset::TypeSettings settings_;

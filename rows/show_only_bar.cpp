@@ -1,10 +1,13 @@
 #include "rows/show_only_bar.h"
 
+#include "rows/language_names.h"
 #include "typeset/face_class.h"
+#include "typeset/family_facts.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,6 +91,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     setTabOrder(openedFromFiles_, installedTwice_);
     setTabOrder(installedTwice_, hasCharacters_);
     setTabOrder(hasCharacters_, characters_);
+    addLanguageChoice();
     connect(hasCharacters_, &QCheckBox::toggled, this, [this](bool on) {
         characters_->setVisible(on);
         if (on)
@@ -158,6 +162,7 @@ Conditions ShowOnlyBar::conditions() const
     c.openedFromFiles = openedFromFiles_->isChecked();
     c.script = script_->currentData().toInt();
     c.faceClass = faceClass_->currentData().toInt();
+    languageConditions(c);
     return c;
 }
 
@@ -175,6 +180,7 @@ void ShowOnlyBar::clear()
     script_->setCurrentIndex(0);
     const QSignalBlocker classBlocker(faceClass_);
     faceClass_->setCurrentIndex(0);
+    clearLanguage();
 }
 
 std::vector<QCheckBox *> ShowOnlyBar::conditionBoxes() const
@@ -255,6 +261,7 @@ void ShowOnlyBar::setOpen(bool open)
     classLine_->setVisible(open);
     scriptLabel_->setVisible(open);
     script_->setVisible(open);
+    showLanguageChoice(open);
     close_->setVisible(open);
 }
 
@@ -343,6 +350,98 @@ QWidget *ShowOnlyBar::buildClassLine()
 bool ShowOnlyBar::ownSamples() const
 {
     return ownSamples_->isChecked();
+}
+
+} // namespace rows
+
+namespace rows {
+
+namespace {
+
+const QString kNearMissesKey = QStringLiteral("ShowOnly/languageNearMisses");
+
+} // namespace
+
+// About 250 languages: the box takes typing, and offers every language whose
+// name or tag holds what was typed. It goes at the end of the last line of
+// boxes, beside "Has the characters": the script's line has no room beside
+// the count, and a line of its own would leave tall rows no room below.
+void ShowOnlyBar::addLanguageChoice()
+{
+    language_ = new QComboBox(conditionsRow_);
+    language_->setObjectName(QStringLiteral("showLanguage"));
+    language_->setAccessibleName(tr("Language"));
+    language_->setToolTip(tr("Language"));
+    language_->setEditable(true);
+    language_->setInsertPolicy(QComboBox::NoInsert);
+    language_->setMaxVisibleItems(20);
+    language_->addItem(tr("Any language"), QString());
+    language_->setMinimumContentsLength(8);
+    language_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    language_->completer()->setFilterMode(Qt::MatchContains);
+    language_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    language_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+        // The English name first, where a narrow box shows the start.
+        language_->lineEdit()->setCursorPosition(0);
+        emit changed();
+    });
+    // Typing that chose nothing leaves the box showing what is chosen.
+    connect(language_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        language_->setEditText(language_->currentText());
+        language_->lineEdit()->setCursorPosition(0);
+    });
+    nearMisses_ = conditionBox(tr("Show near misses"), "showNearMisses", conditionsRow_);
+    nearMisses_->setToolTip(
+        tr("Also fonts that lack up to %1 characters of the language").arg(RowFilter::kNearMiss));
+    connect(nearMisses_, &QCheckBox::toggled, this, [this](bool on) {
+        QSettings().setValue(kNearMissesKey, on);
+        if (language_->currentIndex() > 0)
+            emit changed();
+    });
+    auto *line = static_cast<QBoxLayout *>(hasCharacters_->parentWidget()->layout());
+    line->addWidget(language_);
+    line->addWidget(nearMisses_);
+}
+
+// Named when the bar first opens, so start-up asks QLocale and the settings nothing.
+void ShowOnlyBar::fillLanguages()
+{
+    if (language_->count() > 1)
+        return;
+    {
+        const QSignalBlocker blocker(nearMisses_);
+        nearMisses_->setChecked(QSettings().value(kNearMissesKey, false).toBool());
+    }
+    std::vector<LanguageName> names;
+    for (const QByteArray &tag : typeset::FamilyFacts::languages())
+        names.push_back(nameOfLanguage(QString::fromUtf8(tag)));
+    std::sort(names.begin(), names.end(), [](const LanguageName &a, const LanguageName &b) {
+        return a.english.compare(b.english, Qt::CaseInsensitive) < 0;
+    });
+    const QSignalBlocker blocker(language_);
+    for (const LanguageName &name : names)
+        language_->addItem(name.caption(), name.tag);
+}
+
+void ShowOnlyBar::languageConditions(Conditions &conditions) const
+{
+    conditions.language = language_->currentData().toString();
+    conditions.nearMisses = nearMisses_->isChecked();
+}
+
+// Whether near misses show is a preference, kept through Show All.
+void ShowOnlyBar::clearLanguage()
+{
+    const QSignalBlocker blocker(language_);
+    language_->setCurrentIndex(0);
+}
+
+void ShowOnlyBar::showLanguageChoice(bool open)
+{
+    // Its line of boxes shows and hides it.
+    if (open)
+        fillLanguages();
 }
 
 } // namespace rows

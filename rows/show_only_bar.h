@@ -62,6 +62,15 @@ private:
     // The class of design and own samples, on a line of their own.
     QWidget *buildClassLine();
 
+    // The language choice, and whether near misses show.
+    void addLanguageChoice();
+    void fillLanguages();
+    void languageConditions(Conditions &conditions) const;
+    void clearLanguage();
+    void showLanguageChoice(bool open);
+    QComboBox *language_;
+    QCheckBox *nearMisses_;
+
     QWidget *conditionsRow_;
     QCheckBox *drawsSample_;
     QCheckBox *monospace_;

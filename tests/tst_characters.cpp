@@ -89,6 +89,7 @@ private slots:
     void asksForTheFontsWithTheCell();
     void asksForTheFontsWithWhatWasSearched_data();
     void asksForTheFontsWithWhatWasSearched();
+    void theFaceLeftIsClosed();
 
 private:
     std::unique_ptr<windows::CharactersWindow> open(const QString &family);
@@ -114,6 +115,27 @@ std::unique_ptr<windows::CharactersWindow> CharactersTest::open(const QString &f
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the Characters window is not active: its shortcuts will not work");
     return window;
+}
+
+// Moving on to another family, the window closes the faces it drew the one
+// before in: the engine then holds what it would for the new family alone.
+void CharactersTest::theFaceLeftIsClosed()
+{
+    const auto facesOpenFor = [this](const QStringList &shown) {
+        typeset::SamplePainter engine(families_);
+        windows::CharactersWindow window(nullptr, engine);
+        window.show();
+        for (const QString &family : shown) {
+            window.showFamily(family, {});
+            window.repaint();
+            QCoreApplication::processEvents();
+        }
+        return engine.openFaces();
+    };
+    const std::size_t arabicAlone = facesOpenFor({kArabic});
+    QVERIFY(arabicAlone > 0);
+    QVERIFY(facesOpenFor({kLatin}) > 0);
+    QCOMPARE(facesOpenFor({kLatin, kArabic}), arabicAlone);
 }
 
 void CharactersTest::theCmapWalk_data()

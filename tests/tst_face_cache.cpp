@@ -30,6 +30,9 @@ private slots:
     void aUsedFaceSurvivesEviction();
     void aFailedOpenIsRememberedUntilTheFileChanges();
     void aFaceWhoseFileChangedIsReopened();
+    void sizesOfAFileShareItsOpenFace();
+    void theSharedFaceClosesWithItsLastSize();
+    void closingAFileClosesEverySize();
     void glyphsKeptStayBounded();
     void openFacesStayWithinTheBound_data();
     void openFacesStayWithinTheBound();
@@ -39,6 +42,7 @@ private slots:
     void instanceFollowsTheSettings_data();
     void instanceFollowsTheSettings();
     void anInstanceTakesOverTheOneBefore();
+    void anInstanceLeavesAnotherSizeWhereItWas();
 
 private:
     QTemporaryDir dir_;
@@ -187,6 +191,79 @@ void TstFaceCache::aFaceWhoseFileChangedIsReopened()
     QVERIFY(reopened);
     QVERIFY(reopened->unchanged());
     QVERIFY(!reopened->glyph(36, 0).image.isNull());
+}
+
+// Each size draws at its own size from the one FreeType face the file opened as.
+void TstFaceCache::sizesOfAFileShareItsOpenFace()
+{
+    FaceCache cache(3);
+    const FaceChoice sans = face(faces[0]);
+    const int before = openDescriptors();
+    OpenFace *small = cache.face(sans, kSize);
+    OpenFace *large = cache.face(sans, 5 * kSize);
+    QVERIFY(small && large && small != large);
+    QCOMPARE(cache.openFaces(), std::size_t(2));
+    QCOMPARE(cache.openFiles(), std::size_t(1));
+    QCOMPARE(openDescriptors() - before, 1);
+    QCOMPARE(small->face(), large->face());
+    // Drawn in turn, each size draws as a face opened alone at that size.
+    const FreeTypeLibrary library;
+    const std::unique_ptr<OpenFace> smallAlone = OpenFace::open(library.get(), sans, kSize);
+    const std::unique_ptr<OpenFace> largeAlone = OpenFace::open(library.get(), sans, 5 * kSize);
+    QVERIFY(smallAlone && largeAlone);
+    for (const char c : {'A', 'g', 'W'}) {
+        const unsigned index = FT_Get_Char_Index(small->face(), FT_ULong(c));
+        QCOMPARE(small->glyph(index, 1).image, smallAlone->glyph(index, 1).image);
+        QCOMPARE(large->glyph(index, 1).image, largeAlone->glyph(index, 1).image);
+        QCOMPARE(small->ascent(), smallAlone->ascent());
+        QCOMPARE(large->ascent(), largeAlone->ascent());
+        hb_position_t advances[2];
+        for (OpenFace *each : {small, large})
+            advances[each == large] = hb_font_get_glyph_h_advance(each->shaper(), index);
+        QCOMPARE(advances[0], hb_font_get_glyph_h_advance(smallAlone->shaper(), index));
+        QCOMPARE(advances[1], hb_font_get_glyph_h_advance(largeAlone->shaper(), index));
+    }
+}
+
+void TstFaceCache::theSharedFaceClosesWithItsLastSize()
+{
+    FaceCache cache(3);
+    const FaceChoice sans = face(faces[0]), serif = face(faces[1]), mono = face(faces[2]);
+    const int before = openDescriptors();
+    QVERIFY(cache.face(sans, kSize));
+    QVERIFY(cache.face(sans, 2 * kSize));
+    QVERIFY(cache.face(serif, kSize));
+    QCOMPARE(cache.openFiles(), std::size_t(2));
+    // The first size goes, and the file stays open for the second.
+    QVERIFY(cache.face(mono, kSize));
+    QVERIFY(!cache.holds(sans, kSize));
+    QVERIFY(cache.holds(sans, 2 * kSize));
+    QCOMPARE(cache.openFiles(), std::size_t(3));
+    QCOMPARE(openDescriptors() - before, 3);
+    // With the second gone, so is the file.
+    QVERIFY(cache.face(mono, 2 * kSize));
+    QVERIFY(!cache.holds(sans, 2 * kSize));
+    QCOMPARE(cache.openFiles(), std::size_t(2));
+    QCOMPARE(openDescriptors() - before, 2);
+}
+
+void TstFaceCache::closingAFileClosesEverySize()
+{
+    FaceCache cache(4);
+    const FaceChoice sans = face(faces[0]), serif = face(faces[1]);
+    const int before = openDescriptors();
+    for (const double size : {kSize, 2 * kSize, 5 * kSize})
+        QVERIFY(cache.face(sans, size));
+    QVERIFY(cache.face(serif, kSize));
+    cache.close(sans.file, sans.index);
+    for (const double size : {kSize, 2 * kSize, 5 * kSize})
+        QVERIFY(!cache.holds(sans, size));
+    QVERIFY(cache.holds(serif, kSize));
+    QCOMPARE(cache.openFaces(), std::size_t(1));
+    QCOMPARE(cache.openFiles(), std::size_t(1));
+    QCOMPARE(openDescriptors() - before, 1);
+    // Drawn again, it opens again.
+    QVERIFY(cache.face(sans, kSize));
 }
 
 void TstFaceCache::glyphsKeptStayBounded()
@@ -402,6 +479,40 @@ void TstFaceCache::anInstanceTakesOverTheOneBefore()
     // the instance asked for, not the one it was.
     QVERIFY(advances[0] < advances[1] && advances[1] < advances[2] && advances[2] < advances[3]);
     QVERIFY(advances[1] < advances[4] && advances[4] < advances[2]);
+}
+
+// A slider in one window moves that window's size alone: another size drawn
+// from the same file, such as a larger one beside it, stays at its instance.
+void TstFaceCache::anInstanceLeavesAnotherSizeWhereItWas()
+{
+    const QByteArray fixtures = qgetenv("GLYPHORA_FIXTURES_DIR");
+    FaceChoice variable;
+    variable.file = fixtures + "/faces/fonts/GlyphoraVariable.ttf";
+    if (fixtures.isEmpty() || !QFile::exists(QString::fromLocal8Bit(variable.file)))
+        GLYPHORA_CANNOT_RUN_HERE("the generated variable face is not there");
+    FaceCache cache(4);
+    std::optional<FaceDesign> design = cache.design(variable, kSize);
+    QVERIFY(design);
+    const auto at = [&](float weight) {
+        return instanceFor(*design, TypeSettings{{{makeTag("wght"), weight}}, {}, false}, 12);
+    };
+    const auto advanceOf = [](OpenFace *face) {
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face->face(), FT_Get_Char_Index(face->face(), 'A'), FT_LOAD_NO_HINTING,
+                       &advance);
+        return advance;
+    };
+    OpenFace *large = cache.face(variable, 2 * kSize, at(100));
+    QVERIFY(large);
+    const FT_Fixed light = advanceOf(large);
+    OpenFace *small = cache.face(variable, kSize, at(100));
+    QVERIFY(small);
+    const FT_Fixed smallLight = advanceOf(small);
+    OpenFace *moved = cache.face(variable, kSize, at(900));
+    QVERIFY(moved);
+    QVERIFY(advanceOf(moved) > smallLight);
+    QVERIFY(cache.holds(variable, 2 * kSize, at(100)));
+    QCOMPARE(advanceOf(large), light);
 }
 
 QTEST_MAIN(TstFaceCache)

@@ -83,7 +83,7 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
     faces_.setMaxCost(bound - 1);
     faces_.setMaxCost(bound);
     errno = 0;
-    std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize, instance);
+    std::unique_ptr<OpenFace> face = open(key);
     if (!face) {
         // Wanting descriptors says nothing of the file: it is tried again next time.
         if (errno != EMFILE && errno != ENFILE)
@@ -92,14 +92,64 @@ OpenFace *FaceCache::face(const FaceChoice &choice, double pixelSize, const QByt
     }
     OpenFace *opened = face.get();
     faces_.insert(key, face.release());
-    // A closed face leaves its tables and glyphs as holes in the heap, which
-    // malloc keeps unless asked; once in a while, give them back.
-    closedSinceTrim_ += int(before + 1 - faces_.size());
-    if (closedSinceTrim_ >= kClosedPerTrim) {
+    trimWhenDue(int(before + 1 - faces_.size()));
+    return opened;
+}
+
+// A closed face leaves its tables and glyphs as holes in the heap, which malloc
+// keeps unless asked; once in a while, give them back.
+void FaceCache::trimWhenDue(int facesClosed)
+{
+    closedSinceTrim_ += facesClosed;
+    closedBytesSinceTrim_ += closedFileBytes();
+    if (closedSinceTrim_ >= kClosedPerTrim || closedBytesSinceTrim_ >= kClosedBytesPerTrim) {
         closedSinceTrim_ = 0;
+        closedBytesSinceTrim_ = 0;
         malloc_trim(0);
     }
-    return opened;
+}
+
+void FaceCache::close(const QByteArray &file, int index)
+{
+    int closed = 0;
+    for (const FaceKey &key : faces_.keys()) {
+        if (key.choice.file == file && key.choice.index == index) {
+            faces_.remove(key);
+            ++closed;
+        }
+    }
+    trimWhenDue(closed);
+}
+
+std::size_t FaceCache::openFiles() const
+{
+    return std::size_t(std::count_if(files_.cbegin(), files_.cend(),
+                                     [](const FileHeld &held) { return !held.file.expired(); }));
+}
+
+qint64 FaceCache::closedFileBytes()
+{
+    qint64 bytes = 0;
+    files_.removeIf([&bytes](const auto &entry) {
+        if (!entry.value().file.expired())
+            return false;
+        bytes += entry.value().bytes;
+        return true;
+    });
+    return bytes;
+}
+
+std::unique_ptr<OpenFace> FaceCache::open(const FaceKey &key)
+{
+    const FileKey fileKey{key.choice.file, key.choice.index, key.instance};
+    std::shared_ptr<FaceFile> file = files_.value(fileKey).file.lock();
+    if (!file || !file->unchanged()) {
+        file = FaceFile::open(library_->get(), key.choice, key.instance);
+        if (!file)
+            return nullptr;
+        files_.insert(fileKey, {file, qint64(file->bytes())});
+    }
+    return OpenFace::open(std::move(file), key.choice, key.pixelSize);
 }
 
 OpenFace *FaceCache::takeOver(const FaceKey &key)
@@ -113,9 +163,17 @@ OpenFace *FaceCache::takeOver(const FaceKey &key)
     previous.instance = std::exchange(last, key.instance);
     if (previous.instance.isEmpty() || previous.instance == key.instance)
         return nullptr;
-    std::unique_ptr<OpenFace> face(faces_.take(previous));
-    if (!face || !face->unchanged() || !face->setInstance(key.instance, key.pixelSize))
+    // Another size drawn from the same file stays where it is, so the file
+    // moves only when this size alone holds it.
+    OpenFace *held = faces_.object(previous);
+    if (!held || held->file().use_count() > 1)
         return nullptr;
+    std::unique_ptr<OpenFace> face(faces_.take(previous));
+    files_.remove(FileKey{previous.choice.file, previous.choice.index, previous.instance});
+    if (!face->unchanged() || !face->setInstance(key.instance, key.pixelSize))
+        return nullptr;
+    files_.insert(FileKey{key.choice.file, key.choice.index, key.instance},
+                  {face->file(), qint64(face->file()->bytes())});
     OpenFace *moved = face.get();
     faces_.insert(key, face.release());
     return moved;
@@ -130,7 +188,7 @@ std::optional<FaceDesign> FaceCache::design(const FaceChoice &choice, double pix
     // The face opened here counts against the bound while it is open.
     const qsizetype bound = qsizetype(capacity());
     faces_.setMaxCost(std::max<qsizetype>(0, bound - 1));
-    const std::unique_ptr<OpenFace> face = OpenFace::open(library_->get(), choice, pixelSize);
+    const std::unique_ptr<OpenFace> face = open(FaceKey{choice, pixelSize, {}});
     std::optional<FaceDesign> design;
     if (face)
         design = face->design();

@@ -13,6 +13,7 @@
 
 namespace typeset {
 
+class FaceFile;
 class FreeTypeLibrary;
 class OpenFace;
 struct FaceDesign;
@@ -42,7 +43,8 @@ struct FaceKey {
 };
 
 // The faces drawn lately, least recently used closed first, and the files that
-// would not open.
+// would not open. The sizes of one file at one instance share its open face,
+// which closes with the last of them.
 class FaceCache {
 public:
     explicit FaceCache(std::size_t capacity);
@@ -53,7 +55,7 @@ public:
     // The face open for this choice at this size and instance (of FreeType's
     // design coordinates, packed; empty for the face as it opens); null when it
     // does not open, or when its file changed since (it is closed then). The face
-    // stays open until a later call closes it. Each instance is a face of its own.
+    // stays open until a later call closes it. Each instance is opened as a file of its own.
     OpenFace *face(const FaceChoice &choice, double pixelSize, const QByteArray &instance = {});
     // Whether the face is open, without counting as a use of it.
     bool holds(const FaceChoice &choice, double pixelSize, const QByteArray &instance = {}) const
@@ -63,7 +65,12 @@ public:
     // What the face offers to be set with, read from it open, or opened for the
     // purpose and closed again; nothing when it does not open.
     std::optional<FaceDesign> design(const FaceChoice &choice, double pixelSize);
+    // Closes every size and instance of the face file, as when what drew it has
+    // moved on; the next draw opens it again.
+    void close(const QByteArray &file, int index);
     std::size_t openFaces() const { return std::size_t(faces_.size()); }
+    // The files open for them: one for all the sizes of a file at one instance.
+    std::size_t openFiles() const;
     // The faces kept open: as many as asked, or fewer when the process's limit on
     // open files leaves room for fewer.
     std::size_t capacity() const;
@@ -72,10 +79,35 @@ private:
     // The face open at the instance drawn before, moved to this key's; null
     // when there is none.
     OpenFace *takeOver(const FaceKey &key);
+    // The size asked for, drawn from its file's open face when another size
+    // holds it, else from the file opened anew.
+    std::unique_ptr<OpenFace> open(const FaceKey &key);
+    // The bytes of the files closed since this was last asked, their entries cleared.
+    qint64 closedFileBytes();
+    // Gives malloc's free blocks back once enough faces or files have closed.
+    void trimWhenDue(int facesClosed);
+
+    struct FileKey {
+        QByteArray file;
+        int index;
+        QByteArray instance;
+        friend bool operator==(const FileKey &, const FileKey &) = default;
+        friend size_t qHash(const FileKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.file, key.index, key.instance);
+        }
+    };
 
     std::unique_ptr<FreeTypeLibrary> library_;
     std::size_t asked_;
     QCache<FaceKey, OpenFace> faces_;
+    struct FileHeld {
+        std::weak_ptr<FaceFile> file;
+        qint64 bytes = 0;
+    };
+    // The files the faces above were drawn from; an entry outlives its file until
+    // the next face opened clears the lapsed ones.
+    QHash<FileKey, FileHeld> files_;
     // By face as it opens: the instance it was last opened at. Every row draws
     // one instance of a face at a time, so the one before is taken over for the
     // next, as a slider moves, rather than a face opened again.
@@ -84,7 +116,11 @@ private:
     // Files that would not open, with the size and time they had: tried again only once changed.
     QCache<FaceKey, QByteArray> failed_{4096};
     static constexpr int kClosedPerTrim = 16;
+    // A CJK file of 16 MB leaves 2.6 MiB of tables behind it, in blocks malloc
+    // keeps: files this large in all, closed, are given back at once.
+    static constexpr qint64 kClosedBytesPerTrim = 8 << 20;
     int closedSinceTrim_ = 0;
+    qint64 closedBytesSinceTrim_ = 0;
 };
 
 } // namespace typeset

@@ -27,6 +27,8 @@ public:
     FT_Stream stream() { return &stream_; }
     // False once the file has been rewritten, truncated or removed since it was opened.
     bool unchanged() const;
+    // Its size in bytes as opened.
+    off_t size() const { return size_; }
 
 private:
     int fd_ = -1;

@@ -57,6 +57,8 @@ FamilyFacts::FamilyFacts(std::shared_ptr<const FontFamilies> families, double pi
     }
     for (auto &characters : characters_)
         characters.assign(facts_.size(), unread());
+    for (auto &languages : languageSets_)
+        languages.assign(facts_.size(), reinterpret_cast<const FcLangSet *>(unread()));
 }
 
 // Stands for a character set not yet read; none is, for a face without one.
@@ -247,6 +249,78 @@ std::uint64_t FamilyFacts::writingSystems(int family)
             facts.writingSystems |= writingSystems_.of(facts.faces->fonts[i]);
     }
     return facts.writingSystems;
+}
+
+std::vector<QByteArray> FamilyFacts::languages()
+{
+    std::vector<QByteArray> tags;
+    const FcStrSetPtr all(FcGetLangs());
+    FcStrList *list = FcStrListCreate(all.get());
+    while (const FcChar8 *tag = FcStrListNext(list))
+        tags.emplace_back(reinterpret_cast<const char *>(tag));
+    FcStrListDone(list);
+    return tags;
+}
+
+// The pattern holds the set for as long as the families are loaded; none is
+// kept for a face without one.
+const FcLangSet *FamilyFacts::languagesOf(int family, int style)
+{
+    const FcLangSet *&set = languageSets_[style][std::size_t(family)];
+    if (set != reinterpret_cast<const FcLangSet *>(unread()))
+        return set;
+    set = nullptr;
+    const FcPattern *face = faceFor(facts_.at(std::size_t(family)), style);
+    FcLangSet *languages;
+    if (face && FcPatternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch)
+        set = languages;
+    return set;
+}
+
+bool FamilyFacts::coversLanguage(int family, bool bold, bool italic, const QByteArray &language)
+{
+    const FcLangSet *set = languagesOf(family, styleOf(bold, italic));
+    // Another territory's orthography is not this one: "zh-cn" lacks what "zh-tw" needs.
+    return set && FcLangSetHasLang(set, reinterpret_cast<const FcChar8 *>(language.constData())) ==
+                      FcLangEqual;
+}
+
+int FamilyFacts::languageMissCount(int family, bool bold, bool italic, const QByteArray &language)
+{
+    const FcCharSet *orthography =
+        FcLangGetCharSet(reinterpret_cast<const FcChar8 *>(language.constData()));
+    if (!orthography)
+        return 0;
+    const FcCharSet *has = characters(family, bold, italic);
+    return has ? int(FcCharSetSubtractCount(orthography, has)) : int(FcCharSetCount(orthography));
+}
+
+std::vector<char32_t> FamilyFacts::languageMisses(int family, bool bold, bool italic,
+                                                  const QByteArray &language, int most)
+{
+    const int count = languageMissCount(family, bold, italic, language);
+    if (count == 0 || count > most)
+        return {};
+    const FcCharSet *orthography =
+        FcLangGetCharSet(reinterpret_cast<const FcChar8 *>(language.constData()));
+    const FcCharSet *has = characters(family, bold, italic);
+    std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> missing(
+        has ? FcCharSetSubtract(orthography, has)
+            : FcCharSetCopy(const_cast<FcCharSet *>(orthography)),
+        &FcCharSetDestroy);
+    std::vector<char32_t> misses;
+    FcChar32 map[FC_CHARSET_MAP_SIZE];
+    FcChar32 next;
+    for (FcChar32 base = FcCharSetFirstPage(missing.get(), map, &next); base != FC_CHARSET_DONE;
+         base = FcCharSetNextPage(missing.get(), map, &next)) {
+        for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word) {
+            for (int bit = 0; bit < 32; ++bit) {
+                if (map[word] >> bit & 1)
+                    misses.push_back(base + FcChar32(word * 32 + bit));
+            }
+        }
+    }
+    return misses;
 }
 
 } // namespace typeset

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct _FcCharSet;
+struct _FcLangSet;
 struct _FcPattern;
 
 namespace typeset {
@@ -66,6 +67,16 @@ public:
     std::optional<FaceClass> faceClass(int family);
     // The same, reading the face where it must be.
     FaceClass readFaceClass(int family);
+    // Every language fontconfig knows the orthography of, by its tag ("hu", "zh-tw").
+    static std::vector<QByteArray> languages();
+    // The face drawn for the style covers the whole orthography of `language`,
+    // as fontconfig found when it read the face.
+    bool coversLanguage(int family, bool bold, bool italic, const QByteArray &language);
+    // How many characters of the orthography that face lacks; and, when at most
+    // `most`, which, in order (none when it lacks more).
+    int languageMissCount(int family, bool bold, bool italic, const QByteArray &language);
+    std::vector<char32_t> languageMisses(int family, bool bold, bool italic,
+                                         const QByteArray &language, int most);
 
 private:
     struct Family;
@@ -94,6 +105,9 @@ private:
     QSet<QString> cursive_;
     QSet<QString> fantasy_;
     QHash<int, FaceClass> classes_;
+    // Each style's languages, by family: fontconfig's own, in the face's pattern.
+    const _FcLangSet *languagesOf(int family, int style);
+    std::vector<const _FcLangSet *> languageSets_[4];
 };
 
 } // namespace typeset

@@ -133,30 +133,73 @@ FaceAbilities::Layout readLayout(hb_face_t *face, hb_tag_t table)
 
 } // namespace
 
+std::shared_ptr<FaceFile> FaceFile::open(FT_Library library, const FaceChoice &choice,
+                                         const Instance &instance)
+{
+    std::shared_ptr<FaceFile> file(new FaceFile);
+    if (!file->file_.open(choice.file.constData()))
+        return nullptr;
+    FT_Open_Args args = {};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = file->file_.stream();
+    if (FT_Open_Face(library, &args, choice.index, &file->face_) != 0) {
+        file->face_ = nullptr;
+        return nullptr;
+    }
+    // Before any size, so that the metrics are the instance's.
+    if (!instance.isEmpty() && !file->setCoordinates(instance))
+        return nullptr;
+    file->tables_ = hb_ft_face_create_referenced(file->face_);
+    return file;
+}
+
+FaceFile::~FaceFile()
+{
+    // HarfBuzz's tables hold a reference on the FreeType face; both go before the file.
+    if (tables_)
+        hb_face_destroy(tables_);
+    if (face_)
+        FT_Done_Face(face_);
+}
+
+bool FaceFile::setCoordinates(const Instance &instance)
+{
+    std::vector<FT_Fixed> coords(std::size_t(instance.size()) / sizeof(int32_t));
+    for (std::size_t i = 0; i < coords.size(); ++i) {
+        int32_t value;
+        std::memcpy(&value, instance.constData() + i * sizeof(value), sizeof(value));
+        coords[i] = value;
+    }
+    return FT_Set_Var_Design_Coordinates(face_, FT_UInt(coords.size()), coords.data()) == 0;
+}
+
 std::unique_ptr<OpenFace> OpenFace::open(FT_Library library, const FaceChoice &choice,
                                          double pixelSize, const Instance &instance)
 {
+    std::shared_ptr<FaceFile> file = FaceFile::open(library, choice, instance);
+    if (!file)
+        return nullptr;
+    return open(std::move(file), choice, pixelSize);
+}
+
+std::unique_ptr<OpenFace> OpenFace::open(std::shared_ptr<FaceFile> file, const FaceChoice &choice,
+                                         double pixelSize)
+{
     std::unique_ptr<OpenFace> face(new OpenFace);
-    if (!face->load(library, choice, pixelSize, instance))
+    if (!file || !face->load(std::move(file), choice, pixelSize))
         return nullptr;
     return face;
 }
 
-bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSize,
-                    const Instance &instance)
+bool OpenFace::load(std::shared_ptr<FaceFile> file, const FaceChoice &choice, double pixelSize)
 {
-    if (!file_.open(choice.file.constData()))
-        return false;
-    FT_Open_Args args = {};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = file_.stream();
-    if (FT_Open_Face(library, &args, choice.index, &face_) != 0) {
-        face_ = nullptr;
+    file_ = std::move(file);
+    face_ = file_->face();
+    if (FT_New_Size(face_, &size_) != 0) {
+        size_ = nullptr;
         return false;
     }
-    // Before the size, so that the metrics are the instance's.
-    if (!instance.isEmpty() && !setCoordinates(instance))
-        return false;
+    FT_Activate_Size(size_);
     if (!setSize(pixelSize))
         return false;
     settle(choice);
@@ -169,17 +212,6 @@ bool OpenFace::load(FT_Library library, const FaceChoice &choice, double pixelSi
     return true;
 }
 
-bool OpenFace::setCoordinates(const Instance &instance)
-{
-    std::vector<FT_Fixed> coords(std::size_t(instance.size()) / sizeof(int32_t));
-    for (std::size_t i = 0; i < coords.size(); ++i) {
-        int32_t value;
-        std::memcpy(&value, instance.constData() + i * sizeof(value), sizeof(value));
-        coords[i] = value;
-    }
-    return FT_Set_Var_Design_Coordinates(face_, FT_UInt(coords.size()), coords.data()) == 0;
-}
-
 bool OpenFace::setInstance(const Instance &instance, double pixelSize)
 {
     glyphs_.clear();
@@ -188,7 +220,8 @@ bool OpenFace::setInstance(const Instance &instance, double pixelSize)
         hb_font_destroy(hb_);
         hb_ = nullptr;
     }
-    if (!setCoordinates(instance) || !setSize(pixelSize) || !makeShaper())
+    FT_Activate_Size(size_);
+    if (!file_->setCoordinates(instance) || !setSize(pixelSize) || !makeShaper())
         return false;
     measure(pixelSize);
     return true;
@@ -247,9 +280,13 @@ void OpenFace::settle(const FaceChoice &choice)
 
 bool OpenFace::makeShaper()
 {
+    // HarfBuzz's FreeType font reads the face at this size; the file's own
+    // tables take the place of the copy it would read for itself.
     hb_ = hb_ft_font_create_referenced(face_);
     if (!hb_)
         return false;
+    hb_font_set_face(hb_, file_->tables());
+    hb_ft_font_changed(hb_);
     // When the face's own hinting program fails, HarfBuzz would take every advance
     // as zero; glyphs are then drawn unhinted too (see loadGlyph).
     FT_Int32 shaperFlags = loadFlags_;
@@ -271,6 +308,7 @@ bool OpenFace::makeShaper()
 
 FaceDesign OpenFace::design() const
 {
+    FT_Activate_Size(size_);
     FaceDesign design;
     FT_MM_Var *variations = nullptr;
     if (FT_HAS_MULTIPLE_MASTERS(face_) && FT_Get_MM_Var(face_, &variations) == 0) {
@@ -334,11 +372,12 @@ Instance instanceFor(const FaceDesign &design, const TypeSettings &settings, dou
 OpenFace::~OpenFace()
 {
     glyphs_.clear();
-    // The HarfBuzz font holds a reference on the FreeType face; both go before the file.
+    // The HarfBuzz font holds a reference on the FreeType face; both go before the
+    // file, which closes with the last size drawn from it.
     if (hb_)
         hb_font_destroy(hb_);
-    if (face_)
-        FT_Done_Face(face_);
+    if (size_)
+        FT_Done_Size(size_);
 }
 
 void OpenFace::fitToLine(QSize line)
@@ -354,6 +393,7 @@ GlyphImage OpenFace::glyph(unsigned index, int subpixel)
     const unsigned key = index * 4 + unsigned(subpixel & 3);
     if (const GlyphImage *kept = glyphs_.object(key))
         return *kept;
+    FT_Activate_Size(size_);
     auto *made = new GlyphImage(render(index, subpixel));
     const GlyphImage copy = *made;
     const qsizetype bytes = made->image.sizeInBytes();

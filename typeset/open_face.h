@@ -5,6 +5,8 @@
 #include "typeset/face_stream.h"
 #include "typeset/glyph_image.h"
 
+#include FT_SIZES_H
+
 #include <QCache>
 #include <QSize>
 #include <hb.h>
@@ -27,7 +29,34 @@ private:
     FT_Library library_ = nullptr;
 };
 
-// One face file open at one pixel size, with the glyphs drawn from it lately.
+// A face file open once at one instance of its axes: FreeType's face and
+// HarfBuzz's tables, shared by every size drawn from it. A CJK face's tables
+// cost 2.6 MiB; a size of it costs only its metrics and glyphs.
+class FaceFile {
+public:
+    // Null when the file does not open as a face, or not at those coordinates.
+    static std::shared_ptr<FaceFile> open(FT_Library library, const FaceChoice &choice,
+                                          const Instance &instance = {});
+    ~FaceFile();
+    FaceFile(const FaceFile &) = delete;
+    FaceFile &operator=(const FaceFile &) = delete;
+
+    // False once the file has been rewritten, truncated or removed since it was opened.
+    bool unchanged() const { return file_.unchanged(); }
+    off_t bytes() const { return file_.size(); }
+    FT_Face face() const { return face_; }
+    hb_face_t *tables() const { return tables_; }
+    // Moves the face to other coordinates, for every size drawn from it.
+    bool setCoordinates(const Instance &instance);
+
+private:
+    FaceFile() = default;
+    FaceStream file_;
+    FT_Face face_ = nullptr;
+    hb_face_t *tables_ = nullptr;
+};
+
+// One face file drawn at one pixel size, with the glyphs drawn from it lately.
 class OpenFace {
 public:
     // Glyph images kept, least recently used dropped first; an image larger than
@@ -47,18 +76,33 @@ public:
 
     static std::unique_ptr<OpenFace> open(FT_Library library, const FaceChoice &choice,
                                           double pixelSize, const Instance &instance = {});
+    // A size of a file already open, sharing its face and tables.
+    static std::unique_ptr<OpenFace> open(std::shared_ptr<FaceFile> file, const FaceChoice &choice,
+                                          double pixelSize);
     ~OpenFace();
     OpenFace(const OpenFace &) = delete;
     OpenFace &operator=(const OpenFace &) = delete;
 
     // Moves the face to another instance of its axes, as if opened there: the
     // glyphs kept go. False, and the face unfit to draw, when FreeType refuses.
+    // The file moves for every size drawn from it.
     bool setInstance(const Instance &instance, double pixelSize);
 
     // False once the file has been rewritten, truncated or removed since it was opened.
-    bool unchanged() const { return file_.unchanged(); }
-    FT_Face face() const { return face_; }
-    hb_font_t *shaper() const { return hb_; }
+    bool unchanged() const { return file_->unchanged(); }
+    const std::shared_ptr<FaceFile> &file() const { return file_; }
+    // The face and the shaper at this size: FreeType's face draws at whichever
+    // of its sizes was made current last, so each use makes this one current.
+    FT_Face face() const
+    {
+        FT_Activate_Size(size_);
+        return face_;
+    }
+    hb_font_t *shaper() const
+    {
+        FT_Activate_Size(size_);
+        return hb_;
+    }
     // From HarfBuzz's units to device pixels.
     double unitScale() const { return unitScale_; }
     double ascent() const { return ascent_; }
@@ -89,10 +133,8 @@ private:
     OpenFace() = default;
     // Whether loading failed in the face's own hinting program.
     static bool hintingFailed(FT_Error error);
-    bool load(FT_Library library, const FaceChoice &choice, double pixelSize,
-              const Instance &instance);
+    bool load(std::shared_ptr<FaceFile> file, const FaceChoice &choice, double pixelSize);
     bool setSize(double pixelSize);
-    bool setCoordinates(const Instance &instance);
     void settle(const FaceChoice &choice);
     bool makeShaper();
     void measure(double pixelSize);
@@ -111,8 +153,9 @@ private:
     PixelBox reach() const;
     GlyphImage renderClipped(const PixelBox &box, FT_Render_Mode mode);
 
-    FaceStream file_;
+    std::shared_ptr<FaceFile> file_;
     FT_Face face_ = nullptr;
+    FT_Size size_ = nullptr;
     hb_font_t *hb_ = nullptr;
     FT_Int32 loadFlags_ = 0;
     FT_Render_Mode renderMode_ = FT_RENDER_MODE_NORMAL;

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
@@ -250,6 +251,21 @@ std::optional<GlyphFacts> SamplePainter::glyphFacts(const QString &family, Sampl
     if (!face)
         return std::nullopt;
     return readGlyphFacts(*face, code);
+}
+
+void SamplePainter::closeFaces(const QString &family, SampleStyle style)
+{
+    // The choice depends on the size only for faces of bitmap strikes, which
+    // may be a file to each size: every size chosen lately is closed.
+    QSet<Private::FaceFile> files;
+    for (const Private::ChoiceKey &key : d->choices_.keys()) {
+        if (key.family != family || key.bold != style.bold || key.italic != style.italic)
+            continue;
+        if (const std::optional<FaceChoice> *made = d->choices_.object(key); made && *made)
+            files.insert(Private::FaceFile{(*made)->file, (*made)->index});
+    }
+    for (const Private::FaceFile &file : std::as_const(files))
+        d->cache_->close(file.file, file.index);
 }
 
 std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, SampleStyle style)

@@ -282,6 +282,9 @@ void CharactersWindow::buildControls()
 
 void CharactersWindow::showFamily(const QString &family, typeset::SampleStyle style)
 {
+    // The face left, drawn at the window's three sizes, is not kept for the rows.
+    if (family_ != family)
+        engine_.closeFaces(family_, style_);
     family_ = family;
     style_ = style;
     faceLost_ = false;
