@@ -370,8 +370,10 @@ std::optional<FaceClass> FamilyFacts::fontconfigClass(const FcPattern *face)
 
 std::optional<FaceClass> FamilyFacts::faceClass(int family)
 {
-    if (const auto known = classes_.constFind(family); known != classes_.cend())
-        return *known;
+    if (classes_.empty())
+        classes_.assign(facts_.size(), kClassUnknown);
+    if (const std::int8_t known = classes_.at(std::size_t(family)); known != kClassUnknown)
+        return FaceClass(known);
     const FcPattern *regular = faceFor(facts_.at(std::size_t(family)), styleOf(false, false));
     FcChar8 *file;
     std::optional<FaceClass> answer;
@@ -385,7 +387,7 @@ std::optional<FaceClass> FamilyFacts::faceClass(int family)
                  reinterpret_cast<const char *>(file), intOf(regular, FC_INDEX, 0)))
         answer = decided(regular, *read);
     if (answer)
-        classes_.insert(family, *answer);
+        classes_[std::size_t(family)] = std::int8_t(*answer);
     return answer;
 }
 
@@ -407,7 +409,7 @@ FaceClass FamilyFacts::readFaceClass(int family)
     const FaceClass read =
         decided(regular, FaceClasses::ofTheRun().classOf(reinterpret_cast<const char *>(file),
                                                          intOf(regular, FC_INDEX, 0)));
-    classes_.insert(family, read);
+    classes_[std::size_t(family)] = std::int8_t(read);
     return read;
 }
 

@@ -104,7 +104,9 @@ private:
     bool genericsRead_ = false;
     QSet<QString> cursive_;
     QSet<QString> fantasy_;
-    QHash<int, FaceClass> classes_;
+    // By family: a FaceClass, or kClassUnknown; asked of every row on each choice.
+    std::vector<std::int8_t> classes_;
+    static constexpr std::int8_t kClassUnknown = -1;
     // Each style's languages, by family: fontconfig's own, in the face's pattern.
     const _FcLangSet *languagesOf(int family, int style);
     std::vector<const _FcLangSet *> languageSets_[4];
