@@ -36,6 +36,8 @@ under 20000 $bench/bench_extreme_text | results
 
 echo "== Narrowing the rows against a keystroke and a Bold click (100, 1,500 and 20,000 families)"
 under 20000 $bench/bench_narrowing | results
+echo "== Class of design: cold and warm reads, and the Class choice"
+under 20000 $bench/bench_face_classes | results
 echo "== Installed more than once at 100 and 20,000 families, 200 of them installed twice"
 under 20000d $bench/bench_narrowing installedTwice firstInstalledTwice | results
 echo "== The Language choice and its near misses against a Bold click (100 and 20,000 families)"

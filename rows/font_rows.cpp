@@ -73,6 +73,7 @@ struct FontRows::Parts {
     void followFamilyView();
     bool familyView = false;
     QHash<QString, int> styleCounts;
+    void followOwnSamples();
 
     RowControls controls;
     model::SampleState &sample;
@@ -133,6 +134,7 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
             said << d->narrowing.languageNote(label.fontName());
         }
         said << d->actions.notInstalledNote(label);
+        said << d->actions.ownSampleNote(label);
         said.removeAll(QString());
         return said.join(QStringLiteral(", "));
     });
@@ -194,6 +196,19 @@ void FontRows::Parts::wire()
         &narrowing, &Narrowing::chosen, &narrowing,
         [this](const std::vector<bool> &shown, bool asBuilt) { show(shown, asBuilt); });
     QObject::connect(&narrowing, &Narrowing::countChanged, &narrowing, [this] { updateBar(); });
+    followOwnSamples();
+}
+
+// Remembered between runs, so the rows start with own samples when it was left on.
+void FontRows::Parts::followOwnSamples()
+{
+    const auto follow = [this](bool on) {
+        rowPainter.setOwnSamples(on);
+        actions.setOwnSamples(on);
+        repaintSamples();
+    };
+    follow(showOnlyBar->ownSamples());
+    QObject::connect(showOnlyBar, &ShowOnlyBar::ownSamplesToggled, showOnlyBar, follow);
 }
 
 void FontRows::Parts::show(const std::vector<bool> &shown, bool asBuilt)

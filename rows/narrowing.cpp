@@ -8,6 +8,7 @@
 #include "rows/scroller.h"
 #include "rows/shortlist.h"
 #include "rows/show_only_bar.h"
+#include "typeset/face_class.h"
 #include "typeset/family_facts.h"
 #include "typeset/sample_characters.h"
 #include "typeset/sample_painter.h"
@@ -35,6 +36,8 @@ Narrowing::Narrowing(RowTable &table, const Shortlist &shortlist, const model::S
 {
     featuresTimer_.setInterval(0);
     connect(&featuresTimer_, &QTimer::timeout, this, [this] { readPendingFeatures(); });
+    classesTimer_.setInterval(0);
+    connect(&classesTimer_, &QTimer::timeout, this, [this] { readPendingClasses(); });
 }
 
 Narrowing::~Narrowing() = default;
@@ -74,6 +77,7 @@ void Narrowing::capture()
             rows[i].family = facts_->find(sample->fontName());
     }
     filter_ = std::make_unique<RowFilter>(*facts_, std::move(rows));
+    filter_->setReadsFaces(false);
 }
 
 Conditions Narrowing::conditions() const
@@ -87,6 +91,7 @@ Conditions Narrowing::conditions() const
 void Narrowing::rowsAdded()
 {
     featuresPending_.clear();
+    classesPending_.clear();
     filter_.reset();
     facts_.reset();
 }
@@ -146,6 +151,11 @@ void Narrowing::narrow()
     const bool asBuilt = !wanted.any() && !table_.anyRetired();
     std::vector<bool> shown =
         !wanted.any() ? std::vector<bool>(table_.rows().size(), true) : filter_->evaluate(wanted);
+    classesPending_ = wanted.any() ? filter_->classesPending() : std::vector<int>();
+    if (classesPending_.empty())
+        classesTimer_.stop();
+    else if (!classesTimer_.isActive())
+        classesTimer_.start();
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i] = shown[i] && !table_.rows()[i].retired;
     narrowToShortlist(wanted.shortlisted, shown);
@@ -174,7 +184,8 @@ void Narrowing::updateBar(int shown)
 {
     const bool narrowed = applied_.any();
     showOnlyBar_->setCountedCharacters(countedCharacters());
-    showOnlyBar_->setCount(shown, table_.liveCount(), int(featuresPending_.size()));
+    showOnlyBar_->setCount(shown, table_.liveCount(),
+                           int(featuresPending_.size() + classesPending_.size()));
     showOnlyBar_->setVisible(showOnlyBar_->isOpen() || narrowed);
     noMatch_->setVisible(narrowed && shown == 0);
     scroller_.layOutStrips();
@@ -279,6 +290,29 @@ void Narrowing::readPendingFeatures()
 } // namespace rows
 
 namespace rows {
+
+// As with the features: a few faces a turn, the rows narrowed again when one
+// of them is to show or all are read, and what was read kept for the next run.
+void Narrowing::readPendingClasses()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int wanted = applied_.faceClass;
+    std::size_t done = 0;
+    bool found = false;
+    while (done < classesPending_.size() && clock.elapsed() < kReadingMilliseconds) {
+        found = found || int(facts_->readFaceClass(classesPending_[done])) == wanted;
+        ++done;
+    }
+    classesPending_.erase(classesPending_.begin(), classesPending_.begin() + std::ptrdiff_t(done));
+    if (classesPending_.empty())
+        typeset::FaceClasses::ofTheRun().save();
+    if (found || classesPending_.empty()) {
+        narrow();
+        return;
+    }
+    emit countChanged();
+}
 
 // The notes hold for one language, style and set of faces; rows that stay put
 // show the new ones too.

@@ -89,6 +89,10 @@ private:
     mutable QString scriptsText_;
     mutable std::vector<typeset::Tag> scripts_;
     void readPendingFeatures();
+    // The families whose faces the class condition reads, a few a turn.
+    void readPendingClasses();
+    std::vector<int> classesPending_;
+    QTimer classesTimer_;
 
     RowTable &table_;
     const Shortlist &shortlist_;

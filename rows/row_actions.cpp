@@ -80,6 +80,8 @@ void RowActions::showRowToolTip(const QHelpEvent &event)
     // A family read from a file is shown with the file, on a line of its own.
     const QString file = engine_.families().fileOf(name);
     QString tip = file.isEmpty() ? name : name + QLatin1Char('\n') + file;
+    if (const QString own = ownSampleNoteAt(event.pos()); !own.isEmpty())
+        tip += QLatin1Char('\n') + own;
     if (const QString note = noteAt(event.pos()); !note.isEmpty())
         tip += QLatin1Char('\n') + note;
     if (name.isEmpty())
@@ -95,6 +97,25 @@ QString RowActions::notInstalledNote(const platform::Label &label) const
     if (file.isEmpty())
         return {};
     return QStringLiteral("Not installed: %1").arg(file);
+}
+
+QString RowActions::ownSampleNote(const platform::Label &label) const
+{
+    if (!ownSamples_ || !table_.isSample(label) || !label.hasOwnFont() ||
+        !engine_.ownSample(label.fontName(), {sample_.bold(), sample_.italic(), false},
+                           label.caption()))
+        return {};
+    return tr("This font cannot draw the sample text: it shows its own script, in grey.");
+}
+
+QString RowActions::ownSampleNoteAt(const QPoint &point) const
+{
+    const QPoint content = point - picHolder_->contentOrigin();
+    for (const platform::Label *label : picHolder_->labelsIn(QRect(content, QSize(1, 1)))) {
+        if (const QString note = ownSampleNote(*label); !note.isEmpty())
+            return note;
+    }
+    return {};
 }
 
 QString RowActions::lackingAt(const QPoint &point) const

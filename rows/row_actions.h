@@ -51,6 +51,10 @@ public:
     QString fontNameAt(const QPoint &point) const;
     // For a row read from a file, says so and where the file is; empty otherwise.
     QString notInstalledNote(const platform::Label &label) const;
+    // Rows that cannot draw the text show their own script's sample: the tooltip says so.
+    void setOwnSamples(bool on) { ownSamples_ = on; }
+    // What a sample label says of drawing its own script's sample instead of the text.
+    QString ownSampleNote(const platform::Label &label) const;
     // The text the clipboard takes for "Copy As", by form, for the current
     // style; empty when the family has no face to name.
     enum class CopyForm { Css, FontconfigPattern, FilePath };
@@ -63,6 +67,7 @@ private:
     // The settings the face lacks, said for the mark at the sample's end; empty
     // when `point` is not on a mark.
     QString lackingAt(const QPoint &point) const;
+    QString ownSampleNoteAt(const QPoint &point) const;
     // The note of the row at `point`, or empty.
     QString noteAt(const QPoint &point) const;
 
@@ -74,6 +79,7 @@ private:
     typeset::SamplePainter &engine_;
     platform::PictureBox *picHolder_;
     QWidget *window_;
+    bool ownSamples_ = false;
     RowCommands commands_;
 };
 

@@ -66,6 +66,7 @@ bool RowFilter::drawsSample(std::size_t row)
 std::vector<bool> RowFilter::evaluate(const Conditions &conditions)
 {
     std::vector<bool> shown(rows_.size());
+    classesPending_.clear();
     if (conditions.drawsSample) {
         // Every row, not only those the other conditions keep: each row's answer
         // holds for the characters checked, which change for all of them at once.
@@ -98,7 +99,8 @@ bool RowFilter::meets(const Row &row, const Conditions &conditions)
     if (family < 0)
         return !conditions.monospace && !conditions.variable && !conditions.realItalic &&
                !conditions.colour && conditions.script < 0 && !conditions.installedTwice &&
-               !conditions.openedFromFiles && (!conditions.hasCharacters || characters_.empty());
+               !conditions.openedFromFiles && (!conditions.hasCharacters || characters_.empty()) &&
+               conditions.faceClass < 0;
     return (!conditions.monospace || facts_.monospace(family)) &&
            (!conditions.variable || facts_.variable(family)) &&
            (!conditions.realItalic || facts_.realItalic(family)) &&
@@ -107,7 +109,24 @@ bool RowFilter::meets(const Row &row, const Conditions &conditions)
            (!conditions.installedTwice || facts_.installedTwice(family)) &&
            (!conditions.openedFromFiles || facts_.openedFromFiles(family)) &&
            (!conditions.hasCharacters ||
-            facts_.firstMissing(family, bold_, italic_, characters_) == 0);
+            facts_.firstMissing(family, bold_, italic_, characters_) == 0) &&
+           meetsClass(family, conditions);
+}
+
+bool RowFilter::meetsClass(int family, const Conditions &conditions)
+{
+    if (conditions.faceClass < 0)
+        return true;
+    if (conditions.faceClass == Conditions::kMonospaceClass)
+        return facts_.monospace(family);
+    std::optional<typeset::FaceClass> known = facts_.faceClass(family);
+    if (!known && readsFaces_)
+        known = facts_.readFaceClass(family);
+    if (!known) {
+        classesPending_.push_back(family);
+        return false;
+    }
+    return int(*known) == conditions.faceClass;
 }
 
 // Each row's answer is kept for each style until the language changes, so the

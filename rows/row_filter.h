@@ -1,5 +1,7 @@
 #pragma once
 
+#include "typeset/face_class.h"
+
 #include <QByteArray>
 #include <QString>
 #include <climits>
@@ -56,11 +58,17 @@ struct Conditions {
         return lightest > 0 || boldest < kLastClass || narrowest > 0 || widest < kLastClass;
     }
 
+    // The class of design of the family's regular face: a typeset::FaceClass
+    // value, kMonospaceClass for the monospace fact, or -1 for any.
+    static constexpr int kMonospaceClass = 100;
+    int faceClass = -1;
+
     bool any() const
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
-               !nameContains.isEmpty() || !language.isEmpty() || familyView || weightOrWidth();
+               !nameContains.isEmpty() || faceClass >= 0 || !language.isEmpty() || familyView ||
+               weightOrWidth();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };
@@ -87,10 +95,16 @@ public:
     std::vector<bool> evaluate(const Conditions &conditions);
     // How many rows support each writing system, by its value.
     std::vector<int> scriptCounts();
+    // Whether a class whose face must be opened to know is read at once, or
+    // left out and the family kept among those pending, for the caller to read.
+    void setReadsFaces(bool reads) { readsFaces_ = reads; }
+    // The families left out by the last evaluate() as not yet classified.
+    const std::vector<int> &classesPending() const { return classesPending_; }
 
 private:
     bool drawsSample(std::size_t row);
     bool meets(const Row &row, const Conditions &conditions);
+    bool meetsClass(int family, const Conditions &conditions);
     bool meetsLanguage(const Row &row, const Conditions &conditions);
     // The family view and the weight and width ranges.
     bool meetsFamilyConditions(const Row &row, const Conditions &conditions);
@@ -113,6 +127,9 @@ private:
     QString charactersText_;
     std::vector<char32_t> characters_;
     static constexpr char32_t kUnknown = 0xFFFFFFFF;
+    // The class condition's faces to read.
+    bool readsFaces_ = true;
+    std::vector<int> classesPending_;
     // Conditions::language as fontconfig takes it, and by style and row what
     // the face lacks of it: kUnasked, 0 when it covers it, the count of
     // characters it lacks, or kUncounted until near misses ask.

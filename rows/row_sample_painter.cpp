@@ -15,6 +15,13 @@ QRect RowSamplePainter::markRect(const QRect &sample)
                  side);
 }
 
+QColor RowSamplePainter::ownSampleInk(const QColor &text)
+{
+    QColor ink = text;
+    ink.setAlphaF(0.45f);
+    return ink;
+}
+
 void RowSamplePainter::paint(QPainter &painter, const QRect &whole,
                              const platform::LabelText &text) const
 {
@@ -25,6 +32,12 @@ void RowSamplePainter::paint(QPainter &painter, const QRect &whole,
         return !family.isEmpty() && engine_.paint(painter, rect, family, points, style, text.text,
                                                   text.color, settings_);
     };
+    if (ownSamples_ && !text.face.isEmpty()) {
+        if (const std::optional<QString> own = engine_.ownSample(text.face, style, text.text);
+            own && engine_.paint(painter, rect, text.face, points, style, *own,
+                                 ownSampleInk(text.color), settings_))
+            return;
+    }
     if (drawIn(text.face)) {
         // A quiet ring at the end of a sample whose face lacks an axis or a
         // feature that is set: it shows which fonts did not respond.

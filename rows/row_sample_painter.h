@@ -3,6 +3,7 @@
 #include "platform/label_painter.h"
 #include "typeset/type_settings.h"
 
+#include <QColor>
 #include <QRect>
 #include <functional>
 
@@ -24,6 +25,12 @@ public:
     // Every sample set with these axes and features: this window's, not another's.
     void setTypeSettings(const typeset::TypeSettings &settings) { settings_ = settings; }
     const typeset::TypeSettings &typeSettings() const { return settings_; }
+    // A row whose face lacks a character of its text draws the sample of its
+    // own script instead, faded, so it is never taken for the text typed.
+    void setOwnSamples(bool on) { ownSamples_ = on; }
+    bool ownSamples() const { return ownSamples_; }
+    // The ink an own sample is drawn in, for the text's colour.
+    static QColor ownSampleInk(const QColor &text);
     // Where the mark for what a face lacks goes in a sample's rectangle.
     static QRect markRect(const QRect &sample);
     // A note to show at the end of a face's sample, such as the characters of a
@@ -38,6 +45,7 @@ private:
     typeset::SamplePainter &engine_;
     double pointSize_ = 0;
     typeset::TypeSettings settings_;
+    bool ownSamples_ = false;
 };
 
 } // namespace rows

@@ -1,6 +1,7 @@
 #include "rows/show_only_bar.h"
 
 #include "rows/language_names.h"
+#include "typeset/face_class.h"
 #include "typeset/family_facts.h"
 
 #include <QAccessible>
@@ -143,6 +144,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(6, 3, 3, 3);
     layout->setSpacing(2);
     layout->addWidget(conditionsRow_);
+    layout->addWidget(buildClassLine());
     layout->addLayout(bottom);
     hide();
 }
@@ -163,6 +165,7 @@ Conditions ShowOnlyBar::conditions() const
     c.installedTwice = installedTwice_->isChecked();
     c.openedFromFiles = openedFromFiles_->isChecked();
     c.script = script_->currentData().toInt();
+    c.faceClass = faceClass_->currentData().toInt();
     languageConditions(c);
     familyConditions(c);
     return c;
@@ -180,6 +183,8 @@ void ShowOnlyBar::clear()
     characters_->hide();
     const QSignalBlocker scriptBlocker(script_);
     script_->setCurrentIndex(0);
+    const QSignalBlocker classBlocker(faceClass_);
+    faceClass_->setCurrentIndex(0);
     clearLanguage();
     clearFamilyControls();
 }
@@ -259,6 +264,7 @@ void ShowOnlyBar::setOpen(bool open)
 {
     open_ = open;
     conditionsRow_->setVisible(open);
+    classLine_->setVisible(open);
     scriptLabel_->setVisible(open);
     script_->setVisible(open);
     showLanguageChoice(open);
@@ -287,6 +293,69 @@ bool ShowOnlyBar::event(QEvent *event)
     if (event->type() == QEvent::LayoutRequest)
         emit layoutChanged();
     return handled;
+}
+
+} // namespace rows
+
+namespace rows {
+
+namespace {
+
+const QString kOwnSamplesKey = QStringLiteral("ShowOnly/ownSamples");
+
+} // namespace
+
+QWidget *ShowOnlyBar::buildClassLine()
+{
+    classLine_ = new QWidget(this);
+    classLine_->setObjectName(QStringLiteral("showClassLine"));
+    auto *label = new QLabel(tr("Class:"), classLine_);
+    faceClass_ = new QComboBox(classLine_);
+    faceClass_->setObjectName(QStringLiteral("showClass"));
+    faceClass_->setAccessibleName(tr("Class"));
+    faceClass_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(faceClass_);
+    using typeset::FaceClass;
+    const std::pair<QString, int> choices[] = {
+        {tr("Any class"), -1},
+        {tr("Serif"), int(FaceClass::Serif)},
+        {tr("Sans serif"), int(FaceClass::SansSerif)},
+        {tr("Slab serif"), int(FaceClass::SlabSerif)},
+        {tr("Monospace"), Conditions::kMonospaceClass},
+        {tr("Script and handwriting"), int(FaceClass::Script)},
+        {tr("Display and decorative"), int(FaceClass::Display)},
+        {tr("Symbols and icons"), int(FaceClass::Symbols)},
+        {tr("Unclassified"), int(FaceClass::Unclassified)},
+    };
+    for (const auto &[caption, value] : choices)
+        faceClass_->addItem(caption, value);
+    connect(faceClass_, &QComboBox::currentIndexChanged, this, &ShowOnlyBar::changed);
+
+    ownSamples_ = conditionBox(tr("Show each font's own script where it cannot draw the text"),
+                               "showOwnSamples", classLine_);
+    ownSamples_->setChecked(QSettings().value(kOwnSamplesKey, false).toBool());
+    connect(ownSamples_, &QCheckBox::toggled, this, [this](bool on) {
+        QSettings().setValue(kOwnSamplesKey, on);
+        emit ownSamplesToggled(on);
+    });
+
+    auto *line = new QHBoxLayout(classLine_);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(label);
+    line->addWidget(faceClass_);
+    line->addSpacing(12);
+    line->addWidget(ownSamples_);
+    line->addStretch(1);
+    // After the boxes above, before the script below.
+    setTabOrder(characters_, faceClass_);
+    setTabOrder(faceClass_, ownSamples_);
+    setTabOrder(ownSamples_, script_);
+    return classLine_;
+}
+
+bool ShowOnlyBar::ownSamples() const
+{
+    return ownSamples_->isChecked();
 }
 
 } // namespace rows

@@ -41,8 +41,11 @@ public:
     void setOpen(bool open);
     bool isOpen() const { return open_; }
     void focusFirst();
+    // Rows that cannot draw the text show their own script's sample; remembered.
+    bool ownSamples() const;
 
 signals:
+    void ownSamplesToggled(bool on);
     void changed();
     void showAll();
     void closed();
@@ -56,6 +59,8 @@ protected:
 
 private:
     std::vector<QCheckBox *> conditionBoxes() const;
+    // The class of design and own samples, on a line of their own.
+    QWidget *buildClassLine();
 
     // The language choice, and whether near misses show.
     void addLanguageChoice();
@@ -98,6 +103,10 @@ private:
     QPushButton *showAll_;
     QToolButton *close_;
     bool open_ = false;
+    // The class of design chosen, and own samples.
+    QWidget *classLine_ = nullptr;
+    QComboBox *faceClass_ = nullptr;
+    QCheckBox *ownSamples_ = nullptr;
 };
 
 } // namespace rows

@@ -1,5 +1,6 @@
 #include "typeset/family_facts.h"
 
+#include "typeset/face_class.h"
 #include "typeset/face_pitch.h"
 #include "typeset/font_families.h"
 #include "typeset/fontconfig_pattern.h"
@@ -408,6 +409,96 @@ bool FamilyFacts::hasFaceWithin(int family, int lightest, int boldest, int narro
             return true;
     }
     return false;
+}
+
+} // namespace typeset
+
+namespace typeset {
+
+namespace {
+
+// The families a generic name stands for, by fontconfig's rules: those its
+// aliases put before it; the families after it are the fallbacks of any name.
+QSet<QString> preferredFor(FcConfig *config, const char *generic)
+{
+    QSet<QString> preferred;
+    FcPattern *request = FcPatternCreate();
+    FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(generic));
+    FcConfigSubstitute(config, request, FcMatchPattern);
+    FcChar8 *name;
+    for (int i = 0; FcPatternGetString(request, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        const QString family = QString::fromUtf8(reinterpret_cast<const char *>(name));
+        if (family == QLatin1String(generic))
+            break;
+        preferred.insert(family);
+    }
+    FcPatternDestroy(request);
+    return preferred;
+}
+
+} // namespace
+
+std::optional<FaceClass> FamilyFacts::fontconfigClass(const FcPattern *face)
+{
+    if (!genericsRead_) {
+        genericsRead_ = true;
+        cursive_ = preferredFor(families_->config_, "cursive");
+        fantasy_ = preferredFor(families_->config_, "fantasy");
+    }
+    FcChar8 *name;
+    for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        const QString family = QString::fromUtf8(reinterpret_cast<const char *>(name));
+        if (cursive_.contains(family))
+            return FaceClass::Script;
+        if (fantasy_.contains(family))
+            return FaceClass::Display;
+    }
+    return std::nullopt;
+}
+
+std::optional<FaceClass> FamilyFacts::faceClass(int family)
+{
+    if (faceClasses_.empty())
+        faceClasses_.assign(facts_.size(), kClassUnknown);
+    if (const std::int8_t known = faceClasses_.at(std::size_t(family)); known != kClassUnknown)
+        return FaceClass(known);
+    const FcPattern *regular = faceFor(facts_.at(std::size_t(family)), styleOf(false, false));
+    FcChar8 *file;
+    std::optional<FaceClass> answer;
+    if (!regular || FcPatternGetString(regular, FC_FILE, 0, &file) != FcResultMatch)
+        answer = FaceClass::Unclassified;
+    else if (boolOf(regular, FC_SYMBOL))
+        answer = FaceClass::Symbols;
+    else if (boolOf(regular, FC_DECORATIVE))
+        answer = FaceClass::Display;
+    else if (const std::optional<FaceClasses::Read> read = FaceClasses::ofTheRun().known(
+                 reinterpret_cast<const char *>(file), intOf(regular, FC_INDEX, 0)))
+        answer = decided(regular, *read);
+    if (answer)
+        faceClasses_[std::size_t(family)] = std::int8_t(*answer);
+    return answer;
+}
+
+// What the face says of itself first, then fontconfig's aliases, then its outlines.
+FaceClass FamilyFacts::decided(const FcPattern *face, const FaceClasses::Read &read)
+{
+    if (read.said)
+        return *read.said;
+    return fontconfigClass(face).value_or(read.measured);
+}
+
+FaceClass FamilyFacts::readFaceClass(int family)
+{
+    if (const std::optional<FaceClass> known = faceClass(family))
+        return *known;
+    const FcPattern *regular = faceFor(facts_.at(std::size_t(family)), styleOf(false, false));
+    FcChar8 *file;
+    FcPatternGetString(regular, FC_FILE, 0, &file);
+    const FaceClass read =
+        decided(regular, FaceClasses::ofTheRun().classOf(reinterpret_cast<const char *>(file),
+                                                         intOf(regular, FC_INDEX, 0)));
+    faceClasses_[std::size_t(family)] = std::int8_t(read);
+    return read;
 }
 
 } // namespace typeset

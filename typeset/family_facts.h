@@ -1,13 +1,16 @@
 #pragma once
 
+#include "typeset/face_class.h"
 #include "typeset/writing_systems.h"
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,6 +60,14 @@ public:
     // values of QFontDatabase::WritingSystem.
     std::uint64_t writingSystems(int family);
 
+    // The class of design of the family's regular face, where it is known
+    // without opening the face: fontconfig says it is a symbol or decorative
+    // face, or the face was read before; nothing when it must be read. What
+    // the face says of itself comes first, then fontconfig's cursive and
+    // fantasy aliases, then what its outlines measure.
+    std::optional<FaceClass> faceClass(int family);
+    // The same, reading the face where it must be.
+    FaceClass readFaceClass(int family);
     // Every language fontconfig knows the orthography of, by its tag ("hu", "zh-tw").
     static std::vector<QByteArray> languages();
     // The face drawn for the style covers the whole orthography of `language`,
@@ -99,6 +110,15 @@ private:
         void operator()(_FcPattern *request) const;
     };
     std::unique_ptr<_FcPattern, RequestDeleter> requests_[4];
+    // The families fontconfig's rules prefer for cursive and for fantasy, read once.
+    std::optional<FaceClass> fontconfigClass(const _FcPattern *face);
+    FaceClass decided(const _FcPattern *face, const FaceClasses::Read &read);
+    bool genericsRead_ = false;
+    QSet<QString> cursive_;
+    QSet<QString> fantasy_;
+    // By family: a FaceClass, or kClassUnknown; asked of every row on each choice.
+    std::vector<std::int8_t> faceClasses_;
+    static constexpr std::int8_t kClassUnknown = -1;
     // Each style's languages, by family: fontconfig's own, in the face's pattern.
     const _FcLangSet *languagesOf(int family, int style);
     std::vector<const _FcLangSet *> languageSets_[4];

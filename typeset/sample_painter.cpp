@@ -4,6 +4,8 @@
 #include "typeset/glyph_drawing.h"
 #include "typeset/one_line.h"
 #include "typeset/open_face.h"
+#include "typeset/own_sample.h"
+#include "typeset/sample_characters.h"
 #include "typeset/served_family.h"
 #include "typeset/shaping.h"
 
@@ -121,6 +123,13 @@ struct SamplePainter::Private {
     std::unique_ptr<FaceCache> cache_;
     // Choices are cheap to make again; the memo only spares repaints of rows on screen.
     QCache<ChoiceKey, std::optional<FaceChoice>> choices_{4096};
+    // What each face drawn with own samples maps, and its own sample: a walk of
+    // its cmap, kept for a few screens of rows.
+    struct OwnSample {
+        CharacterMap map;
+        QString sample;
+    };
+    QCache<StyleKey, OwnSample> ownSamples_{64};
     // A match over every installed font: asked once for each name.
     QHash<QString, QString> serving_;
 };
@@ -306,12 +315,38 @@ void SamplePainter::forgetFamily(const QString &family)
         if (key.family == family)
             d->choices_.remove(key);
     }
+    for (const Private::StyleKey &key : d->ownSamples_.keys()) {
+        if (key.family == family)
+            d->ownSamples_.remove(key);
+    }
     for (auto it = d->drawnIn_.begin(); it != d->drawnIn_.end();) {
         if (it.key().family == family)
             it = d->drawnIn_.erase(it);
         else
             ++it;
     }
+}
+
+std::optional<QString> SamplePainter::ownSample(const QString &family, SampleStyle style,
+                                                const QString &text)
+{
+    const Private::StyleKey key{family, style.bold, style.italic};
+    Private::OwnSample *own = d->ownSamples_.object(key);
+    if (!own) {
+        std::optional<CharacterMap> map = characterMap(family, style);
+        if (!map)
+            return std::nullopt;
+        own = new Private::OwnSample{std::move(*map), {}};
+        own->sample = ownSampleOf(own->map);
+        d->ownSamples_.insert(key, own);
+    }
+    if (own->sample.isEmpty())
+        return std::nullopt;
+    for (const char32_t c : charactersToDraw(shapedPart(text))) {
+        if (!own->map.contains(c))
+            return own->sample;
+    }
+    return std::nullopt;
 }
 
 std::vector<Tag> SamplePainter::scriptsDrawn(const QString &text)

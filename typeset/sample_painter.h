@@ -75,6 +75,10 @@ public:
                                          double dotsPerInch, char32_t code,
                                          const TypeSettings &settings = {});
 
+    // The sample of its own main script to draw instead of `text`, which the
+    // face `family` is drawn in, in `style`, lacks a character of; nothing when
+    // it has them all, or has nothing of its own to draw, or does not open.
+    std::optional<QString> ownSample(const QString &family, SampleStyle style, const QString &text);
     // Closes the faces open for `family` in `style`, at every size and instance,
     // as a window that has moved on to another family does.
     void closeFaces(const QString &family, SampleStyle style);

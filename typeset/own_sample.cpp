@@ -1,0 +1,54 @@
+#include "typeset/own_sample.h"
+
+#include <QFontDatabase>
+#include <QList>
+
+namespace typeset {
+
+namespace {
+
+constexpr int kOwnCharactersMost = 16;
+
+bool draws(const CharacterMap &map, const QString &sample)
+{
+    bool any = false;
+    for (const char32_t c : sample.toUcs4()) {
+        if (QChar::isSpace(c))
+            continue;
+        if (!map.contains(c))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+QString ownSampleOf(const CharacterMap &map)
+{
+    for (int system = QFontDatabase::Latin; system < QFontDatabase::Symbol; ++system) {
+        const QString sample =
+            QFontDatabase::writingSystemSample(QFontDatabase::WritingSystem(system));
+        if (draws(map, sample))
+            return sample;
+    }
+    QString own;
+    int taken = 0;
+    for (const MappedCharacter &mapped : map.characters) {
+        if (taken == kOwnCharactersMost)
+            break;
+        const QChar::Category category = QChar::category(mapped.code);
+        if (mapped.code < 0x21 || QChar::isSpace(mapped.code) || category == QChar::Other_Control ||
+            category == QChar::Other_Format || category == QChar::Other_PrivateUse ||
+            category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
+            category == QChar::Other_NotAssigned)
+            continue;
+        if (!own.isEmpty())
+            own += u' ';
+        own += QString::fromUcs4(&mapped.code, 1);
+        ++taken;
+    }
+    return own;
+}
+
+} // namespace typeset
