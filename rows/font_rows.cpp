@@ -60,7 +60,13 @@ struct FontRows::Parts {
     // Narrowing chose these rows: they move, the current row stays among them,
     // and the bar counts them.
     void show(const std::vector<bool> &shown, bool asBuilt);
-    void updateBar() { narrowing.updateBar(int(layout.shownRows().size())); }
+    // The layout knows the rows shown once it has looked at them; before any
+    // narrowing that is every row, not none.
+    void updateBar()
+    {
+        layout.capture();
+        narrowing.updateBar(int(layout.shownRows().size()));
+    }
     void showAll();
     void closeBar();
     void focusText() { controls.txtPreviewtext->setFocus(Qt::OtherFocusReason); }

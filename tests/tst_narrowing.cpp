@@ -282,6 +282,8 @@ void TstNarrowing::conditionsChooseRows_data()
 
     // Flagged, measured from equal advances, and two advances one twice the other.
     const QStringList monospaced{"Narrow Dual", "Narrow Even", "Narrow Mono"};
+    QTest::newRow("the bar opened, nothing ticked")
+        << QStringList{"Show only"} << QStringList{"Narrow Arabic"} + kLatinFamilies << kFillers;
     QTest::newRow("draws the start-up sample")
         << QStringList{"Show only", "Click showDrawsSample"} << kLatinFamilies << kFillers;
     QTest::newRow("monospace, flagged, measured or dual")
