@@ -142,6 +142,7 @@ void Narrowing::narrow()
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i] = shown[i] && !table_.rows()[i].retired;
     narrowToShortlist(wanted.shortlisted, shown);
+    narrowToCollection(wanted.collection, shown);
     featuresPending_.clear();
     if (wanted.hasFeatures) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -266,6 +267,27 @@ void Narrowing::readPendingFeatures()
         return;
     }
     emit countChanged();
+}
+
+} // namespace rows
+
+namespace rows {
+
+void Narrowing::collectionsChanged()
+{
+    if (!applied_.collection.isEmpty())
+        narrow();
+}
+
+void Narrowing::narrowToCollection(const QString &collection, std::vector<bool> &shown) const
+{
+    if (collection.isEmpty() || !inCollection)
+        return;
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (shown[i])
+            shown[i] = rows[i].tag && inCollection(collection, rows[i].tag->caption());
+    }
 }
 
 } // namespace rows

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     std::optional<QString> scriptSample(const QString &text);
     void setStartupSample(const QString &text) { startupSample_ = text; }
 
+    // Collections: whether a family is in a collection, by the collection's name.
+    std::function<bool(const QString &collection, const QString &family)> inCollection;
+    // A collection's families changed: while it narrows, the rows are chosen again.
+    void collectionsChanged();
+
 signals:
     // The rows to show, by row; as built when no condition is on.
     void chosen(const std::vector<bool> &shown, bool asBuilt);
@@ -106,6 +112,9 @@ private:
     QString startupSample_;
     QString scriptSample_;
     int script_ = -1;
+
+    // Collections: keeps only the rows of `shown` in the collection, if one is named.
+    void narrowToCollection(const QString &collection, std::vector<bool> &shown) const;
 };
 
 } // namespace rows

@@ -3,9 +3,11 @@
 #include "rows/row_commands.h"
 
 #include <QString>
+#include <functional>
 
 class QContextMenuEvent;
 class QHelpEvent;
+class QMenu;
 class QPoint;
 class QWidget;
 
@@ -54,6 +56,8 @@ public:
     // style; empty when the family has no face to name.
     enum class CopyForm { Css, FontconfigPattern, FilePath };
     QString copyText(const QString &row, CopyForm form) const;
+    // Adds the row's "Add to Collection" menu to its menu.
+    std::function<void(QMenu *menu, const QString &family)> addCollectionsMenu;
 
 private:
     void popUpRowMenu(const QString &name, const QPoint &globalPos);

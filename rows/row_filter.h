@@ -34,11 +34,15 @@ struct Conditions {
     // Names containing this, letter case ignored; empty for any name.
     QString nameContains;
 
+    // Collections: the family is in this collection of the user's, by name, or
+    // empty for any family; the rows decide this, not the filter.
+    QString collection;
+
     bool any() const
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
-               !nameContains.isEmpty();
+               !nameContains.isEmpty() || !collection.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };

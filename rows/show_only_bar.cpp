@@ -1,5 +1,7 @@
 #include "rows/show_only_bar.h"
 
+#include "rows/collections.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -133,6 +136,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(6, 3, 3, 3);
     layout->setSpacing(2);
     layout->addWidget(conditionsRow_);
+    buildCollectionsLine(layout);
     layout->addLayout(bottom);
     hide();
 }
@@ -153,6 +157,7 @@ Conditions ShowOnlyBar::conditions() const
     c.installedTwice = installedTwice_->isChecked();
     c.openedFromFiles = openedFromFiles_->isChecked();
     c.script = script_->currentData().toInt();
+    c.collection = chosenCollection();
     return c;
 }
 
@@ -168,6 +173,8 @@ void ShowOnlyBar::clear()
     characters_->hide();
     const QSignalBlocker scriptBlocker(script_);
     script_->setCurrentIndex(0);
+    const QSignalBlocker collectionBlocker(collection_);
+    collection_->setCurrentIndex(0);
 }
 
 std::vector<QCheckBox *> ShowOnlyBar::conditionBoxes() const
@@ -248,6 +255,7 @@ void ShowOnlyBar::setOpen(bool open)
     scriptLabel_->setVisible(open);
     script_->setVisible(open);
     close_->setVisible(open);
+    collectionsLine_->setVisible(open);
 }
 
 void ShowOnlyBar::focusFirst()
@@ -272,6 +280,128 @@ bool ShowOnlyBar::event(QEvent *event)
     if (event->type() == QEvent::LayoutRequest)
         emit layoutChanged();
     return handled;
+}
+
+} // namespace rows
+
+namespace rows {
+
+void ShowOnlyBar::buildCollectionsLine(QVBoxLayout *layout)
+{
+    collectionsLine_ = new QWidget(this);
+    collectionsLine_->setObjectName(QStringLiteral("showCollectionsLine"));
+    collection_ = new QComboBox(collectionsLine_);
+    collection_->setObjectName(QStringLiteral("showCollection"));
+    collection_->setAccessibleName(tr("Collection"));
+    collection_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setCollections({});
+    collectionsButton_ = new QToolButton(collectionsLine_);
+    collectionsButton_->setObjectName(QStringLiteral("showCollections"));
+    // An arrow alone, as the line has little room; its name says what it is.
+    collectionsButton_->setAccessibleName(tr("Collections"));
+    collectionsButton_->setToolTip(tr("Collections"));
+    collectionsButton_->setArrowType(Qt::DownArrow);
+    collectionsButton_->setPopupMode(QToolButton::InstantPopup);
+    collectionsMenu_ = new QMenu(collectionsButton_);
+    collectionsMenu_->setObjectName(QStringLiteral("collectionsMenu"));
+    collectionsButton_->setMenu(collectionsMenu_);
+    connect(collectionsMenu_, &QMenu::aboutToShow, this, &ShowOnlyBar::fillCollectionsMenu);
+    connect(collection_, &QComboBox::currentIndexChanged, this, [this] {
+        if (collection_->currentData(Qt::UserRole + 1).toBool())
+            emit smartCollectionChosen(collection_->currentData().toString());
+        else
+            emit changed();
+    });
+    auto *line = new QHBoxLayout(collectionsLine_);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(collection_);
+    line->addWidget(collectionsButton_);
+    line->addStretch(1);
+    collectionsLine_->hide();
+    layout->addWidget(collectionsLine_);
+}
+
+// Made when it opens, so it names the collections as they are then.
+void ShowOnlyBar::fillCollectionsMenu()
+{
+    collectionsMenu_->clear();
+    QAction *save = collectionsMenu_->addAction(tr("&Save as Collection…"), this,
+                                                &ShowOnlyBar::saveAsCollection);
+    save->setObjectName(QStringLiteral("saveAsCollection"));
+    const auto addNamed = [this](const QString &caption, const char *name, bool withShortlist,
+                                 void (ShowOnlyBar::*signal)(const QString &)) {
+        QMenu *menu = collectionsMenu_->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        if (withShortlist)
+            menu->addAction(tr("Shortlist"), this,
+                            [this, signal] { emit(this->*signal)(Collections::shortlistKey()); });
+        for (const auto &[collection, smart] : collections_)
+            menu->addAction(collection, this,
+                            [this, signal, collection] { emit(this->*signal)(collection); });
+        menu->setEnabled(!menu->isEmpty());
+    };
+    addNamed(tr("&Rename"), "renameCollectionMenu", false, &ShowOnlyBar::renameCollection);
+    addNamed(tr("&Delete"), "deleteCollectionMenu", false, &ShowOnlyBar::deleteCollection);
+    collectionsMenu_->addSeparator();
+    addNamed(tr("&Export"), "exportCollectionMenu", true, &ShowOnlyBar::exportCollection);
+    collectionsMenu_->addAction(tr("&Import…"), this, &ShowOnlyBar::importCollection)
+        ->setObjectName(QStringLiteral("importCollection"));
+}
+
+void ShowOnlyBar::setCollections(const std::vector<std::pair<QString, bool>> &collections)
+{
+    collections_ = collections;
+    const QString chosen = chosenCollection();
+    const QSignalBlocker blocker(collection_);
+    collection_->clear();
+    collection_->addItem(tr("Any collection"), QString());
+    collection_->addItem(tr("Shortlist"), Collections::shortlistKey());
+    for (const auto &[name, smart] : collections) {
+        collection_->addItem(smart ? tr("%1 (smart)").arg(name) : name, name);
+        collection_->setItemData(collection_->count() - 1, smart, Qt::UserRole + 1);
+    }
+    const int at = collection_->findData(chosen);
+    collection_->setCurrentIndex(std::max(0, at));
+    // The collection narrowing the rows is gone: they are no longer narrowed by it.
+    if (at < 0 && !chosen.isEmpty())
+        emit changed();
+}
+
+QString ShowOnlyBar::chosenCollection() const
+{
+    if (!collection_ || collection_->currentData(Qt::UserRole + 1).toBool())
+        return {};
+    return collection_->currentData().toString();
+}
+
+void ShowOnlyBar::applyConditions(const Conditions &conditions)
+{
+    clear();
+    {
+        const QSignalBlocker blocker(this);
+        const std::pair<QCheckBox *, bool> boxes[] = {
+            {drawsSample_, conditions.drawsSample},
+            {monospace_, conditions.monospace},
+            {variable_, conditions.variable},
+            {colour_, conditions.colour},
+            {realItalic_, conditions.realItalic},
+            {hasFeatures_, conditions.hasFeatures},
+            {shortlisted_, conditions.shortlisted},
+            {installedTwice_, conditions.installedTwice},
+            {openedFromFiles_, conditions.openedFromFiles}};
+        for (const auto &[box, on] : boxes) {
+            const QSignalBlocker boxBlocker(box);
+            box->setChecked(on);
+        }
+        if (conditions.hasCharacters)
+            setCharacters(conditions.characters);
+        const QSignalBlocker scriptBlocker(script_);
+        script_->setCurrentIndex(std::max(0, script_->findData(conditions.script)));
+        const QSignalBlocker collectionBlocker(collection_);
+        collection_->setCurrentIndex(std::max(0, collection_->findData(conditions.collection)));
+    }
+    emit changed();
 }
 
 } // namespace rows

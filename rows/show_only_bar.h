@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QMenu;
+class QVBoxLayout;
 
 namespace rows {
 
@@ -42,6 +44,13 @@ public:
     bool isOpen() const { return open_; }
     void focusFirst();
 
+    // Collections: the "Collection" choice, the shortlist first, then each
+    // collection by name with whether it is smart; the choice stays by name.
+    void setCollections(const std::vector<std::pair<QString, bool>> &collections);
+    // Sets the boxes and choices to these conditions, as a smart collection
+    // re-applies them, and says it changed.
+    void applyConditions(const Conditions &conditions);
+
 signals:
     void changed();
     void showAll();
@@ -49,6 +58,13 @@ signals:
     void escaped();
     // Its height may have changed, with the interface font or its count.
     void layoutChanged();
+    // Collections: what the Collections menu asks for, and a smart one chosen.
+    void saveAsCollection();
+    void renameCollection(const QString &name);
+    void deleteCollection(const QString &name);
+    void exportCollection(const QString &name);
+    void importCollection();
+    void smartCollectionChosen(const QString &name);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -78,6 +94,16 @@ private:
     QPushButton *showAll_;
     QToolButton *close_;
     bool open_ = false;
+
+    // Collections.
+    void buildCollectionsLine(QVBoxLayout *layout);
+    void fillCollectionsMenu();
+    QString chosenCollection() const;
+    QWidget *collectionsLine_ = nullptr;
+    QComboBox *collection_ = nullptr;
+    QToolButton *collectionsButton_ = nullptr;
+    QMenu *collectionsMenu_ = nullptr;
+    std::vector<std::pair<QString, bool>> collections_;
 };
 
 } // namespace rows

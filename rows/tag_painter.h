@@ -21,6 +21,8 @@ public:
     // Whether the family a tag names was read from a file rather than installed:
     // its tag has a folded corner at its far end.
     std::function<bool(const QString &family)> isNotInstalled;
+    // Whether the family is in one of the user's collections: it has the star too.
+    std::function<bool(const QString &family)> inCollection;
 
 private:
     const Shortlist *shortlist_ = nullptr;
