@@ -1,8 +1,10 @@
 #include "platform/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 
@@ -55,6 +57,30 @@ int clampInto(int position, int length, int start, int room)
     return std::clamp(position, start, std::max(start, start + room - length));
 }
 
+// Keeps the window's place in the settings whenever it moves, resizes or hides.
+class PlaceKeeper : public QObject {
+public:
+    PlaceKeeper(QWidget *window, QString key) : QObject(window), key_(std::move(key))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        auto *window = static_cast<QWidget *>(watched);
+        // By the time a window hears it is hidden, it no longer counts as visible.
+        if (type == QEvent::Hide ||
+            ((type == QEvent::Move || type == QEvent::Resize) && window->isVisible()))
+            QSettings().setValue(key_, window->saveGeometry());
+        return false;
+    }
+
+private:
+    QString key_;
+};
+
 } // namespace
 
 void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
@@ -81,6 +107,27 @@ void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
         }
     }
     window->move(left, top);
+}
+
+void placeAsBefore(QWidget *window, const QWidget *beside, int keepClear, const QString &key)
+{
+    const QByteArray kept = QSettings().value(key).toByteArray();
+    if (kept.isEmpty() || !window->restoreGeometry(kept)) {
+        placeBeside(window, beside, keepClear);
+    } else {
+        // The screen it was on may be gone, or smaller, or set at another scale.
+        const QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
+        Room room = roomBeside(beside);
+        if (screen)
+            room.available = screen->availableGeometry();
+        const QSize frame = fitInto(window, room);
+        const QRect &available = room.available;
+        const QPoint at = window->pos();
+        window->move(clampInto(at.x(), frame.width(), available.left(), available.width()),
+                     clampInto(at.y(), frame.height(), available.top(), available.height()));
+    }
+    if (!window->findChild<PlaceKeeper *>(QString(), Qt::FindDirectChildrenOnly))
+        new PlaceKeeper(window, key);
 }
 
 void placeOver(QWidget *dialog, const QWidget *parent)
