@@ -1,10 +1,13 @@
 #include "platform/window_placement.h"
 
+#include "platform/settings.h"
+
+#include "platform/settings.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
-#include <QSettings>
+
 #include <QWidget>
 #include <algorithm>
 
@@ -57,11 +60,14 @@ int clampInto(int position, int length, int start, int room)
     return std::clamp(position, start, std::max(start, start + room - length));
 }
 
+const QString kKeeperName = QStringLiteral("placeKeeper");
+
 // Keeps the window's place in the settings whenever it moves, resizes or hides.
 class PlaceKeeper : public QObject {
 public:
     PlaceKeeper(QWidget *window, QString key) : QObject(window), key_(std::move(key))
     {
+        setObjectName(kKeeperName);
         window->installEventFilter(this);
     }
 
@@ -73,13 +79,19 @@ protected:
         // By the time a window hears it is hidden, it no longer counts as visible.
         if (type == QEvent::Hide ||
             ((type == QEvent::Move || type == QEvent::Resize) && window->isVisible()))
-            QSettings().setValue(key_, window->saveGeometry());
+            Settings().setValue(key_, window->saveGeometry());
         return false;
     }
 
 private:
     QString key_;
 };
+
+void keepPlace(QWidget *window, const QString &key)
+{
+    if (!window->findChild<QObject *>(kKeeperName, Qt::FindDirectChildrenOnly))
+        new PlaceKeeper(window, key);
+}
 
 } // namespace
 
@@ -111,7 +123,7 @@ void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
 
 void placeAsBefore(QWidget *window, const QWidget *beside, int keepClear, const QString &key)
 {
-    const QByteArray kept = QSettings().value(key).toByteArray();
+    const QByteArray kept = Settings().value(key).toByteArray();
     if (kept.isEmpty() || !window->restoreGeometry(kept)) {
         placeBeside(window, beside, keepClear);
     } else {
@@ -120,14 +132,15 @@ void placeAsBefore(QWidget *window, const QWidget *beside, int keepClear, const 
         Room room = roomBeside(beside);
         if (screen)
             room.available = screen->availableGeometry();
-        const QSize frame = fitInto(window, room);
         const QRect &available = room.available;
+        if (available.contains(window->geometry().marginsAdded(room.frame)))
+            return keepPlace(window, key);
+        const QSize frame = fitInto(window, room);
         const QPoint at = window->pos();
         window->move(clampInto(at.x(), frame.width(), available.left(), available.width()),
                      clampInto(at.y(), frame.height(), available.top(), available.height()));
     }
-    if (!window->findChild<PlaceKeeper *>(QString(), Qt::FindDirectChildrenOnly))
-        new PlaceKeeper(window, key);
+    keepPlace(window, key);
 }
 
 void placeOver(QWidget *dialog, const QWidget *parent)
