@@ -414,9 +414,9 @@ namespace rows {
 void FontRows::Parts::wireCollections()
 {
     tagPainter.inCollection = [this](const QString &family) { return collections.inAny(family); };
-    narrowing.inCollection = [this](const QString &collection, const QString &family) {
-        return collection == Collections::shortlistKey() ? shortlist.contains(family)
-                                                         : collections.contains(collection, family);
+    narrowing.collectionFamilies = [this](const QString &collection) {
+        return collection == Collections::shortlistKey() ? shortlist.families()
+                                                         : collections.families(collection);
     };
     collections.changed = [this] { collectionsChanged(); };
     actions.addCollectionsMenu = [this](QMenu *menu, const QString &family) {

@@ -281,12 +281,14 @@ void Narrowing::collectionsChanged()
 
 void Narrowing::narrowToCollection(const QString &collection, std::vector<bool> &shown) const
 {
-    if (collection.isEmpty() || !inCollection)
+    if (collection.isEmpty() || !collectionFamilies)
         return;
+    const QStringList families = collectionFamilies(collection);
+    const QSet<QString> members(families.begin(), families.end());
     const std::vector<RowTable::Row> &rows = table_.rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (shown[i])
-            shown[i] = rows[i].tag && inCollection(collection, rows[i].tag->caption());
+            shown[i] = rows[i].tag && members.contains(rows[i].tag->caption());
     }
 }
 

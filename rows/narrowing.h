@@ -4,6 +4,7 @@
 #include "typeset/type_settings.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -67,8 +68,8 @@ public:
     std::optional<QString> scriptSample(const QString &text);
     void setStartupSample(const QString &text) { startupSample_ = text; }
 
-    // Collections: whether a family is in a collection, by the collection's name.
-    std::function<bool(const QString &collection, const QString &family)> inCollection;
+    // Collections: the families of a collection, by the collection's name.
+    std::function<QStringList(const QString &collection)> collectionFamilies;
     // A collection's families changed: while it narrows, the rows are chosen again.
     void collectionsChanged();
 

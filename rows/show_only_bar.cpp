@@ -297,10 +297,8 @@ void ShowOnlyBar::buildCollectionsLine(QVBoxLayout *layout)
     setCollections({});
     collectionsButton_ = new QToolButton(collectionsLine_);
     collectionsButton_->setObjectName(QStringLiteral("showCollections"));
-    // An arrow alone, as the line has little room; its name says what it is.
+    collectionsButton_->setText(tr("Collections"));
     collectionsButton_->setAccessibleName(tr("Collections"));
-    collectionsButton_->setToolTip(tr("Collections"));
-    collectionsButton_->setArrowType(Qt::DownArrow);
     collectionsButton_->setPopupMode(QToolButton::InstantPopup);
     collectionsMenu_ = new QMenu(collectionsButton_);
     collectionsMenu_->setObjectName(QStringLiteral("collectionsMenu"));
@@ -314,7 +312,6 @@ void ShowOnlyBar::buildCollectionsLine(QVBoxLayout *layout)
     });
     auto *line = new QHBoxLayout(collectionsLine_);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
     line->addWidget(collection_);
     line->addWidget(collectionsButton_);
     line->addStretch(1);
