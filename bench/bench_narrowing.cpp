@@ -3,12 +3,14 @@
 #include "platform/check_box.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/collections.h"
 #include "rows/font_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Narrowing the rows against the handlers it is measured by: a keystroke with
@@ -39,6 +41,8 @@ private slots:
     void firstInstalledTwice();
     void weightRange_data() { sizes(); }
     void weightRange();
+    void collectionToggle_data() { sizes(); }
+    void collectionToggle();
 
 private:
     static void sizes();
@@ -277,3 +281,35 @@ void BenchNarrowing::weightRange()
 
 QTEST_MAIN(BenchNarrowing)
 #include "bench_narrowing.moc"
+
+// A collection holding every tenth family chosen and put back to any, once
+// the rows have been narrowed to it; the collections are kept in a scratch
+// configuration folder.
+void BenchNarrowing::collectionToggle()
+{
+    QFETCH(int, fonts);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QStringList families = bench::catalogueFamilies(fonts);
+    {
+        rows::Collections collections;
+        collections.create(QStringLiteral("Picks"));
+        for (qsizetype i = 0; i < families.size(); i += 10)
+            collections.set(QStringLiteral("Picks"), families[i], true);
+    }
+    auto window = bench::shownWindow(fonts);
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    auto *choice = window->findChild<QComboBox *>(QStringLiteral("showCollection"));
+    if (!choice || choice->count() < 3)
+        qFatal("no collection to choose");
+    choice->setCurrentIndex(2);
+    choice->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        choice->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        choice->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,8 +1,13 @@
 #include "platform/window_placement.h"
 
+#include "platform/settings.h"
+
+#include "platform/settings.h"
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+
 #include <QWidget>
 #include <algorithm>
 
@@ -55,6 +60,39 @@ int clampInto(int position, int length, int start, int room)
     return std::clamp(position, start, std::max(start, start + room - length));
 }
 
+const QString kKeeperName = QStringLiteral("placeKeeper");
+
+// Keeps the window's place in the settings whenever it moves, resizes or hides.
+class PlaceKeeper : public QObject {
+public:
+    PlaceKeeper(QWidget *window, QString key) : QObject(window), key_(std::move(key))
+    {
+        setObjectName(kKeeperName);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        auto *window = static_cast<QWidget *>(watched);
+        // By the time a window hears it is hidden, it no longer counts as visible.
+        if (type == QEvent::Hide ||
+            ((type == QEvent::Move || type == QEvent::Resize) && window->isVisible()))
+            Settings().setValue(key_, window->saveGeometry());
+        return false;
+    }
+
+private:
+    QString key_;
+};
+
+void keepPlace(QWidget *window, const QString &key)
+{
+    if (!window->findChild<QObject *>(kKeeperName, Qt::FindDirectChildrenOnly))
+        new PlaceKeeper(window, key);
+}
+
 } // namespace
 
 void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
@@ -81,6 +119,28 @@ void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
         }
     }
     window->move(left, top);
+}
+
+void placeAsBefore(QWidget *window, const QWidget *beside, int keepClear, const QString &key)
+{
+    const QByteArray kept = Settings().value(key).toByteArray();
+    if (kept.isEmpty() || !window->restoreGeometry(kept)) {
+        placeBeside(window, beside, keepClear);
+    } else {
+        // The screen it was on may be gone, or smaller, or set at another scale.
+        const QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
+        Room room = roomBeside(beside);
+        if (screen)
+            room.available = screen->availableGeometry();
+        const QRect &available = room.available;
+        if (available.contains(window->geometry().marginsAdded(room.frame)))
+            return keepPlace(window, key);
+        const QSize frame = fitInto(window, room);
+        const QPoint at = window->pos();
+        window->move(clampInto(at.x(), frame.width(), available.left(), available.width()),
+                     clampInto(at.y(), frame.height(), available.top(), available.height()));
+    }
+    keepPlace(window, key);
 }
 
 void placeOver(QWidget *dialog, const QWidget *parent)

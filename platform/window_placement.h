@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -16,5 +17,11 @@ void placeBeside(QWidget *window, const QWidget *beside, int keepClear = 0);
 // The same for a dialog that opens over `parent`: centred on it, and moved and
 // made smaller as needed to stay whole on its screen.
 void placeOver(QWidget *dialog, const QWidget *parent);
+
+// Puts the window where it was when it last showed, as kept under `key` in
+// the program's settings, fitted to the screen it is on now (or to the one
+// `beside` is on, where that screen is gone); without a place kept, as
+// placeBeside. From then on its place is kept under `key` as it moves.
+void placeAsBefore(QWidget *window, const QWidget *beside, int keepClear, const QString &key);
 
 } // namespace platform

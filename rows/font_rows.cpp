@@ -4,6 +4,7 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
+#include "rows/collections.h"
 #include "rows/current_row.h"
 #include "rows/find_field.h"
 #include "rows/narrowing.h"
@@ -21,10 +22,14 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QHash>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace rows {
@@ -57,6 +62,16 @@ struct FontRows::Parts {
     }
 
     void wire();
+    // Collections: the star, the narrowing, the bar's choice and menu, and the
+    // row menu's "Add to Collection".
+    void wireCollections();
+    void collectionsChanged();
+    void addCollectionsMenu(QMenu *menu, const QString &family);
+    // Asks for a collection's name; empty when the user cancels.
+    QString askName(const QString &title, const QString &name);
+    void saveAsCollection();
+    void exportCollection(const QString &name);
+    void importCollection();
     // Narrowing chose these rows: they move, the current row stays among them,
     // and the bar counts them.
     void show(const std::vector<bool> &shown, bool asBuilt);
@@ -86,6 +101,7 @@ struct FontRows::Parts {
     typeset::SamplePainter &engine;
     QWidget *window;
     Shortlist shortlist;
+    Collections collections;
     TagPainter tagPainter;
     RowSamplePainter rowPainter;
     FindField *findField;
@@ -100,6 +116,7 @@ struct FontRows::Parts {
     RowFinder finder;
     CurrentRow current;
     RowActions actions;
+    std::function<std::vector<std::pair<QString, bool>>()> listedCollections;
 };
 
 FontRows::FontRows(const RowControls &controls, model::FontList &families,
@@ -157,6 +174,7 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     d->sizeFlashTimer.setSingleShot(true);
     d->sizeFlashTimer.setInterval(900);
     d->wire();
+    d->wireCollections();
 }
 
 FontRows::~FontRows() = default;
@@ -454,6 +472,159 @@ CurrentRow &FontRows::current() const
 RowActions &FontRows::actions() const
 {
     return d->actions;
+}
+
+} // namespace rows
+
+namespace rows {
+
+void FontRows::Parts::wireCollections()
+{
+    tagPainter.inCollection = [this](const QString &family) { return collections.inAny(family); };
+    narrowing.collectionFamilies = [this](const QString &collection) {
+        return collection == Collections::shortlistKey() ? shortlist.families()
+                                                         : collections.families(collection);
+    };
+    collections.changed = [this] { collectionsChanged(); };
+    actions.addCollectionsMenu = [this](QMenu *menu, const QString &family) {
+        addCollectionsMenu(menu, family);
+    };
+    const auto listed = [this] {
+        std::vector<std::pair<QString, bool>> names;
+        for (const Collections::Entry &entry : collections.entries())
+            names.emplace_back(entry.name, entry.smart());
+        return names;
+    };
+    showOnlyBar->setCollections(listed());
+    QObject::connect(showOnlyBar, &ShowOnlyBar::smartCollectionChosen, showOnlyBar,
+                     [this](const QString &name) {
+                         if (const Collections::Entry *entry = collections.find(name))
+                             showOnlyBar->applyConditions(entry->conditions);
+                     });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::saveAsCollection, showOnlyBar,
+                     [this] { saveAsCollection(); });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::renameCollection, showOnlyBar,
+                     [this](const QString &name) {
+                         const QString to = askName(tr("Rename Collection"), name);
+                         if (!to.isEmpty() && to != name && !collections.rename(name, to))
+                             QMessageBox::warning(window, tr("Rename Collection"),
+                                                  tr("A collection cannot be named so."));
+                         collectionsChanged();
+                     });
+    QObject::connect(
+        showOnlyBar, &ShowOnlyBar::deleteCollection, showOnlyBar, [this](const QString &name) {
+            if (QMessageBox::question(window, tr("Delete Collection"),
+                                      tr("Delete the collection \u201c%1\u201d?").arg(name)) !=
+                QMessageBox::Yes)
+                return;
+            collections.remove(name);
+            collectionsChanged();
+        });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::exportCollection, showOnlyBar,
+                     [this](const QString &name) { exportCollection(name); });
+    QObject::connect(showOnlyBar, &ShowOnlyBar::importCollection, showOnlyBar,
+                     [this] { importCollection(); });
+    listedCollections = listed;
+}
+
+void FontRows::Parts::collectionsChanged()
+{
+    showOnlyBar->setCollections(listedCollections());
+    table.repaintAllTags();
+    narrowing.collectionsChanged();
+}
+
+void FontRows::Parts::addCollectionsMenu(QMenu *menu, const QString &family)
+{
+    QMenu *add = menu->addMenu(tr("Add to &Collection"));
+    add->setObjectName(QStringLiteral("addToCollectionMenu"));
+    for (const Collections::Entry &entry : collections.entries()) {
+        if (entry.smart())
+            continue;
+        QAction *action = add->addAction(entry.name);
+        action->setCheckable(true);
+        action->setChecked(collections.contains(entry.name, family));
+        const QString name = entry.name;
+        QObject::connect(action, &QAction::toggled, add, [this, name, family](bool on) {
+            collections.set(name, family, on);
+            table.repaintTags(family);
+            narrowing.collectionsChanged();
+        });
+    }
+    add->addSeparator();
+    QAction *make = add->addAction(tr("&New Collection…"));
+    make->setObjectName(QStringLiteral("newCollection"));
+    QObject::connect(make, &QAction::triggered, add, [this, family] {
+        const QString name = askName(tr("New Collection"), QString());
+        if (name.isEmpty())
+            return;
+        if (!collections.create(name)) {
+            QMessageBox::warning(window, tr("New Collection"),
+                                 tr("A collection cannot be named so."));
+            return;
+        }
+        collections.set(name, family, true);
+        collectionsChanged();
+    });
+}
+
+QString FontRows::Parts::askName(const QString &title, const QString &name)
+{
+    QInputDialog dialog(window);
+    dialog.setObjectName(QStringLiteral("collectionName"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(tr("Name:"));
+    dialog.setTextValue(name);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue().trimmed();
+}
+
+void FontRows::Parts::saveAsCollection()
+{
+    Conditions conditions = showOnlyBar->conditions();
+    if (!conditions.any()) {
+        QMessageBox::information(window, tr("Save as Collection"),
+                                 tr("Tick a condition first: a smart collection keeps the "
+                                    "conditions of the bar."));
+        return;
+    }
+    const QString name = askName(tr("Save as Collection"), QString());
+    if (!name.isEmpty() && !collections.createSmart(name, conditions))
+        QMessageBox::warning(window, tr("Save as Collection"),
+                             tr("A collection cannot be named so."));
+    collectionsChanged();
+}
+
+void FontRows::Parts::exportCollection(const QString &name)
+{
+    const bool isShortlist = name == Collections::shortlistKey();
+    const QString shown = isShortlist ? tr("Shortlist") : name;
+    const QString path =
+        QFileDialog::getSaveFileName(window, tr("Export Collection"),
+                                     shown + QLatin1String(".json"), tr("Collections (*.json)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool done = isShortlist
+                          ? Collections::exportFamilies(shown, shortlist.families(), path, &error)
+                          : collections.exportTo(name, path, &error);
+    if (!done)
+        QMessageBox::warning(window, tr("Export Collection"),
+                             tr("%1 could not be written: %2").arg(path, error));
+}
+
+void FontRows::Parts::importCollection()
+{
+    const QString path = QFileDialog::getOpenFileName(window, tr("Import Collection"), QString(),
+                                                      tr("Collections (*.json);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!collections.importFrom(path, &error))
+        QMessageBox::warning(window, tr("Import Collection"),
+                             tr("%1 could not be imported: %2").arg(path, error));
+    collectionsChanged();
 }
 
 } // namespace rows

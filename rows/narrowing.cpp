@@ -159,6 +159,7 @@ void Narrowing::narrow()
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i] = shown[i] && !table_.rows()[i].retired;
     narrowToShortlist(wanted.shortlisted, shown);
+    narrowToCollection(wanted.collection, shown);
     featuresPending_.clear();
     if (wanted.hasFeatures) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -346,6 +347,29 @@ QString Narrowing::languageNote(const QString &family)
     }
     languageNotes_.insert(family, note);
     return note;
+}
+
+} // namespace rows
+
+namespace rows {
+
+void Narrowing::collectionsChanged()
+{
+    if (!applied_.collection.isEmpty())
+        narrow();
+}
+
+void Narrowing::narrowToCollection(const QString &collection, std::vector<bool> &shown) const
+{
+    if (collection.isEmpty() || !collectionFamilies)
+        return;
+    const QStringList families = collectionFamilies(collection);
+    const QSet<QString> members(families.begin(), families.end());
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (shown[i])
+            shown[i] = rows[i].tag && members.contains(rows[i].tag->caption());
+    }
 }
 
 } // namespace rows

@@ -5,7 +5,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,6 +72,11 @@ public:
     // ("Hungarian: ő ű missing"); empty for a face that covers it.
     QString languageNote(const QString &family);
 
+    // Collections: the families of a collection, by the collection's name.
+    std::function<QStringList(const QString &collection)> collectionFamilies;
+    // A collection's families changed: while it narrows, the rows are chosen again.
+    void collectionsChanged();
+
 signals:
     // The rows to show, by row; as built when no condition is on.
     void chosen(const std::vector<bool> &shown, bool asBuilt);
@@ -118,6 +125,9 @@ private:
     QString language_;
     QHash<QString, QString> languageNotes_;
     void forgetLanguageNotes(const Conditions &wanted);
+
+    // Collections: keeps only the rows of `shown` in the collection, if one is named.
+    void narrowToCollection(const QString &collection, std::vector<bool> &shown) const;
 };
 
 } // namespace rows

@@ -212,6 +212,8 @@ void RowActions::popUpRowMenu(const QString &name, const QPoint &globalPos)
     commands_.shortlist->setText(shortlist_.contains(name) ? tr("&Remove from Shortlist")
                                                            : tr("Add to &Shortlist"));
     menu->addAction(commands_.shortlist);
+    if (addCollectionsMenu)
+        addCollectionsMenu(menu, name);
     if (commands_.install && commands_.remove) {
         if (commands_.prepare)
             commands_.prepare(name);

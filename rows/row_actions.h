@@ -7,6 +7,7 @@
 
 class QContextMenuEvent;
 class QHelpEvent;
+class QMenu;
 class QPoint;
 class QWidget;
 
@@ -61,6 +62,8 @@ public:
     // What a row's face lacks that narrowing asked for, said on its hint; by family.
     std::function<QString(const QString &family)> noteOf;
     QString copyText(const QString &row, CopyForm form) const;
+    // Adds the row's "Add to Collection" menu to its menu.
+    std::function<void(QMenu *menu, const QString &family)> addCollectionsMenu;
 
 private:
     void popUpRowMenu(const QString &name, const QPoint &globalPos);

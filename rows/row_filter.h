@@ -63,12 +63,16 @@ struct Conditions {
     static constexpr int kMonospaceClass = 100;
     int faceClass = -1;
 
+    // Collections: the family is in this collection of the user's, by name, or
+    // empty for any family; the rows decide this, not the filter.
+    QString collection;
+
     bool any() const
     {
         return drawsSample || monospace || variable || colour || realItalic || hasFeatures ||
                shortlisted || hasCharacters || installedTwice || openedFromFiles || script >= 0 ||
                !nameContains.isEmpty() || faceClass >= 0 || !language.isEmpty() || familyView ||
-               weightOrWidth();
+               weightOrWidth() || !collection.isEmpty();
     }
     friend bool operator==(const Conditions &, const Conditions &) = default;
 };

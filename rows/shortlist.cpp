@@ -126,7 +126,8 @@ bool hasControls(const QString &line)
 
 } // namespace
 
-Shortlist::Shortlist(QString path) : path_(std::move(path))
+Shortlist::Shortlist(QString path, QString what, int longestName)
+    : path_(std::move(path)), what_(std::move(what)), longestName_(longestName)
 {
     const Contents contents = readFile();
     if (!contents.fault.isEmpty())
@@ -150,9 +151,9 @@ void Shortlist::set(const QString &family, bool on)
     // A blank line is no name when read back, so a blank name is not kept.
     if (family.trimmed().isEmpty() || on == set_.contains(family))
         return;
-    if (on && family.size() > kLongestName) {
+    if (on && family.size() > longestName_) {
         report(longReported_, QStringLiteral("add to"),
-               QStringLiteral("a name longer than %1 characters is not kept").arg(kLongestName));
+               QStringLiteral("a name longer than %1 characters is not kept").arg(longestName_));
         return;
     }
     QStringList expected = families_;
@@ -190,6 +191,43 @@ void Shortlist::set(const QString &family, bool on)
     watch();
     if (families_ != expected && changed)
         changed();
+}
+
+bool Shortlist::replace(const QString &from, const QString &to)
+{
+    if (!set_.contains(from) || set_.contains(to) || to.trimmed().isEmpty() ||
+        to.size() > longestName_)
+        return false;
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        report(writeReported_, QStringLiteral("write"),
+               QStringLiteral("cannot make the folder %1").arg(folder));
+        return false;
+    }
+    QLockFile lockFile(path_ + QLatin1String(".lock"));
+    lock(lockFile);
+    Contents now = readFile();
+    if (!now.read) {
+        now.lines.clear();
+        for (const QString &name : std::as_const(families_))
+            now.lines.push_back({escaped(name).toUtf8(), name});
+        now.read = true;
+    }
+    bool found = false;
+    for (Line &line : now.lines) {
+        if (line.name == from) {
+            line = {escaped(to).toUtf8(), to};
+            found = true;
+        }
+    }
+    if (found)
+        write(now.lines);
+    lockFile.unlock();
+    take(now);
+    watch();
+    if (changed)
+        changed();
+    return found;
 }
 
 // Every line that can be a name is kept, whatever else the file holds; the
@@ -243,7 +281,7 @@ Shortlist::Contents Shortlist::readFile() const
             bytesOfLine.chop(1);
         QString wrong;
         // Escaped, the longest name takes six characters for each of its own.
-        if (bytesOfLine.size() > 6 * kLongestName) {
+        if (bytesOfLine.size() > 6 * qsizetype(longestName_)) {
             wrong = QStringLiteral("line %1 is too long for a name");
         } else {
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -252,7 +290,7 @@ Shortlist::Contents Shortlist::readFile() const
                 wrong = QStringLiteral("line %1 is not UTF-8");
             else if (hasControls(line))
                 wrong = QStringLiteral("line %1 holds control characters");
-            else if (kept.name = unescaped(line); kept.name.size() > kLongestName)
+            else if (kept.name = unescaped(line); kept.name.size() > longestName_)
                 wrong = QStringLiteral("line %1 is too long for a name");
         }
         if (!wrong.isEmpty()) {
@@ -354,7 +392,7 @@ void Shortlist::report(bool &reported, const QString &doing, const QString &reas
         return;
     reported = true;
     const QString line =
-        QStringLiteral("glyphora: cannot %1 the shortlist %2: %3\n").arg(doing, path_, reason);
+        QStringLiteral("glyphora: cannot %1 the %2 %3: %4\n").arg(doing, what_, path_, reason);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }

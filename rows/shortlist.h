@@ -22,8 +22,10 @@ namespace rows {
 // it is now, under a lock beside it, and a change made by another shows here.
 class Shortlist {
 public:
-    // Reads the list kept at `path`; no file is an empty list.
-    explicit Shortlist(QString path = defaultPath());
+    // Reads the list kept at `path`; no file is an empty list. `what` names the
+    // list on standard error, and `longestName` bounds its entries.
+    explicit Shortlist(QString path = defaultPath(), QString what = QStringLiteral("shortlist"),
+                       int longestName = kLongestName);
     ~Shortlist();
     Shortlist(const Shortlist &) = delete;
     Shortlist &operator=(const Shortlist &) = delete;
@@ -38,6 +40,9 @@ public:
     // Adds or removes the family, and writes the list when that changed it.
     // A name longer than kLongestName is not kept, and that is said once.
     void set(const QString &family, bool on);
+    // Puts `to` in the place of `from`, in one write; false when `from` is not
+    // there or `to` is, or cannot be kept.
+    bool replace(const QString &from, const QString &to);
 
     // Called once the list has changed other than by set() here: by another
     // program writing the file, or by a write here that took in its changes.
@@ -67,6 +72,8 @@ private:
     void report(bool &reported, const QString &doing, const QString &reason) const;
 
     QString path_;
+    QString what_;
+    int longestName_;
     QStringList families_;
     QSet<QString> set_;
     std::unique_ptr<QFileSystemWatcher> watcher_;

@@ -1,5 +1,7 @@
 #include "rows/show_only_bar.h"
 
+#include "platform/settings.h"
+#include "rows/collections.h"
 #include "rows/language_names.h"
 #include "typeset/face_class.h"
 #include "typeset/family_facts.h"
@@ -145,6 +147,7 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     layout->setSpacing(2);
     layout->addWidget(conditionsRow_);
     layout->addWidget(buildClassLine());
+    buildCollectionsLine(layout);
     layout->addLayout(bottom);
     hide();
 }
@@ -168,6 +171,7 @@ Conditions ShowOnlyBar::conditions() const
     c.faceClass = faceClass_->currentData().toInt();
     languageConditions(c);
     familyConditions(c);
+    c.collection = chosenCollection();
     return c;
 }
 
@@ -187,6 +191,8 @@ void ShowOnlyBar::clear()
     faceClass_->setCurrentIndex(0);
     clearLanguage();
     clearFamilyControls();
+    const QSignalBlocker collectionBlocker(collection_);
+    collection_->setCurrentIndex(0);
 }
 
 std::vector<QCheckBox *> ShowOnlyBar::conditionBoxes() const
@@ -269,6 +275,7 @@ void ShowOnlyBar::setOpen(bool open)
     script_->setVisible(open);
     showLanguageChoice(open);
     close_->setVisible(open);
+    collectionsLine_->setVisible(open);
 }
 
 void ShowOnlyBar::focusFirst()
@@ -333,9 +340,9 @@ QWidget *ShowOnlyBar::buildClassLine()
 
     ownSamples_ = conditionBox(tr("Show each font's own script where it cannot draw the text"),
                                "showOwnSamples", classLine_);
-    ownSamples_->setChecked(QSettings().value(kOwnSamplesKey, false).toBool());
+    ownSamples_->setChecked(platform::Settings().value(kOwnSamplesKey, false).toBool());
     connect(ownSamples_, &QCheckBox::toggled, this, [this](bool on) {
-        QSettings().setValue(kOwnSamplesKey, on);
+        platform::Settings().setValue(kOwnSamplesKey, on);
         emit ownSamplesToggled(on);
     });
 
@@ -401,7 +408,7 @@ void ShowOnlyBar::addLanguageChoice()
     nearMisses_->setToolTip(
         tr("Also fonts that lack up to %1 characters of the language").arg(RowFilter::kNearMiss));
     connect(nearMisses_, &QCheckBox::toggled, this, [this](bool on) {
-        QSettings().setValue(kNearMissesKey, on);
+        platform::Settings().setValue(kNearMissesKey, on);
         if (language_->currentIndex() > 0)
             emit changed();
     });
@@ -417,7 +424,7 @@ void ShowOnlyBar::fillLanguages()
         return;
     {
         const QSignalBlocker blocker(nearMisses_);
-        nearMisses_->setChecked(QSettings().value(kNearMissesKey, false).toBool());
+        nearMisses_->setChecked(platform::Settings().value(kNearMissesKey, false).toBool());
     }
     std::vector<LanguageName> names;
     for (const QByteArray &tag : typeset::FamilyFacts::languages())
@@ -487,9 +494,9 @@ QComboBox *classBox(const char *const (&names)[9], int chosen, const QString &ca
 void ShowOnlyBar::buildFamilyControls()
 {
     familyView_ = conditionBox(tr("One row per family"), "showFamilyView", conditionsRow_);
-    familyView_->setChecked(QSettings().value(kFamilyViewKey, false).toBool());
+    familyView_->setChecked(platform::Settings().value(kFamilyViewKey, false).toBool());
     connect(familyView_, &QCheckBox::toggled, this, [this](bool on) {
-        QSettings().setValue(kFamilyViewKey, on);
+        platform::Settings().setValue(kFamilyViewKey, on);
         emit changed();
     });
     ranges_ = new QToolButton(conditionsRow_);
@@ -589,8 +596,123 @@ void ShowOnlyBar::clearFamilyControls()
     narrowest_->setCurrentIndex(0);
     widest_->setCurrentIndex(Conditions::kLastClass);
     showRanges();
-    if (QSettings().value(kFamilyViewKey, false).toBool())
-        QSettings().setValue(kFamilyViewKey, false);
+    if (platform::Settings().value(kFamilyViewKey, false).toBool())
+        platform::Settings().setValue(kFamilyViewKey, false);
+}
+
+void ShowOnlyBar::buildCollectionsLine(QVBoxLayout *layout)
+{
+    collectionsLine_ = new QWidget(this);
+    collectionsLine_->setObjectName(QStringLiteral("showCollectionsLine"));
+    collection_ = new QComboBox(collectionsLine_);
+    collection_->setObjectName(QStringLiteral("showCollection"));
+    collection_->setAccessibleName(tr("Collection"));
+    collection_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setCollections({});
+    collectionsButton_ = new QToolButton(collectionsLine_);
+    collectionsButton_->setObjectName(QStringLiteral("showCollections"));
+    collectionsButton_->setText(tr("Collections"));
+    collectionsButton_->setAccessibleName(tr("Collections"));
+    collectionsButton_->setPopupMode(QToolButton::InstantPopup);
+    collectionsMenu_ = new QMenu(collectionsButton_);
+    collectionsMenu_->setObjectName(QStringLiteral("collectionsMenu"));
+    collectionsButton_->setMenu(collectionsMenu_);
+    connect(collectionsMenu_, &QMenu::aboutToShow, this, &ShowOnlyBar::fillCollectionsMenu);
+    connect(collection_, &QComboBox::currentIndexChanged, this, [this] {
+        if (collection_->currentData(Qt::UserRole + 1).toBool())
+            emit smartCollectionChosen(collection_->currentData().toString());
+        else
+            emit changed();
+    });
+    auto *line = new QHBoxLayout(collectionsLine_);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(collection_);
+    line->addWidget(collectionsButton_);
+    line->addStretch(1);
+    collectionsLine_->hide();
+    layout->addWidget(collectionsLine_);
+}
+
+// Made when it opens, so it names the collections as they are then.
+void ShowOnlyBar::fillCollectionsMenu()
+{
+    collectionsMenu_->clear();
+    QAction *save = collectionsMenu_->addAction(tr("&Save as Collection…"), this,
+                                                &ShowOnlyBar::saveAsCollection);
+    save->setObjectName(QStringLiteral("saveAsCollection"));
+    const auto addNamed = [this](const QString &caption, const char *name, bool withShortlist,
+                                 void (ShowOnlyBar::*signal)(const QString &)) {
+        QMenu *menu = collectionsMenu_->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        if (withShortlist)
+            menu->addAction(tr("Shortlist"), this,
+                            [this, signal] { emit(this->*signal)(Collections::shortlistKey()); });
+        for (const auto &[collection, smart] : collections_)
+            menu->addAction(collection, this,
+                            [this, signal, collection] { emit(this->*signal)(collection); });
+        menu->setEnabled(!menu->isEmpty());
+    };
+    addNamed(tr("&Rename"), "renameCollectionMenu", false, &ShowOnlyBar::renameCollection);
+    addNamed(tr("&Delete"), "deleteCollectionMenu", false, &ShowOnlyBar::deleteCollection);
+    collectionsMenu_->addSeparator();
+    addNamed(tr("&Export"), "exportCollectionMenu", true, &ShowOnlyBar::exportCollection);
+    collectionsMenu_->addAction(tr("&Import…"), this, &ShowOnlyBar::importCollection)
+        ->setObjectName(QStringLiteral("importCollection"));
+}
+
+void ShowOnlyBar::setCollections(const std::vector<std::pair<QString, bool>> &collections)
+{
+    collections_ = collections;
+    const QString chosen = chosenCollection();
+    const QSignalBlocker blocker(collection_);
+    collection_->clear();
+    collection_->addItem(tr("Any collection"), QString());
+    collection_->addItem(tr("Shortlist"), Collections::shortlistKey());
+    for (const auto &[name, smart] : collections) {
+        collection_->addItem(smart ? tr("%1 (smart)").arg(name) : name, name);
+        collection_->setItemData(collection_->count() - 1, smart, Qt::UserRole + 1);
+    }
+    const int at = collection_->findData(chosen);
+    collection_->setCurrentIndex(std::max(0, at));
+    // The collection narrowing the rows is gone: they are no longer narrowed by it.
+    if (at < 0 && !chosen.isEmpty())
+        emit changed();
+}
+
+QString ShowOnlyBar::chosenCollection() const
+{
+    if (!collection_ || collection_->currentData(Qt::UserRole + 1).toBool())
+        return {};
+    return collection_->currentData().toString();
+}
+
+void ShowOnlyBar::applyConditions(const Conditions &conditions)
+{
+    clear();
+    {
+        const QSignalBlocker blocker(this);
+        const std::pair<QCheckBox *, bool> boxes[] = {
+            {drawsSample_, conditions.drawsSample},
+            {monospace_, conditions.monospace},
+            {variable_, conditions.variable},
+            {colour_, conditions.colour},
+            {realItalic_, conditions.realItalic},
+            {hasFeatures_, conditions.hasFeatures},
+            {shortlisted_, conditions.shortlisted},
+            {installedTwice_, conditions.installedTwice},
+            {openedFromFiles_, conditions.openedFromFiles}};
+        for (const auto &[box, on] : boxes) {
+            const QSignalBlocker boxBlocker(box);
+            box->setChecked(on);
+        }
+        if (conditions.hasCharacters)
+            setCharacters(conditions.characters);
+        const QSignalBlocker scriptBlocker(script_);
+        script_->setCurrentIndex(std::max(0, script_->findData(conditions.script)));
+        const QSignalBlocker collectionBlocker(collection_);
+        collection_->setCurrentIndex(std::max(0, collection_->findData(conditions.collection)));
+    }
+    emit changed();
 }
 
 } // namespace rows

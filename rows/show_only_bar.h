@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QMenu;
+class QVBoxLayout;
 
 namespace rows {
 
@@ -44,6 +46,13 @@ public:
     // Rows that cannot draw the text show their own script's sample; remembered.
     bool ownSamples() const;
 
+    // Collections: the "Collection" choice, the shortlist first, then each
+    // collection by name with whether it is smart; the choice stays by name.
+    void setCollections(const std::vector<std::pair<QString, bool>> &collections);
+    // Sets the boxes and choices to these conditions, as a smart collection
+    // re-applies them, and says it changed.
+    void applyConditions(const Conditions &conditions);
+
 signals:
     void ownSamplesToggled(bool on);
     void changed();
@@ -52,6 +61,13 @@ signals:
     void escaped();
     // Its height may have changed, with the interface font or its count.
     void layoutChanged();
+    // Collections: what the Collections menu asks for, and a smart one chosen.
+    void saveAsCollection();
+    void renameCollection(const QString &name);
+    void deleteCollection(const QString &name);
+    void exportCollection(const QString &name);
+    void importCollection();
+    void smartCollectionChosen(const QString &name);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -107,6 +123,16 @@ private:
     QWidget *classLine_ = nullptr;
     QComboBox *faceClass_ = nullptr;
     QCheckBox *ownSamples_ = nullptr;
+
+    // Collections.
+    void buildCollectionsLine(QVBoxLayout *layout);
+    void fillCollectionsMenu();
+    QString chosenCollection() const;
+    QWidget *collectionsLine_ = nullptr;
+    QComboBox *collection_ = nullptr;
+    QToolButton *collectionsButton_ = nullptr;
+    QMenu *collectionsMenu_ = nullptr;
+    std::vector<std::pair<QString, bool>> collections_;
 };
 
 } // namespace rows

@@ -46,7 +46,8 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
     painter.setFont(text.font);
     painter.setPen(text.color);
     QRect nameRect = rect;
-    if (shortlist_ && shortlist_->contains(text.caption))
+    if ((shortlist_ && shortlist_->contains(text.caption)) ||
+        (inCollection && inCollection(text.caption)))
         nameRect.setLeft(rect.left() + paintShortlistMark(painter, rect, text.font));
     const bool notInstalled = isNotInstalled && isNotInstalled(text.caption);
     // Half the tag's height, in logical pixels, so it scales with the screen: a
@@ -84,6 +85,8 @@ QString TagPainter::description(const QString &caption) const
 {
     if (shortlist_ && shortlist_->contains(caption))
         return QCoreApplication::translate("rows::TagPainter", "On the shortlist");
+    if (inCollection && inCollection(caption))
+        return QCoreApplication::translate("rows::TagPainter", "In a collection");
     return {};
 }
 

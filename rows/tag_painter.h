@@ -26,6 +26,8 @@ public:
     // While one row stands for each family: how many styles it has, drawn after
     // its name ("Noto Sans Arabic · 36 styles"); 0 draws the name alone.
     std::function<int(const QString &family)> stylesOf;
+    // Whether the family is in one of the user's collections: it has the star too.
+    std::function<bool(const QString &family)> inCollection;
 
 private:
     const Shortlist *shortlist_ = nullptr;

@@ -1,4 +1,5 @@
 #include "platform/picture_box.h"
+#include "platform/settings.h"
 #include "platform/text_box.h"
 #include "test_support.h"
 #include "typeset/face_class.h"
@@ -181,13 +182,13 @@ void TstClasses::ownSamplesAreRemembered()
         QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_L));
         QTest::mouseClick(own, Qt::LeftButton);
     }
-    QCOMPARE(QSettings().value(QStringLiteral("ShowOnly/ownSamples")).toBool(), true);
+    QCOMPARE(platform::Settings().value(QStringLiteral("ShowOnly/ownSamples")).toBool(), true);
     auto window = startProgram();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(control<QAbstractButton>(*window, "showOwnSamples")->isChecked());
     // The bar stays away: own samples narrow nothing.
     QVERIFY(!control<QWidget>(*window, "showOnlyBar")->isVisible());
-    QSettings().remove(QStringLiteral("ShowOnly/ownSamples"));
+    platform::Settings().remove(QStringLiteral("ShowOnly/ownSamples"));
 }
 
 QTEST_MAIN(TstClasses)

@@ -266,9 +266,10 @@ void TstCurrentRow::menuKeysOpenTheCurrentRowsMenu()
     QTest::keyClick(window->picHolder, key.key(), key.keyboardModifiers());
     QMenu *menu = openRowMenu(*window);
     QVERIFY(menu);
-    QCOMPARE(captionsOf(*menu), (QStringList{"&Copy Font Name", "Copy &As", "-", "Font &Details…",
-                                             "C&haracters…", "Add to &Shortlist", "-", "&Install",
-                                             "&Remove…", "-", "Show &Only…", "&Type Settings…"}));
+    QCOMPARE(captionsOf(*menu),
+             (QStringList{"&Copy Font Name", "Copy &As", "-", "Font &Details…", "C&haracters…",
+                          "Add to &Shortlist", "Add to &Collection", "-", "&Install", "&Remove…",
+                          "-", "Show &Only…", "&Type Settings…"}));
     // Below the current row's tag.
     const Label &tag = (*window->lblFontLabel)[2];
     const QPoint below = window->picHolder->mapToGlobal(tag.pixelRect().bottomLeft() +

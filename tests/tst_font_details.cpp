@@ -2,6 +2,7 @@
 #include "platform/command_button.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
+#include "platform/settings.h"
 #include "platform/text_box.h"
 #include "test_support.h"
 
@@ -596,6 +597,8 @@ void TstFontDetails::everyWindowFitsTheScreen()
 {
     QFETCH(QString, keys);
     QFETCH(QString, window);
+    // Placed afresh, not where an earlier case's window was left.
+    platform::Settings().remove(QStringLiteral("Windows"));
     auto main = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     const QRect room = main->screen()->availableGeometry();

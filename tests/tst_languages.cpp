@@ -1,5 +1,6 @@
 #include "cannot_run_here.h"
 #include "platform/picture_box.h"
+#include "platform/settings.h"
 #include "platform/text_box.h"
 #include "rows/language_names.h"
 #include "test_support.h"
@@ -28,7 +29,7 @@ class TstLanguages : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { QSettings().clear(); }
+    void init() { platform::Settings().clear(); }
     void languagesAreNamed_data();
     void languagesAreNamed();
     void factsOfTheFaceTheRowDraws_data();

@@ -413,8 +413,8 @@ void TstMainWindow::rowsTellTheirFullName()
     for (const QAction *action : menu->actions())
         items << action->text().remove(QLatin1Char('&'));
     QCOMPARE(items, (QStringList{"Copy Font Name", "Copy As", "", "Font Details…", "Characters…",
-                                 "Add to Shortlist", "", "Install", "Remove…", "", "Show Only…",
-                                 "Type Settings…"}));
+                                 "Add to Shortlist", "Add to Collection", "", "Install", "Remove…",
+                                 "", "Show Only…", "Type Settings…"}));
     QAction *copy = menu->actions().first();
     QCOMPARE(copy->text().remove(QLatin1Char('&')), QStringLiteral("Copy Font Name"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());

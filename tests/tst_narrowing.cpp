@@ -2,6 +2,7 @@
 #include "platform/check_box.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/settings.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 #include "rows/show_only_bar.h"
@@ -996,7 +997,7 @@ void TstNarrowing::familyViewAndRangesChooseRows()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, families);
-    QSettings().clear();
+    platform::Settings().clear();
     auto window = startProgram();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     if (!foldFixturesListed(*window))
@@ -1011,13 +1012,13 @@ void TstNarrowing::familyViewAndRangesChooseRows()
              view ? QStringLiteral("Fold Sans \u00B7 6 styles") : QStringLiteral("Fold Sans"));
     QCOMPARE(drawnTag(*window, "Fold Wide"),
              view ? QStringLiteral("Fold Wide \u00B7 1 style") : QStringLiteral("Fold Wide"));
-    QCOMPARE(QSettings().value("ShowOnly/familyView", false).toBool(), view);
+    QCOMPARE(platform::Settings().value("ShowOnly/familyView", false).toBool(), view);
 }
 
 // Kept between runs: the next window starts folded, and Show All forgets it.
 void TstNarrowing::familyViewIsRemembered()
 {
-    QSettings().clear();
+    platform::Settings().clear();
     {
         auto window = startProgram();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -1045,7 +1046,7 @@ void TstNarrowing::familyViewIsRemembered()
 // are wider; with every row shown it keeps its Regular.
 void TstNarrowing::familyViewWeightPicksTheNearestFace()
 {
-    QSettings().clear();
+    platform::Settings().clear();
     auto window = startProgram();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     if (!foldFixturesListed(*window))
@@ -1086,7 +1087,7 @@ void TstNarrowing::familyViewWeightPicksTheNearestFace()
 // names folded into it only while one row stands for each family.
 void TstNarrowing::familyViewDetailsListTheStyles()
 {
-    QSettings().clear();
+    platform::Settings().clear();
     auto window = startProgram();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     if (!foldFixturesListed(*window))

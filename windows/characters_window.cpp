@@ -545,7 +545,8 @@ CharactersWindow *showCharacters(QWidget *mainWindow, typeset::SamplePainter &en
                                                              Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new CharactersWindow(mainWindow, engine);
-        platform::placeBeside(window, mainWindow, namesWidth(mainWindow));
+        platform::placeAsBefore(window, mainWindow, namesWidth(mainWindow),
+                                QStringLiteral("Windows/characters"));
     }
     window->showFamily(family, style);
     window->show();

@@ -421,7 +421,8 @@ FontDetailsWindow *showFontDetails(QWidget *mainWindow, typeset::SamplePainter &
     }
     auto *window = new FontDetailsWindow(
         mainWindow, engine, typeset::readFamilyDetails(engine.families(), family), sampleText);
-    platform::placeBeside(window, mainWindow, namesWidth(mainWindow));
+    platform::placeAsBefore(window, mainWindow, namesWidth(mainWindow),
+                            QStringLiteral("Windows/fontDetails"));
     window->show();
     return window;
 }

@@ -522,8 +522,9 @@ void FrmGlyphora::showTypePanel()
                 qOverload<>(&QTimer::start));
         connect(VScroll, &VScrollBar::changed, facesInViewTimer_, qOverload<>(&QTimer::start));
         connect(VScroll, &VScrollBar::scrolled, facesInViewTimer_, qOverload<>(&QTimer::start));
-        // Beside the list, where it hides no row, when the screen has room for it.
-        platform::placeBeside(typePanel_, this, namesWidth(this));
+        // Where it was last time, or else beside the list, where it hides no row.
+        platform::placeAsBefore(typePanel_, this, namesWidth(this),
+                                QStringLiteral("Windows/typeSettings"));
     }
     typePanel_->show();
     typePanel_->raise();
