@@ -1,6 +1,7 @@
 #include "rows/collections.h"
 
 #include "rows/shortlist.h"
+#include "typeset/face_class.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,11 +9,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,18 +31,41 @@ constexpr int kLongestLine = 8000;
 // read from the index can name no other file.
 constexpr qint64 kLargestId = 0x7fffffff;
 
-const char *const kFlags[] = {"drawsSample",    "monospace",      "variable",    "colour",
-                              "realItalic",     "hasFeatures",    "shortlisted", "hasCharacters",
-                              "installedTwice", "openedFromFiles"};
+const char *const kFlags[] = {"drawsSample",    "monospace",       "variable",    "colour",
+                              "realItalic",     "hasFeatures",     "shortlisted", "hasCharacters",
+                              "installedTwice", "openedFromFiles", "familyView"};
 
 bool Conditions::*flagOf(int i)
 {
     static bool Conditions::*const flags[] = {
-        &Conditions::drawsSample,    &Conditions::monospace,     &Conditions::variable,
-        &Conditions::colour,         &Conditions::realItalic,    &Conditions::hasFeatures,
-        &Conditions::shortlisted,    &Conditions::hasCharacters, &Conditions::installedTwice,
-        &Conditions::openedFromFiles};
+        &Conditions::drawsSample,     &Conditions::monospace,     &Conditions::variable,
+        &Conditions::colour,          &Conditions::realItalic,    &Conditions::hasFeatures,
+        &Conditions::shortlisted,     &Conditions::hasCharacters, &Conditions::installedTwice,
+        &Conditions::openedFromFiles, &Conditions::familyView};
     return flags[i];
+}
+
+// The ends of the weight and width ranges, each with its value when unset.
+struct RangeEnd {
+    int Conditions::*member;
+    int unset;
+};
+const std::pair<const char *, RangeEnd> (&rangeEnds())[4]
+{
+    static const std::pair<const char *, RangeEnd> ends[] = {
+        {"lightest", {&Conditions::lightest, 0}},
+        {"boldest", {&Conditions::boldest, Conditions::kLastClass}},
+        {"narrowest", {&Conditions::narrowest, 0}},
+        {"widest", {&Conditions::widest, Conditions::kLastClass}}};
+    return ends;
+}
+
+std::optional<int> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()) ||
+        std::abs(value.toDouble()) > 1e6)
+        return std::nullopt;
+    return value.toInt();
 }
 
 bool hasControls(const QString &text)
@@ -342,6 +368,15 @@ QJsonObject Collections::conditionsToJson(const Conditions &conditions)
         object.insert(QStringLiteral("script"), conditions.script);
     if (!conditions.collection.isEmpty())
         object.insert(QStringLiteral("collection"), conditions.collection);
+    if (conditions.faceClass >= 0)
+        object.insert(QStringLiteral("faceClass"), conditions.faceClass);
+    if (!conditions.language.isEmpty())
+        object.insert(QStringLiteral("language"), conditions.language);
+    for (const auto &[key, end] : rangeEnds()) {
+        const int value = conditions.*end.member;
+        if (value != end.unset)
+            object.insert(QLatin1String(key), value);
+    }
     return object;
 }
 
@@ -366,6 +401,24 @@ Conditions Collections::conditionsFromJson(const QJsonObject &object)
     const QJsonValue collection = object.value(QLatin1String("collection"));
     if (collection.isString() && isName(collection.toString()))
         conditions.collection = collection.toString();
+    const std::optional<int> faceClass = wholeNumber(object.value(QLatin1String("faceClass")));
+    if (faceClass && ((*faceClass >= 0 && *faceClass < typeset::kFaceClassCount) ||
+                      *faceClass == Conditions::kMonospaceClass))
+        conditions.faceClass = *faceClass;
+    // A fontconfig language tag, such as "hu" or "zh-tw".
+    const QJsonValue language = object.value(QLatin1String("language"));
+    static const QRegularExpression tag(QStringLiteral("^[a-z]{2,3}(-[a-z0-9]{2,4})?$"));
+    if (language.isString() && tag.match(language.toString()).hasMatch())
+        conditions.language = language.toString();
+    for (const auto &[key, end] : rangeEnds()) {
+        const std::optional<int> value = wholeNumber(object.value(QLatin1String(key)));
+        if (value && *value >= 0 && *value <= Conditions::kLastClass)
+            conditions.*end.member = *value;
+    }
+    if (conditions.lightest > conditions.boldest || conditions.narrowest > conditions.widest) {
+        conditions.lightest = conditions.narrowest = 0;
+        conditions.boldest = conditions.widest = Conditions::kLastClass;
+    }
     return conditions;
 }
 

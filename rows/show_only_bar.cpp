@@ -711,6 +711,22 @@ void ShowOnlyBar::applyConditions(const Conditions &conditions)
         script_->setCurrentIndex(std::max(0, script_->findData(conditions.script)));
         const QSignalBlocker collectionBlocker(collection_);
         collection_->setCurrentIndex(std::max(0, collection_->findData(conditions.collection)));
+        const QSignalBlocker classBlocker(faceClass_);
+        faceClass_->setCurrentIndex(std::max(0, faceClass_->findData(conditions.faceClass)));
+        fillLanguages();
+        const QSignalBlocker languageBlocker(language_);
+        language_->setCurrentIndex(std::max(0, language_->findData(conditions.language)));
+        const QSignalBlocker viewBlocker(familyView_);
+        familyView_->setChecked(conditions.familyView);
+        const std::pair<QComboBox *, int> ends[] = {{lightest_, conditions.lightest},
+                                                    {boldest_, conditions.boldest},
+                                                    {narrowest_, conditions.narrowest},
+                                                    {widest_, conditions.widest}};
+        for (const auto &[box, value] : ends) {
+            const QSignalBlocker endBlocker(box);
+            box->setCurrentIndex(value);
+        }
+        showRanges();
     }
     emit changed();
 }

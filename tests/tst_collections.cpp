@@ -181,7 +181,8 @@ void TstCollections::conditionsAreReadBackDefensively_data()
         "\"colour\":true,\"realItalic\":true,\"hasFeatures\":true,"
         "\"shortlisted\":true,\"hasCharacters\":true,\"characters\":\"\xc5\x91\","
         "\"installedTwice\":true,\"openedFromFiles\":true,\"script\":8,"
-        "\"collection\":\"Serifs\"}";
+        "\"collection\":\"Serifs\",\"familyView\":true,\"faceClass\":3,\"language\":\"zh-tw\","
+        "\"lightest\":2,\"boldest\":6,\"narrowest\":1,\"widest\":4}";
     QTest::newRow("every condition") << all << all;
     QTest::newRow("none") << QByteArray("{}") << QByteArray("{}");
     QTest::newRow("a word for a flag") << QByteArray("{\"monospace\":\"yes\",\"variable\":true}")
@@ -197,6 +198,15 @@ void TstCollections::conditionsAreReadBackDefensively_data()
     QTest::newRow("too many characters")
         << QByteArray("{\"hasCharacters\":true,\"characters\":\"") + QByteArray(1001, 'x') + "\"}"
         << QByteArray("{}");
+    QTest::newRow("the monospace class")
+        << QByteArray("{\"faceClass\":100}") << QByteArray("{\"faceClass\":100}");
+    QTest::newRow("a class out of range") << QByteArray("{\"faceClass\":7}") << QByteArray("{}");
+    QTest::newRow("a language that is no tag")
+        << QByteArray("{\"language\":\"../hu\"}") << QByteArray("{}");
+    QTest::newRow("a weight past Black")
+        << QByteArray("{\"boldest\":9,\"lightest\":3}") << QByteArray("{\"lightest\":3}");
+    QTest::newRow("a range turned round")
+        << QByteArray("{\"lightest\":6,\"boldest\":2}") << QByteArray("{}");
     QTest::newRow("a collection named with a control character")
         << QByteArray("{\"collection\":\"\\u0001shortlist\"}") << QByteArray("{}");
 }
