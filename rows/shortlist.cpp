@@ -164,31 +164,18 @@ void Shortlist::set(const QString &family, bool on)
 
     // The folder is made only now, so a user who never keeps a shortlist finds
     // nothing of it.
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        report(writeReported_, QStringLiteral("write"),
-               QStringLiteral("cannot make the folder %1").arg(folder));
+    const bool written = change([&](std::vector<Line> &lines) {
+        if (on)
+            lines.push_back({escaped(family).toUtf8(), family});
+        else
+            std::erase_if(lines, [&](const Line &line) { return line.name == family; });
+        return true;
+    });
+    if (!written) {
         families_ = expected;
         set_ = QSet<QString>(expected.begin(), expected.end());
         return;
     }
-    QLockFile lockFile(path_ + QLatin1String(".lock"));
-    lock(lockFile);
-    Contents now = readFile();
-    if (!now.read) {
-        now.lines.clear();
-        for (const QString &name : std::as_const(families_))
-            now.lines.push_back({escaped(name).toUtf8(), name});
-        now.read = true;
-    }
-    if (on)
-        now.lines.push_back({escaped(family).toUtf8(), family});
-    else
-        std::erase_if(now.lines, [&](const Line &line) { return line.name == family; });
-    write(now.lines);
-    lockFile.unlock();
-    take(now);
-    watch();
     if (families_ != expected && changed)
         changed();
 }
@@ -198,6 +185,26 @@ bool Shortlist::replace(const QString &from, const QString &to)
     if (!set_.contains(from) || set_.contains(to) || to.trimmed().isEmpty() ||
         to.size() > longestName_)
         return false;
+    bool found = false;
+    if (!change([&](std::vector<Line> &lines) {
+            for (Line &line : lines) {
+                if (line.name == from) {
+                    line = {escaped(to).toUtf8(), to};
+                    found = true;
+                }
+            }
+            return found;
+        }))
+        return false;
+    if (changed)
+        changed();
+    return found;
+}
+
+// A change is made to the file as it is now, under the lock, so what another
+// program wrote meanwhile is kept; false when the folder cannot be made.
+bool Shortlist::change(const std::function<bool(std::vector<Line> &)> &edit)
+{
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
         report(writeReported_, QStringLiteral("write"),
@@ -213,21 +220,12 @@ bool Shortlist::replace(const QString &from, const QString &to)
             now.lines.push_back({escaped(name).toUtf8(), name});
         now.read = true;
     }
-    bool found = false;
-    for (Line &line : now.lines) {
-        if (line.name == from) {
-            line = {escaped(to).toUtf8(), to};
-            found = true;
-        }
-    }
-    if (found)
+    if (edit(now.lines))
         write(now.lines);
     lockFile.unlock();
     take(now);
     watch();
-    if (changed)
-        changed();
-    return found;
+    return true;
 }
 
 // Every line that can be a name is kept, whatever else the file holds; the

@@ -64,6 +64,7 @@ private:
         std::vector<Line> lines;
         QString fault;
     };
+    bool change(const std::function<bool(std::vector<Line> &)> &edit);
     Contents readFile() const;
     void take(const Contents &contents);
     bool write(const std::vector<Line> &lines);
