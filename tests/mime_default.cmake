@@ -5,7 +5,9 @@ cmake_minimum_required(VERSION 3.22)
 find_program(XDG_MIME xdg-mime)
 find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
 if(NOT XDG_MIME OR NOT UPDATE_DESKTOP_DATABASE)
-    message("SKIP   : cannot run here: xdg-utils or desktop-file-utils is not installed")
+    # In the words CTest's skip rule looks for, so this counts as skipped, not passed.
+    message("SKIP   : cannot run here: xdg-utils or desktop-file-utils is not installed\n"
+            "Totals: 0 passed, 0 failed")
     return()
 endif()
 file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-config)
