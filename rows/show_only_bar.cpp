@@ -149,6 +149,8 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     layout->addWidget(buildClassLine());
     buildCollectionsLine(layout);
     layout->addLayout(bottom);
+    // Shut until asked for: a condition kept from the last run shows the strip alone.
+    setOpen(false);
     hide();
 }
 

@@ -1031,8 +1031,11 @@ void TstNarrowing::familyViewIsRemembered()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(control<QAbstractButton>(*window, "showFamilyView")->isChecked());
     QCOMPARE(shownCaptions(*window).size(), 5);
-    // A folded list is never taken for the whole: the thin bar says so.
+    // A folded list is never taken for the whole: the thin bar says so, and
+    // only the thin bar, as after the bar was put away.
     QVERIFY(control<QWidget>(*window, "showOnlyBar")->isVisible());
+    QVERIFY(!control<QWidget>(*window, "showConditions")->isVisible());
+    QVERIFY(!control<QWidget>(*window, "showClassLine")->isVisible());
     verifyShownRows(*window, int(kFoldFamilies.size()));
     perform(*window, "Click showAll");
     QCOMPARE(shownCaptions(*window), kFoldFamilies);
