@@ -347,11 +347,12 @@ std::optional<QString> Collections::importFrom(const QString &path, QString *err
                                     : QStringLiteral("it lists no families");
         return std::nullopt;
     }
-    Shortlist &list = members(find(name)->id);
+    QStringList kept;
     for (const QJsonValue &family : families.toArray()) {
         if (isFamily(family))
-            list.set(family.toString(), true);
+            kept.append(family.toString());
     }
+    members(find(name)->id).add(kept);
     return name;
 }
 

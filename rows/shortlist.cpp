@@ -180,6 +180,39 @@ void Shortlist::set(const QString &family, bool on)
         changed();
 }
 
+void Shortlist::add(const QStringList &families)
+{
+    QStringList adding;
+    QSet<QString> seen = set_;
+    for (const QString &family : families) {
+        if (family.trimmed().isEmpty() || seen.contains(family))
+            continue;
+        if (family.size() > longestName_) {
+            report(
+                longReported_, QStringLiteral("add to"),
+                QStringLiteral("a name longer than %1 characters is not kept").arg(longestName_));
+            continue;
+        }
+        seen.insert(family);
+        adding.append(family);
+    }
+    if (adding.isEmpty())
+        return;
+    const QStringList before = families_;
+    const bool written = change([&](std::vector<Line> &lines) {
+        for (const QString &family : std::as_const(adding))
+            lines.push_back({escaped(family).toUtf8(), family});
+        return true;
+    });
+    if (!written) {
+        families_ += adding;
+        set_ = QSet<QString>(families_.begin(), families_.end());
+        return;
+    }
+    if (families_ != before && changed)
+        changed();
+}
+
 bool Shortlist::replace(const QString &from, const QString &to)
 {
     if (!set_.contains(from) || set_.contains(to) || to.trimmed().isEmpty() ||

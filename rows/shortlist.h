@@ -40,6 +40,9 @@ public:
     // Adds or removes the family, and writes the list when that changed it.
     // A name longer than kLongestName is not kept, and that is said once.
     void set(const QString &family, bool on);
+    // Adds every family not kept yet, in one write: an import of thousands of
+    // names rewrites the file once, not once a name.
+    void add(const QStringList &families);
     // Puts `to` in the place of `from`, in one write; false when `from` is not
     // there or `to` is, or cannot be kept.
     bool replace(const QString &from, const QString &to);
