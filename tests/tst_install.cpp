@@ -213,6 +213,13 @@ void TstInstall::installs_data()
     QTest::newRow("the user's own copy, both kept")
         << "user copy" << family << "Glyphora Q \u2014 file"
         << "keepBothButton" << (familyFiles("Glyphora Q/") + familyFiles("Glyphora Q/")) << 0 << "";
+    // The link goes to the trash, and the copy beside it is never written through it.
+    QTest::newRow("the user's own copy, one file a link, replaced")
+        << "linked copy" << family << "Glyphora Q \u2014 file"
+        << "replaceButton"
+        << QStringList{"Glyphora Q/GlyphoraQ-Bold.ttf", "Glyphora Q/GlyphoraQ-BoldItalic.ttf",
+                       "Glyphora Q/GlyphoraQ-Italic.ttf", "Glyphora Q/GlyphoraQ-Regular-2.ttf"}
+        << 4 << "";
     QTest::newRow("a font folder that is a symbolic link")
         << "linked folder" << family << "Glyphora Q"
         << "" << QStringList() << 0 << "symbolic link";
@@ -244,8 +251,21 @@ void TstInstall::installs()
     QFETCH(int, trashed);
     QFETCH(QString, fault);
 
-    if (setUp == "user copy")
+    if (setUp == "user copy" || setUp == "linked copy")
         copyFolder(fixture("family"), fonts() + "/Glyphora Q");
+    const QString victim = scratch("elsewhere/victim.ttf");
+    if (setUp == "linked copy") {
+        QDir().mkpath(scratch("elsewhere"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not to be written over") > 0);
+        file.close();
+        QVERIFY(QFile::remove(fonts() + "/Glyphora Q/GlyphoraQ-Regular.ttf"));
+        QVERIFY(QFile::link(victim, fonts() + "/Glyphora Q/GlyphoraQ-Regular.ttf"));
+    }
+    const QByteArray victimBefore = [&] {
+        QFile file(victim);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
     if (setUp == "fifo" || setUp == "vanished")
         copyFolder(fixture("family"), scratch("source"));
     if (setUp == "linked folder") {
@@ -330,6 +350,11 @@ void TstInstall::installs()
             QCOMPARE(filesUnder(scratch("elsewhere")), QStringList());
     }
     QCOMPARE(filesUnder(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files").size(), trashed);
+    if (setUp == "linked copy") {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), victimBefore);
+    }
     // Nothing is ever written outside the scratch home.
     for (const QString &file : filesUnder(scratch()))
         QVERIFY2(!file.startsWith(".."), qPrintable(file));

@@ -310,8 +310,10 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
         if (!bytes)
             return result;
         QString name = safeName(QFileInfo(from).fileName(), QStringLiteral("font"));
-        // A file being replaced keeps its name; any other is never written over.
-        if (!replaced.contains(plan.folder + QLatin1Char('/') + name) || taken.contains(name))
+        // A file being replaced keeps its name; any other is never written over,
+        // and nor is a link, which the copy would be written through.
+        const QFileInfo kept(plan.folder + QLatin1Char('/') + name);
+        if (!replaced.contains(kept.filePath()) || taken.contains(name) || kept.isSymLink())
             name = freeName(plan.folder, name, taken);
         taken << name;
         const QString to = plan.folder + QLatin1Char('/') + name;
@@ -326,14 +328,24 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
         result.copies.push_back({from, to});
         written.push_back(std::move(out));
     }
+    // Where each replaced file went in the trash, so a failed install puts it back.
+    std::vector<std::pair<QString, QString>> trashed;
+    const auto putBack = [&trashed] {
+        for (const auto &[file, inTrash] : trashed)
+            QFile::rename(inTrash, file);
+    };
     for (const QString &file : std::as_const(replaced)) {
-        if (QFileInfo(file).exists() && !QFile::moveToTrash(file)) {
+        QString inTrash;
+        if (QFileInfo(file).exists() && !QFile::moveToTrash(file, &inTrash)) {
+            putBack();
             result.fault = tr("%1 cannot be moved to the trash, so it was not replaced. "
                               "Nothing was installed.")
                                .arg(file);
             result.copies.clear();
             return result;
         }
+        if (!inTrash.isEmpty())
+            trashed.emplace_back(file, inTrash);
         result.replaced << file;
     }
     for (std::size_t i = 0; i < written.size(); ++i) {
@@ -342,7 +354,9 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
                                .arg(result.copies[qsizetype(i)].second, written[i]->errorString());
             for (std::size_t j = 0; j < i; ++j)
                 QFile::remove(result.copies[qsizetype(j)].second);
+            putBack();
             result.copies.clear();
+            result.replaced.clear();
             return result;
         }
     }
