@@ -34,6 +34,8 @@ private slots:
     void aChangedFileIsReadAgain();
     void aCacheNotOursIsIgnoredAndWrittenAgain_data();
     void aCacheNotOursIsIgnoredAndWrittenAgain();
+    void whatStandsInTheCachesPlace_data();
+    void whatStandsInTheCachesPlace();
     void theFilterLeavesFacesUnreadForTheCaller();
 
 private:
@@ -199,6 +201,52 @@ void TstFaceClass::aCacheNotOursIsIgnoredAndWrittenAgain()
     const std::optional<FaceClasses::Read> kept = again.known(drawnFace("Serif.ttf"), 0);
     QVERIFY(kept);
     QCOMPARE(kept->faceClass(), FaceClass::Serif);
+}
+
+void TstFaceClass::whatStandsInTheCachesPlace_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a FIFO, never waited on") << "fifo";
+    QTest::newRow("a link, never written through") << "link";
+    QTest::newRow("another program's faces, kept beside ours") << "another program";
+}
+
+void TstFaceClass::whatStandsInTheCachesPlace()
+{
+    QFETCH(QString, place);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString cacheFile = folder.filePath(QStringLiteral("face-classes"));
+    const QString target = folder.filePath(QStringLiteral("elsewhere"));
+    if (place == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(cacheFile).constData(), 0600), 0);
+    if (place == "link") {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("precious") > 0);
+        file.close();
+        QVERIFY(QFile::link(target, cacheFile));
+    }
+    {
+        FaceClasses ours(cacheFile);
+        FaceClasses theirs(cacheFile);
+        QVERIFY(!ours.known(drawnFace("Serif.ttf"), 0));
+        QVERIFY(!theirs.known(drawnFace("Sans.ttf"), 0));
+        ours.classOf(drawnFace("Serif.ttf"), 0);
+        if (place == "another program") {
+            theirs.classOf(drawnFace("Sans.ttf"), 0);
+            theirs.save();
+        }
+        ours.save();
+    }
+    FaceClasses again(cacheFile);
+    QVERIFY(again.known(drawnFace("Serif.ttf"), 0));
+    QCOMPARE(bool(again.known(drawnFace("Sans.ttf"), 0)), place == "another program");
+    QVERIFY(QFileInfo(cacheFile).isFile() && !QFileInfo(cacheFile).isSymLink());
+    if (place == "link") {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("precious"));
+    }
 }
 
 // The window reads faces a few at a time: the filter leaves out the rows it

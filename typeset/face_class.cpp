@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
@@ -333,22 +335,36 @@ FaceClasses::Read FaceClasses::read(const QByteArray &file, int index)
 // seconds, nanoseconds, then the key percent-encoded.
 // The file is anyone's to write who runs as the user: a line out of order
 // throws away the whole of it, and it is written again.
-void FaceClasses::load()
+namespace {
+
+// The cache file's bytes, when it is a regular file of a sane size: a FIFO or a
+// device in its place is never waited on.
+std::optional<QByteArray> cacheBytes(const QString &path, qint64 most)
 {
-    if (loaded_)
-        return;
-    loaded_ = true;
-    if (cacheFile_.isEmpty())
-        return;
-    const QFileInfo info(cacheFile_);
-    if (!info.isFile() || info.size() > kCacheMostBytes)
-        return;
-    QFile in(cacheFile_);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray all = in.read(kCacheMostBytes + 1);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status {};
+    QFile in;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > most ||
+        !in.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    return in.read(most + 1);
+}
+
+} // namespace
+
+std::optional<QHash<QByteArray, FaceClasses::Known>> FaceClasses::readCache() const
+{
+    const std::optional<QByteArray> bytes = cacheBytes(cacheFile_, kCacheMostBytes);
+    if (!bytes)
+        return std::nullopt;
+    const QByteArray &all = *bytes;
     if (!all.startsWith(kCacheHeader) || all.size() > kCacheMostBytes || !all.endsWith('\n'))
-        return;
+        return std::nullopt;
     QHash<QByteArray, Known> read;
     qsizetype at = kCacheHeader.size();
     while (at < all.size()) {
@@ -357,7 +373,7 @@ void FaceClasses::load()
         at = end + 1;
         bool ok[5] = {};
         if (fields.size() != 6 || read.size() >= kCacheMostEntries)
-            return;
+            return std::nullopt;
         const int said = fields[0].toInt(&ok[0]);
         const int measured = fields[1].toInt(&ok[1]);
         Known known{fields[2].toLongLong(&ok[2]),
@@ -368,21 +384,48 @@ void FaceClasses::load()
         if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4] || said < -1 ||
             said >= kFaceClassCount || measured < 0 || measured >= kFaceClassCount ||
             !key.startsWith('/') || !key.contains('#'))
-            return;
+            return std::nullopt;
         if (said >= 0)
             known.read.said = FaceClass(said);
         known.read.measured = FaceClass(measured);
         read.insert(key, known);
     }
-    known_ = std::move(read);
+    return read;
 }
 
+void FaceClasses::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (cacheFile_.isEmpty())
+        return;
+    if (std::optional<QHash<QByteArray, Known>> read = readCache())
+        known_ = std::move(*read);
+}
+
+// Under a lock, and over what another Glyphora wrote since this one read the
+// file, so neither loses the other's faces. A link in the cache's place is
+// replaced by a file of its own, never written through.
 void FaceClasses::save()
 {
     if (!changed_ || cacheFile_.isEmpty())
         return;
     changed_ = false;
     QDir().mkpath(QFileInfo(cacheFile_).absolutePath());
+    QLockFile lock(cacheFile_ + QLatin1String(".lock"));
+    if (!lock.tryLock(2000))
+        return;
+    if (std::optional<QHash<QByteArray, Known>> theirs = readCache()) {
+        for (auto it = theirs->cbegin(); it != theirs->cend(); ++it) {
+            if (known_.size() >= kCacheMostEntries)
+                break;
+            if (!known_.contains(it.key()))
+                known_.insert(it.key(), it.value());
+        }
+    }
+    if (QFileInfo(cacheFile_).isSymLink())
+        QFile::remove(cacheFile_);
     QSaveFile out(cacheFile_);
     if (!out.open(QIODevice::WriteOnly))
         return;

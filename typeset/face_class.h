@@ -67,6 +67,7 @@ private:
         Read read;
     };
     void load();
+    std::optional<QHash<QByteArray, Known>> readCache() const;
     // stat() of a file, through the last folder asked about: a catalogue's files
     // come folder by folder, and the path walk was most of a warm read.
     bool status(const QByteArray &file, struct stat *status);
