@@ -386,20 +386,12 @@ QStringList FontFamilies::filesOf(const QString &family) const
 
 namespace {
 
-QByteArray fileOfPattern(const FcPattern *face)
-{
-    FcChar8 *file;
-    if (FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch)
-        return {};
-    return QByteArray(reinterpret_cast<const char *>(file));
-}
-
 // Drops the faces of these files from the set, in place; false when none is left.
 bool dropFaces(FcFontSet *set, const QSet<QByteArray> &files)
 {
     int kept = 0;
     for (int i = 0; i < set->nfont; ++i) {
-        if (files.contains(fileOfPattern(set->fonts[i])))
+        if (files.contains(fileNameOf(set->fonts[i])))
             FcPatternDestroy(set->fonts[i]);
         else
             set->fonts[kept++] = set->fonts[i];
@@ -430,7 +422,7 @@ FontFamilies::Installed FontFamilies::filesInstalled(const QList<QPair<QString, 
         FcFontSet *set = faces_.value(row);
         bool all = set && set->nfont > 0;
         for (int i = 0; all && i < set->nfont; ++i)
-            all = to.contains(fileOfPattern(set->fonts[i]));
+            all = to.contains(fileNameOf(set->fonts[i]));
         if (!all)
             continue;
         const QString family = familyName(row);
@@ -441,7 +433,7 @@ FontFamilies::Installed FontFamilies::filesInstalled(const QList<QPair<QString, 
         std::vector<FcPattern *> moved;
         for (int i = 0; i < set->nfont; ++i) {
             FcPattern *face = FcPatternDuplicate(set->fonts[i]);
-            const QByteArray file = to.value(fileOfPattern(face));
+            const QByteArray file = to.value(fileNameOf(face));
             FcPatternDel(face, FC_FILE);
             FcPatternAddString(face, FC_FILE, reinterpret_cast<const FcChar8 *>(file.constData()));
             moved.push_back(face);
@@ -477,7 +469,7 @@ QStringList FontFamilies::filesRemoved(const QStringList &files)
     QStringList empty;
     for (auto it = variableFaces_.begin(); it != variableFaces_.end(); ++it) {
         std::erase_if(it.value(), [&](FcPattern *face) {
-            const bool drop = gone.contains(fileOfPattern(face));
+            const bool drop = gone.contains(fileNameOf(face));
             if (drop)
                 FcPatternDestroy(face);
             return drop;
