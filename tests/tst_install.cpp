@@ -231,6 +231,9 @@ void TstInstall::installs_data()
     QTest::newRow("a FIFO among the files")
         << "fifo" << QStringList{scratch("source")} << "Glyphora Q"
         << "" << QStringList() << 0 << "not a regular file";
+    QTest::newRow("a file larger than any font")
+        << "huge" << QStringList{scratch("source")} << "Glyphora Q"
+        << "" << QStringList() << 0 << "larger than any font";
     QTest::newRow("a file that vanished")
         << "vanished" << QStringList{scratch("source")} << "Glyphora Q"
         << "" << QStringList() << 0 << "is gone";
@@ -266,7 +269,7 @@ void TstInstall::installs()
         QFile file(victim);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    if (setUp == "fifo" || setUp == "vanished")
+    if (setUp == "fifo" || setUp == "vanished" || setUp == "huge")
         copyFolder(fixture("family"), scratch("source"));
     if (setUp == "linked folder") {
         QDir().mkpath(scratch("elsewhere"));
@@ -297,6 +300,9 @@ void TstInstall::installs()
     }
     if (setUp == "vanished")
         QVERIFY(QFile::remove(scratch("source/GlyphoraQ-Italic.ttf")));
+    // Its header is a font's; past it, a hole the size of no real font.
+    if (setUp == "huge")
+        QVERIFY(QFile::resize(scratch("source/GlyphoraQ-Italic.ttf"), qint64(65) << 20));
     std::unique_ptr<QLockFile> held;
     if (setUp == "locked") {
         QDir().mkpath(QFileInfo(windows::installLockPath()).path());

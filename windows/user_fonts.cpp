@@ -89,6 +89,13 @@ std::optional<QByteArray> readWhole(const QString &path, QString &fault)
         fault = tr("%1 is not a font that can be installed.").arg(path);
         return std::nullopt;
     }
+    // Twice the largest CJK collections; no real font comes near it.
+    constexpr qint64 kLargestFont = 64 << 20;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size > kLargestFont) {
+        fault = tr("%1 is larger than any font, so it was not copied.").arg(path);
+        return std::nullopt;
+    }
     QByteArray bytes;
     char buffer[1 << 16];
     for (;;) {
@@ -101,6 +108,10 @@ std::optional<QByteArray> readWhole(const QString &path, QString &fault)
         }
         if (n == 0)
             break;
+        if (bytes.size() + n > kLargestFont) {
+            fault = tr("%1 is larger than any font, so it was not copied.").arg(path);
+            return std::nullopt;
+        }
         bytes.append(buffer, n);
     }
     return bytes;
