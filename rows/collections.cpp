@@ -146,6 +146,7 @@ bool Collections::isName(const QString &name)
 
 void Collections::read()
 {
+    inAny_.reset();
     entries_.clear();
     lines_.clear();
     for (const QString &line : index_->families()) {
@@ -189,6 +190,7 @@ Shortlist &Collections::members(qint64 id) const
         list = std::make_unique<Shortlist>(folder_ + QStringLiteral("/collections/%1.txt").arg(id),
                                            QStringLiteral("collection"));
         list->changed = [this] {
+            inAny_.reset();
             if (changed)
                 changed();
         };
@@ -202,11 +204,19 @@ bool Collections::contains(const QString &collection, const QString &family) con
     return entry && !entry->smart() && members(entry->id).contains(family);
 }
 
+// Asked for every tag painted: the families of every collection are gathered
+// once, and again only after a collection changed.
 bool Collections::inAny(const QString &family) const
 {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry &entry) {
-        return !entry.smart() && members(entry.id).contains(family);
-    });
+    if (!inAny_) {
+        inAny_.emplace();
+        for (const Entry &entry : entries_) {
+            if (!entry.smart())
+                for (const QString &name : members(entry.id).families())
+                    inAny_->insert(name);
+        }
+    }
+    return inAny_->contains(family);
 }
 
 QStringList Collections::families(const QString &collection) const

@@ -3,6 +3,7 @@
 #include "rows/row_filter.h"
 
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -93,6 +94,8 @@ private:
     // The index line each entry was read from, by name.
     std::map<QString, QString> lines_;
     mutable std::map<qint64, std::unique_ptr<Shortlist>> members_;
+    // The families of every collection but the smart ones, once asked for.
+    mutable std::optional<QSet<QString>> inAny_;
 };
 
 } // namespace rows
