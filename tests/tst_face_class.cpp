@@ -36,6 +36,7 @@ private slots:
     void aCacheNotOursIsIgnoredAndWrittenAgain();
     void aFolderTellsWhatChangedInIt_data();
     void aFolderTellsWhatChangedInIt();
+    void aFolderCheckedAtAnotherTimeByAnotherGlyphora();
     void whatStandsInTheCachesPlace_data();
     void whatStandsInTheCachesPlace();
     void theFilterLeavesFacesUnreadForTheCaller();
@@ -287,6 +288,47 @@ void TstFaceClass::aFolderTellsWhatChangedInIt()
     FaceClasses again(cacheFile);
     QCOMPARE(again.classOf(face.toUtf8(), 0).faceClass(), expected);
     QCOMPARE(again.facesRead(), facesRead);
+}
+
+// Another Glyphora's faces of a folder it checked before the folder changed are
+// kept, but checked one by one next time, not trusted under our newer time.
+void TstFaceClass::aFolderCheckedAtAnotherTimeByAnotherGlyphora()
+{
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString cacheFile = cache_.filePath(QStringLiteral("two-glyphoras"));
+    QFile::remove(cacheFile);
+    const QByteArray face = QFile::encodeName(folder.filePath(QStringLiteral("Face.ttf")));
+    const QByteArray other = QFile::encodeName(folder.filePath(QStringLiteral("Other.ttf")));
+    const QString stamp =
+        qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/classes/stamp/");
+    const QByteArray folderPath = QFile::encodeName(folder.path());
+    QVERIFY(QFile::copy(stamp + QStringLiteral("Serif.ttf"), QString::fromUtf8(face)));
+    const struct utimbuf first = {1000000000, 1000000000};
+    QCOMPARE(utime(folderPath.constData(), &first), 0);
+    FaceClasses theirs(cacheFile);
+    QCOMPARE(theirs.classOf(face, 0).faceClass(), FaceClass::Serif);
+
+    // Rewritten in place, and the folder changed since they checked it.
+    QFile sans(stamp + QStringLiteral("Sans.ttf"));
+    QVERIFY(sans.open(QIODevice::ReadOnly));
+    QFile rewritten(QString::fromUtf8(face));
+    QVERIFY(rewritten.open(QIODevice::ReadWrite));
+    QVERIFY(rewritten.write(sans.readAll()) > 0);
+    rewritten.close();
+    QCOMPARE(utime(face.constData(), &first), 0);
+    QVERIFY(QFile::copy(stamp + QStringLiteral("Sans.ttf"), QString::fromUtf8(other)));
+    const struct utimbuf later = {1000000500, 1000000500};
+    QCOMPARE(utime(folderPath.constData(), &later), 0);
+    FaceClasses ours(cacheFile);
+    QCOMPARE(ours.classOf(other, 0).faceClass(), FaceClass::SansSerif);
+
+    theirs.save();
+    ours.save();
+    FaceClasses again(cacheFile);
+    QCOMPARE(again.classOf(other, 0).faceClass(), FaceClass::SansSerif);
+    QCOMPARE(again.classOf(face, 0).faceClass(), FaceClass::SansSerif);
+    QCOMPARE(again.facesRead(), 1);
 }
 
 void TstFaceClass::whatStandsInTheCachesPlace_data()
