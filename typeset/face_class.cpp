@@ -485,10 +485,6 @@ bool classInRange(int value, int least)
     return value >= least && value < kFaceClassCount;
 }
 
-} // namespace
-
-namespace {
-
 std::optional<FaceClasses::Read> readOf(int said, int measured)
 {
     if (!classInRange(said, -1) || !classInRange(measured, 0))
