@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Hidden by Show only: 1 match</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Has the features set</source>
-        <translation>Offre les fonctionnalités choisies</translation>
+        <translation>Fonctionnalités choisies</translation>
     </message>
     <message>
         <source>On the shortlist</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Any script</source>
-        <translation>Toutes les écritures</translation>
+        <translation>Toute écriture</translation>
     </message>
     <message>
         <source>Show All</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Any class</source>
-        <translation>Toutes les classes</translation>
+        <translation>Toute classe</translation>
     </message>
     <message>
         <source>Serif</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Show each font&apos;s own script where it cannot draw the text</source>
-        <translation>Montrer l’écriture propre d’une police qui ne peut pas dessiner le texte</translation>
+        <translation>Afficher l’écriture propre d’une police qui ne peut pas dessiner le texte</translation>
     </message>
     <message>
         <source>Language</source>
@@ -412,15 +412,15 @@
     </message>
     <message>
         <source>Any language</source>
-        <translation>Toutes les langues</translation>
+        <translation>Toute langue</translation>
     </message>
     <message>
         <source>Show near misses</source>
-        <translation>Inclure les presque complètes</translation>
+        <translation>Afficher les polices presque complètes</translation>
     </message>
     <message>
         <source>Also fonts that lack up to %1 characters of the language</source>
-        <translation>Montrer aussi les polices auxquelles il manque jusqu’à %1 caractères de la langue</translation>
+        <translation>Affiche aussi les polices auxquelles il manque jusqu’à %1 caractères de la langue</translation>
     </message>
     <message>
         <source>One row per family</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Any collection</source>
-        <translation>Toutes les collections</translation>
+        <translation>Toute collection</translation>
     </message>
     <message>
         <source>%1 (smart)</source>
@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>; not in this font (%L1): %2</source>
-        <translation>&#xa0;; absents de cette police (%L1)&#xa0;: %2</translation>
+        <translation>&#xa0;; pas dans cette police (%L1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>No block — %L1</source>
