@@ -1601,7 +1601,7 @@
     </message>
     <message>
         <source>Sample Text</source>
-        <translation>Texte d’exemple</translation>
+        <translation>Exemple</translation>
     </message>
 </context>
 <context>
