@@ -5,6 +5,8 @@
 #include "platform/settings.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/current_row.h"
+#include "rows/font_rows.h"
 #include "rows/show_only_bar.h"
 #include "rows/tag_painter.h"
 #include "test_support.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +70,8 @@ private slots:
     void familyViewAndRangesChooseRows();
     void familyViewIsRemembered();
     void familyViewWeightPicksTheNearestFace();
+    void familyViewCopiesTheFaceItDraws_data();
+    void familyViewCopiesTheFaceItDraws();
     void familyViewDetailsListTheStyles();
     // Last: the file it opens stays in the catalogue for the rest of the run.
     void openedFilesChooseRows_data();
@@ -1084,6 +1089,58 @@ void TstNarrowing::familyViewWeightPicksTheNearestFace()
     QVERIFY2(extraBold > regular, qPrintable(QStringLiteral("%1, %2").arg(extraBold).arg(regular)));
     perform(*window, "Click showFamilyView");
     QCOMPARE(inkWidth(), regular);
+}
+
+void TstNarrowing::familyViewCopiesTheFaceItDraws_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("every row") << QStringList{"Slider wghtSlider End"} << "Fold Sans:style=Regular"
+                               << "Sans-Regular.ttf";
+    QTest::newRow("one row per family")
+        << QStringList{"Show only", "Click showFamilyView"} << "Fold Sans:style=Regular"
+        << "Sans-Regular.ttf";
+    QTest::newRow("one row per family, at weight 1000")
+        << QStringList{"Show only", "Click showFamilyView", "Slider wghtSlider End"}
+        << "Fold Sans:style=ExtraBold"
+        << "Sans-ExtraBold.ttf";
+    QTest::newRow("one row per family, at the lightest weight")
+        << QStringList{"Show only", "Click showFamilyView", "Slider wghtSlider Home"}
+        << "Fold Sans:style=Light"
+        << "Sans-Light.ttf";
+}
+
+// Copy As names the face a row draws: while one row stands for each family,
+// the one nearest the Type Settings' weight.
+void TstNarrowing::familyViewCopiesTheFaceItDraws()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, pattern);
+    QFETCH(QString, file);
+    platform::Settings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_T));
+    for (const QString &step : steps) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        perform(*window, step);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(window->fontRows().current().font(), QStringLiteral("Fold Sans"));
+    const auto copied = [&](const char *command) {
+        QGuiApplication::clipboard()->clear();
+        window->findChild<QAction *>(QLatin1String(command))->trigger();
+        return QGuiApplication::clipboard()->text();
+    };
+    QCOMPARE(copied("copyPatternCommand"), pattern);
+    QCOMPARE(QFileInfo(copied("copyPathCommand")).fileName(), file);
 }
 
 // Font Details of the first row, Fold Sans, lists its styles and the legacy
