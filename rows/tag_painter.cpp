@@ -55,8 +55,11 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
     const int side = std::max(6, int(std::lround(rect.height() * 0.5)));
     if (notInstalled)
         nameRect.setRight(rect.right() - side);
-    // The whole name: shortening works on its words, not on what fits.
-    paintTagCaption(painter, nameRect, withStyles(text.caption));
+    // The whole name: shortening works on its words, not on what fits, and
+    // leaves the count of styles whole.
+    const QString count = styleCount(text.caption);
+    paintTagCaption(painter, nameRect, text.caption,
+                    count.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + count);
     if (notInstalled) {
         const QPointF corner = QRectF(rect).topRight() + QPointF(1, 0);
         const QPointF fold[] = {corner - QPointF(side, 0), corner, corner + QPointF(0, side)};
@@ -71,23 +74,30 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
 
 QString TagPainter::withStyles(const QString &caption) const
 {
-    const int styles = stylesOf ? stylesOf(caption) : 0;
-    if (styles <= 0)
-        return caption;
-    if (styles == 1)
-        return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 1 style").arg(caption);
-    return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 %2 styles")
-        .arg(caption)
-        .arg(styles);
+    const QString count = styleCount(caption);
+    return count.isEmpty() ? caption : caption + QStringLiteral(" \u00B7 ") + count;
 }
 
+QString TagPainter::styleCount(const QString &caption) const
+{
+    const int styles = stylesOf ? stylesOf(caption) : 0;
+    if (styles <= 0)
+        return {};
+    if (styles == 1)
+        return QCoreApplication::translate("rows::TagPainter", "1 style");
+    return QCoreApplication::translate("rows::TagPainter", "%1 styles").arg(styles);
+}
+
+// A screen reader hears a row through its sample, whose description this is part of.
 QString TagPainter::description(const QString &caption) const
 {
+    QStringList said{styleCount(caption)};
     if (shortlist_ && shortlist_->contains(caption))
-        return QCoreApplication::translate("rows::TagPainter", "On the shortlist");
-    if (inCollection && inCollection(caption))
-        return QCoreApplication::translate("rows::TagPainter", "In a collection");
-    return {};
+        said << QCoreApplication::translate("rows::TagPainter", "On the shortlist");
+    else if (inCollection && inCollection(caption))
+        said << QCoreApplication::translate("rows::TagPainter", "In a collection");
+    said.removeAll(QString());
+    return said.join(QStringLiteral(", "));
 }
 
 } // namespace rows

@@ -1017,6 +1017,12 @@ void TstNarrowing::familyViewAndRangesChooseRows()
              view ? QStringLiteral("Fold Sans \u00B7 6 styles") : QStringLiteral("Fold Sans"));
     QCOMPARE(drawnTag(*window, "Fold Wide"),
              view ? QStringLiteral("Fold Wide \u00B7 1 style") : QStringLiteral("Fold Wide"));
+    // A screen reader hears the count with the row.
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window->picHolder);
+    for (int i = 0; i < rows->childCount(); ++i) {
+        if (rows->child(i)->text(QAccessible::Name) == QLatin1String("Fold Sans"))
+            QCOMPARE(rows->child(i)->text(QAccessible::Description).contains("6 styles"), view);
+    }
     QCOMPARE(platform::Settings().value("ShowOnly/familyView", false).toBool(), view);
 }
 
