@@ -109,11 +109,12 @@ void FaceCache::trimWhenDue(int facesClosed)
     }
 }
 
-void FaceCache::close(const QByteArray &file, int index)
+void FaceCache::close(const QByteArray &file, int index, double keptPixelSize)
 {
     int closed = 0;
     for (const FaceKey &key : faces_.keys()) {
-        if (key.choice.file == file && key.choice.index == index) {
+        if (key.choice.file == file && key.choice.index == index &&
+            key.pixelSize != keptPixelSize) {
             faces_.remove(key);
             ++closed;
         }
