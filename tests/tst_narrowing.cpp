@@ -21,9 +21,13 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace platform;
@@ -72,6 +76,7 @@ private slots:
     void familyViewWeightPicksTheNearestFace();
     void familyViewCopiesTheFaceItDraws_data();
     void familyViewCopiesTheFaceItDraws();
+    void aSmartCollectionKeepsTheFamilyView();
     void familyViewDetailsListTheStyles();
     // Last: the file it opens stays in the catalogue for the rest of the run.
     void openedFilesChooseRows_data();
@@ -1147,6 +1152,42 @@ void TstNarrowing::familyViewCopiesTheFaceItDraws()
     };
     QCOMPARE(copied("copyPatternCommand"), pattern);
     QCOMPARE(QFileInfo(copied("copyPathCommand")).fileName(), file);
+}
+
+// Saved while one row stands for each family, a smart collection folds the
+// rows again when chosen after Show All.
+void TstNarrowing::aSmartCollectionKeepsTheFamilyView()
+{
+    platform::Settings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    performAll(*window, {"Show only", "Click showFamilyView"});
+    const QStringList folded = shownCaptions(*window);
+    QVERIFY(folded.size() < kFoldFamilies.size());
+    auto *button = control<QToolButton>(*window, "showCollections");
+    QTimer::singleShot(0, [&] {
+        auto *menu = button->findChild<QMenu *>(QStringLiteral("collectionsMenu"));
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                qFatal("no name box");
+            box->setTextValue(QStringLiteral("Folded"));
+            box->accept();
+        });
+        menu->findChild<QAction *>(QStringLiteral("saveAsCollection"))->trigger();
+        menu->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    perform(*window, "Click showAll");
+    QCOMPARE(shownCaptions(*window), kFoldFamilies);
+    auto *choice = control<QComboBox>(*window, "showCollection");
+    QTRY_VERIFY(choice->findText(QStringLiteral("Folded (smart)")) > 0);
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Folded (smart)")));
+    QVERIFY(control<QAbstractButton>(*window, "showFamilyView")->isChecked());
+    QCOMPARE(shownCaptions(*window), folded);
+    QCOMPARE(drawnTag(*window, "Fold Sans"), QStringLiteral("Fold Sans \u00B7 6 styles"));
 }
 
 // Font Details of the first row, Fold Sans, lists its styles and the legacy
