@@ -347,7 +347,7 @@ void TstTypeRows::everyRowIsReachableAtTheLargestSize_data()
     QTest::newRow("the fixture families") << 0 << QStringList{} << kRows;
     // The bar closed to its strip: open whole, it leaves less than a row of 96 points.
     QTest::newRow("narrowed to the monospaced")
-        << 0 << QStringList{"Ctrl+L", "Click showMonospace", "Click showOnlyClose"} << 27;
+        << 0 << QStringList{"Ctrl+L", "Click showMonospace"} << 27;
     QTest::newRow("150 rows, more than the bar's least range") << 150 << QStringList{} << 150;
     QTest::newRow("one row") << 1 << QStringList{} << 1;
 }
