@@ -143,6 +143,8 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("showOnlyScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus, never the area around them.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(body_);
