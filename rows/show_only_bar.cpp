@@ -175,17 +175,16 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
 // Tab goes as a reader reads: line by line, left to right, the count's line last.
 void ShowOnlyBar::setReadingOrder()
 {
-    const QWidget *order[] = {
+    QWidget *const order[] = {
         drawsSample_, monospace_,   variable_,          colour_,         realItalic_,
         hasFeatures_, shortlisted_, openedFromFiles_,   installedTwice_, hasCharacters_,
         characters_,  familyView_,  ownSamples_,        language_,       nearMisses_,
         faceClass_,   collection_,  collectionsButton_, ranges_,         script_,
         showAll_,     close_};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
 }
 
-// Room is what the rows and the strips share below the top controls.
 void ShowOnlyBar::setRoom(int room, int rowPitch)
 {
     room_ = room;

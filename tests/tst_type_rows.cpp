@@ -393,11 +393,13 @@ void TstTypeRows::theOpenBarLeavesARowAndReachesEveryControl_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<float>("pitch");
-    QTest::newRow("the start-up size") << QStringList{} << kDescribedPitch;
-    QTest::newRow("96 pt from Type Settings") << QStringList{"Ctrl+T", "Size 96"} << 2880.0f;
-    QTest::newRow("96 pt by Ctrl+plus") << times(12, "Ctrl+plus") << 2880.0f;
+    QTest::newRow("the start-up size") << QStringList{"Ctrl+L"} << kDescribedPitch;
+    QTest::newRow("96 pt from Type Settings")
+        << QStringList{"Ctrl+T", "Size 96", "Ctrl+L"} << 2880.0f;
+    QTest::newRow("opened, then 96 pt by Ctrl+plus")
+        << QStringList{"Ctrl+L"} + times(12, "Ctrl+plus") << 2880.0f;
     QTest::newRow("96 pt with find open")
-        << QStringList{"Ctrl+T", "Size 96", "Find Narrow"} << 2880.0f;
+        << QStringList{"Ctrl+T", "Size 96", "Find Narrow", "Ctrl+L"} << 2880.0f;
 }
 
 // However tall the rows, the open bar leaves the first of them whole in view
@@ -409,7 +411,6 @@ void TstTypeRows::theOpenBarLeavesARowAndReachesEveryControl()
     auto window = startProgram();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     performAll(*window, steps);
-    perform(*window, "Ctrl+L");
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     verifyRows(*window, pitch);
