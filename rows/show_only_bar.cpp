@@ -148,7 +148,8 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(body_);
-    // Tab, a mnemonic or a click may bring the focus to a control scrolled out of sight.
+    // The focus can come in from outside, as Shift+Tab from the count's line does,
+    // to a control scrolled out of sight.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && body_->isAncestorOf(now))
             scroll_->ensureWidgetVisible(now);
