@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
     int qtArgc = int(qtArgv.size());
     qtArgv.push_back(nullptr);
     QApplication app(qtArgc, qtArgv.data());
+    windows::useTranslations();
     windows::SingleInstance channel(
         windows::singleInstanceSocket(QGuiApplication::platformName(), qtArguments));
     if (channel.start(newWindow ? QStringList() : files, startupId))

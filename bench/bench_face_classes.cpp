@@ -23,6 +23,7 @@ private slots:
     void readingFontconfigsCache();
     void classesCold();
     void classesWarm();
+    void classesWarmFolderChanged();
     void loadingTheCache();
     void statingEveryFile();
     void toggle_data();
@@ -78,7 +79,7 @@ void BenchFaceClasses::classesCold()
     }
 }
 
-// Loading the cache and checking every file's size and time.
+// Loading the cache and checking each folder's time.
 void BenchFaceClasses::classesWarm()
 {
     const auto listed = faces();
@@ -90,6 +91,36 @@ void BenchFaceClasses::classesWarm()
             classes.classOf(path, index);
         if (classes.facesRead() != 0)
             qFatal("a warm cache opened %d faces", classes.facesRead());
+    }
+}
+
+// The first warm read after the catalogue's folders changed: every file's size
+// and time checked once. The folders' times are struck from a copy of the cache.
+void BenchFaceClasses::classesWarmFolderChanged()
+{
+    const auto listed = faces();
+    QFile warm(cache_.filePath(QStringLiteral("face-classes")));
+    QVERIFY(warm.open(QIODevice::ReadOnly));
+    QByteArray untrusted;
+    for (const QByteArray &line : warm.readAll().split('\n')) {
+        if (line.startsWith("F ")) {
+            const QList<QByteArray> fields = line.split(' ');
+            untrusted += "F -1 0 " + fields.value(3) + '\n';
+        } else if (!line.isEmpty()) {
+            untrusted += line + '\n';
+        }
+    }
+    const QString file = cache_.filePath(QStringLiteral("face-classes-untrusted"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(untrusted) == untrusted.size());
+    out.close();
+    QBENCHMARK
+    {
+        typeset::FaceClasses classes(file);
+        for (const auto &[path, index] : listed)
+            classes.classOf(path, index);
+        if (classes.facesRead() != 0)
+            qFatal("a changed folder opened %d faces", classes.facesRead());
     }
 }
 

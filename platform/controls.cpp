@@ -8,6 +8,7 @@
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -71,7 +72,11 @@ void Controls::add(LabelHost &window, const ControlDescription &d)
     LabelHost *container =
         d.container ? static_cast<LabelHost *>(widget<PictureBox>(QString::fromUtf8(d.container)))
                     : &window;
-    const QString caption = d.caption ? QString::fromUtf8(d.caption) : QString();
+    // A window's captions are translated in the window's own context.
+    const QString caption =
+        d.caption
+            ? QCoreApplication::translate(window.surface()->metaObject()->className(), d.caption)
+            : QString();
 
     switch (d.kind) {
     case ControlKind::CommandButton:

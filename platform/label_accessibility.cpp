@@ -5,6 +5,7 @@
 #include "platform/widget_accessibility.h"
 
 #include <QAccessibleObject>
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -18,6 +19,8 @@ namespace {
 // face, which a listener cannot see, and described by its text and styles.
 // It stands for the label at its index only while that label is still there.
 class LabelAccessible : public QAccessibleInterface {
+    Q_DECLARE_TR_FUNCTIONS(platform::LabelAccessible)
+
 public:
     LabelAccessible(const LabelHostAccessible *parent, int index, const Label *label)
         : parent_(parent), index_(index), label_(label)
@@ -68,11 +71,11 @@ public:
         if (l->hasOwnFont()) {
             said << l->caption();
             if (l->fontBold())
-                said << QStringLiteral("Bold");
+                said << tr("Bold");
             if (l->fontItalic())
-                said << QStringLiteral("Italic");
+                said << tr("Italic");
             if (l->fontUnderline())
-                said << QStringLiteral("Underline");
+                said << tr("Underline");
         } else if (l->painter()) {
             // Such as a mark the painter draws beside the name.
             said << l->painter()->description(l->caption());

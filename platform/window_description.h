@@ -33,7 +33,7 @@ struct ControlDescription {
     int index = -1;                  // element of a control array, or -1
     TwipRect geometry{};
     int tabIndex = -1;
-    const char *caption = nullptr; // a text box's text
+    const char *caption = nullptr; // a text box's text; translated in the window's context
     bool visible = true;
     std::optional<ColorValue> backColor{};
     std::optional<ColorValue> foreColor{};

@@ -3,8 +3,6 @@
 #include "samples/every_sample.h"
 #include "samples/sample_controls.h"
 
-#include <QCoreApplication>
-
 namespace samples {
 
 // The dialog opens on the colour in use and says whether the user accepted, so
@@ -12,7 +10,7 @@ namespace samples {
 void SampleHandlers::cmdBackroundClick()
 {
     cDialog->setColor(sample_.backColour());
-    cDialog->setDialogTitle(QCoreApplication::translate("SampleHandlers", "Background Colour"));
+    cDialog->setDialogTitle(tr("Background Colour"));
     if (cDialog->showColor(window_))
         sample_.setBackColour(cDialog->color());
 }
@@ -20,7 +18,7 @@ void SampleHandlers::cmdBackroundClick()
 void SampleHandlers::cmdFontColorClick()
 {
     cDialog->setColor(sample_.foreColour());
-    cDialog->setDialogTitle(QCoreApplication::translate("SampleHandlers", "Sample Text Colour"));
+    cDialog->setDialogTitle(tr("Sample Text Colour"));
     if (cDialog->showColor(window_))
         sample_.setForeColour(cDialog->color());
 }

@@ -3,6 +3,8 @@
 #include "platform/control_array.h"
 #include "platform/label.h"
 
+#include <QCoreApplication>
+
 class QWidget;
 
 namespace model {
@@ -36,6 +38,8 @@ struct SampleControls {
 // The sample controls write the sample's state; its changes are shown here on
 // every sample at once.
 class SampleHandlers : private SampleControls {
+    Q_DECLARE_TR_FUNCTIONS(samples::SampleHandlers)
+
 public:
     // `window` is what the colour dialog opens over.
     SampleHandlers(const SampleControls &controls, model::SampleState &sample, QWidget *window)

@@ -115,7 +115,7 @@ TypePanel::TypePanel(QWidget *window) : QWidget(window, Qt::Tool)
     for (const typeset::SettingName &name : typeset::axisNames()) {
         const AxisRange &range = rangeOf(name.tag);
         const QString code = typeset::tagText(name.tag);
-        const QString axisName = QString::fromLatin1(name.caption);
+        const QString axisName = typeset::shownName(name);
         auto *slider = new platform::WordedSlider(Qt::Horizontal, this);
         slider->setObjectName(code + QLatin1String("Slider"));
         slider->setValueText(defaultText());

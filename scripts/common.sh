@@ -4,6 +4,9 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev
     libx11-dev libxcb1-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
     pkg-config qt6-qpa-plugins fontconfig fonts-dejavu-core libicu-dev)
+# Qt's translation tools and their CMake functions, which turn translations/ into
+# the .qm files linked in, and Qt's own translations, for its dialogs and buttons.
+BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests need besides: interface fonts whose captions must fit, an X
 # server, tools to look at its windows, the validators for the desktop files
 # and xdg-mime to ask which program opens a font, and fontTools to make broken
@@ -21,10 +24,10 @@ TEST_PACKAGES+=(qt6ct)
 # Monospaced faces whose spacing fontconfig leaves unset. fonts-noto-cjk, at
 # 56 MB, is left out: a generated face stands for its Noto Sans Mono CJK.
 TEST_PACKAGES+=(fonts-noto-mono fonts-texgyre)
-# A locale that one end-to-end test runs in, as a German desktop would; made
-# with localedef from the locales package's sources when the machine lacks it.
+# The locales the tests run in, as a German or French desktop would; made with
+# localedef from the locales package's sources when the machine lacks them.
 TEST_PACKAGES+=(locales)
-TEST_LOCALES=(de_DE.UTF-8)
+TEST_LOCALES=(de_DE.UTF-8 fr_FR.UTF-8)
 # The font engine's fuzz target: clang with libFuzzer's runtime, which clang-14
 # only recommends and --no-install-recommends would leave out.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

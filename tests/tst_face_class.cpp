@@ -34,6 +34,9 @@ private slots:
     void aChangedFileIsReadAgain();
     void aCacheNotOursIsIgnoredAndWrittenAgain_data();
     void aCacheNotOursIsIgnoredAndWrittenAgain();
+    void aFolderTellsWhatChangedInIt_data();
+    void aFolderTellsWhatChangedInIt();
+    void aFolderCheckedAtAnotherTimeByAnotherGlyphora();
     void whatStandsInTheCachesPlace_data();
     void whatStandsInTheCachesPlace();
     void theFilterLeavesFacesUnreadForTheCaller();
@@ -164,43 +167,168 @@ void TstFaceClass::aChangedFileIsReadAgain()
 void TstFaceClass::aCacheNotOursIsIgnoredAndWrittenAgain_data()
 {
     QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("believed");
     // A cache that would call the serif face sans, were it believed.
-    const QByteArray lie = drawnFace("Serif.ttf").toPercentEncoding("/") + "#0";
+    const QFileInfo serif(QString::fromUtf8(drawnFace("Serif.ttf")));
     struct stat status = {};
     stat(drawnFace("Serif.ttf").constData(), &status);
+    const QByteArray folder = "F -1 0 " + QFile::encodeName(serif.absolutePath()) + '\n';
     const QByteArray stamp = QByteArray::number(qint64(status.st_size)) + ' ' +
                              QByteArray::number(qint64(status.st_mtim.tv_sec)) + ' ' +
-                             QByteArray::number(qint64(status.st_mtim.tv_nsec)) + ' ';
-    const QByteArray header = "glyphora face classes 2\n";
-    QTest::newRow("another header") << "glyphora face classes 1\n-1 2 " + stamp + lie + '\n';
-    QTest::newRow("a class out of range") << header + "-1 99 " + stamp + lie + '\n';
-    QTest::newRow("a said class out of range") << header + "-2 2 " + stamp + lie + '\n';
-    QTest::newRow("a line cut short") << header + "-1 2 " + stamp + lie + "\n-1 2 " + stamp;
-    QTest::newRow("a field too many") << header + "-1 2 " + stamp + lie + " 7\n";
-    QTest::newRow("a relative path") << header + "-1 2 " + stamp + "face.ttf#0\n";
-    QTest::newRow("binary") << QByteArray("\x00\xff\x01\n", 4);
-    QTest::newRow("empty") << QByteArray();
+                             QByteArray::number(qint64(status.st_mtim.tv_nsec)) + " 0 ";
+    const QByteArray lie = "-1 2 " + stamp + "Serif.ttf\n";
+    const QByteArray header = "glyphora face classes 3\n";
+    QTest::newRow("well formed, so believed") << header + folder + lie << true;
+    QTest::newRow("another header") << "glyphora face classes 2\n" + folder + lie << false;
+    QTest::newRow("a class out of range") << header + folder + "-1 99 " + stamp + "Serif.ttf\n"
+                                          << false;
+    QTest::newRow("a said class out of range") << header + folder + "-2 2 " + stamp + "Serif.ttf\n"
+                                               << false;
+    QTest::newRow("a line cut short") << header + folder + lie + "-1 2 " + stamp << false;
+    QTest::newRow("a field too many") << header + folder + "-1 2 " + stamp + "Serif.ttf 7\n"
+                                      << false;
+    QTest::newRow("a face before any folder") << header + lie + folder + lie << false;
+    QTest::newRow("a relative folder") << header + "F -1 0 fonts\n" + lie + folder + lie << false;
+    QTest::newRow("a folder twice") << header + folder + folder + lie << false;
+    QTest::newRow("a face twice") << header + folder + lie + lie << false;
+    QTest::newRow("a folder time below untrusted")
+        << header + "F -2 0 " + QFile::encodeName(serif.absolutePath()) + '\n' + lie << false;
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\n", 4) << false;
+    QTest::newRow("empty") << QByteArray() << false;
 }
 
 void TstFaceClass::aCacheNotOursIsIgnoredAndWrittenAgain()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(bool, believed);
     const QString cacheFile = cache_.filePath(QStringLiteral("planted"));
     {
         QFile planted(cacheFile);
-        QVERIFY(planted.open(QIODevice::WriteOnly));
+        QVERIFY(planted.open(QIODevice::WriteOnly | QIODevice::Truncate));
         planted.write(contents);
     }
     {
         FaceClasses classes(cacheFile);
-        QCOMPARE(classes.classOf(drawnFace("Serif.ttf"), 0).faceClass(), FaceClass::Serif);
-        QCOMPARE(classes.facesRead(), 1);
+        QCOMPARE(classes.classOf(drawnFace("Serif.ttf"), 0).faceClass(),
+                 believed ? FaceClass::SansSerif : FaceClass::Serif);
+        QCOMPARE(classes.facesRead(), believed ? 0 : 1);
         classes.save();
     }
+    if (believed)
+        return;
     FaceClasses again(cacheFile);
     const std::optional<FaceClasses::Read> kept = again.known(drawnFace("Serif.ttf"), 0);
     QVERIFY(kept);
     QCOMPARE(kept->faceClass(), FaceClass::Serif);
+}
+
+// A folder whose time holds is trusted as fontconfig trusts its own: a file
+// rewritten in place there keeps its class until the folder changes.
+void TstFaceClass::aFolderTellsWhatChangedInIt_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("folderSettled");
+    QTest::addColumn<FaceClass>("expected");
+    QTest::addColumn<int>("facesRead");
+    QTest::newRow("rewritten in place, the folder as it was")
+        << "rewrite" << true << FaceClass::Serif << 0;
+    QTest::newRow("rewritten in place, then a file added beside it")
+        << "rewrite, add" << true << FaceClass::SansSerif << 1;
+    QTest::newRow("replaced by a file renamed over it")
+        << "replace" << true << FaceClass::SansSerif << 1;
+    QTest::newRow("removed") << "remove" << true << FaceClass::Unclassified << 0;
+    QTest::newRow("rewritten in place, the folder changed just before it was read")
+        << "rewrite" << false << FaceClass::SansSerif << 1;
+}
+
+void TstFaceClass::aFolderTellsWhatChangedInIt()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, folderSettled);
+    QFETCH(FaceClass, expected);
+    QFETCH(int, facesRead);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString cacheFile = cache_.filePath(QStringLiteral("folder-times"));
+    QFile::remove(cacheFile);
+    const QString face = folder.filePath(QStringLiteral("Face.ttf"));
+    const QString stamp =
+        qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/classes/stamp/");
+    QVERIFY(QFile::copy(stamp + QStringLiteral("Serif.ttf"), face));
+    const struct utimbuf long_ago = {1000000000, 1000000000};
+    if (folderSettled)
+        QCOMPARE(utime(QFile::encodeName(folder.path()).constData(), &long_ago), 0);
+    {
+        FaceClasses classes(cacheFile);
+        QCOMPARE(classes.classOf(face.toUtf8(), 0).faceClass(), FaceClass::Serif);
+        classes.save();
+    }
+    // The same size, only its PANOSE says sans; its own time differs.
+    QFile sans(stamp + QStringLiteral("Sans.ttf"));
+    QVERIFY(sans.open(QIODevice::ReadOnly));
+    const QByteArray sansBytes = sans.readAll();
+    if (change.startsWith(QLatin1String("rewrite"))) {
+        QFile rewritten(face);
+        QVERIFY(rewritten.open(QIODevice::ReadWrite));
+        QCOMPARE(rewritten.write(sansBytes), sansBytes.size());
+        rewritten.close();
+        QCOMPARE(utime(face.toUtf8().constData(), &long_ago), 0);
+    }
+    if (change.endsWith(QLatin1String("add")))
+        QVERIFY(QFile::copy(stamp + QStringLiteral("Sans.ttf"), folder.filePath("Other.ttf")));
+    if (change == "replace") {
+        QVERIFY(QFile::copy(stamp + QStringLiteral("Sans.ttf"), folder.filePath("New.ttf")));
+        QCOMPARE(utime(QFile::encodeName(folder.filePath("New.ttf")).constData(), &long_ago), 0);
+        QCOMPARE(rename(QFile::encodeName(folder.filePath("New.ttf")).constData(),
+                        face.toUtf8().constData()),
+                 0);
+    }
+    if (change == "remove")
+        QVERIFY(QFile::remove(face));
+    FaceClasses again(cacheFile);
+    QCOMPARE(again.classOf(face.toUtf8(), 0).faceClass(), expected);
+    QCOMPARE(again.facesRead(), facesRead);
+}
+
+// Another Glyphora's faces of a folder it checked before the folder changed are
+// kept, but checked one by one next time, not trusted under our newer time.
+void TstFaceClass::aFolderCheckedAtAnotherTimeByAnotherGlyphora()
+{
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString cacheFile = cache_.filePath(QStringLiteral("two-glyphoras"));
+    QFile::remove(cacheFile);
+    const QByteArray face = QFile::encodeName(folder.filePath(QStringLiteral("Face.ttf")));
+    const QByteArray other = QFile::encodeName(folder.filePath(QStringLiteral("Other.ttf")));
+    const QString stamp =
+        qEnvironmentVariable("GLYPHORA_FIXTURES_DIR") + QStringLiteral("/classes/stamp/");
+    const QByteArray folderPath = QFile::encodeName(folder.path());
+    QVERIFY(QFile::copy(stamp + QStringLiteral("Serif.ttf"), QString::fromUtf8(face)));
+    const struct utimbuf first = {1000000000, 1000000000};
+    QCOMPARE(utime(folderPath.constData(), &first), 0);
+    FaceClasses theirs(cacheFile);
+    QCOMPARE(theirs.classOf(face, 0).faceClass(), FaceClass::Serif);
+
+    // Rewritten in place, and the folder changed since they checked it.
+    QFile sans(stamp + QStringLiteral("Sans.ttf"));
+    QVERIFY(sans.open(QIODevice::ReadOnly));
+    QFile rewritten(QString::fromUtf8(face));
+    QVERIFY(rewritten.open(QIODevice::ReadWrite));
+    QVERIFY(rewritten.write(sans.readAll()) > 0);
+    rewritten.close();
+    QCOMPARE(utime(face.constData(), &first), 0);
+    QVERIFY(QFile::copy(stamp + QStringLiteral("Sans.ttf"), QString::fromUtf8(other)));
+    const struct utimbuf later = {1000000500, 1000000500};
+    QCOMPARE(utime(folderPath.constData(), &later), 0);
+    FaceClasses ours(cacheFile);
+    QCOMPARE(ours.classOf(other, 0).faceClass(), FaceClass::SansSerif);
+
+    theirs.save();
+    ours.save();
+    FaceClasses again(cacheFile);
+    QCOMPARE(again.classOf(other, 0).faceClass(), FaceClass::SansSerif);
+    QCOMPARE(again.classOf(face, 0).faceClass(), FaceClass::SansSerif);
+    QCOMPARE(again.facesRead(), 1);
 }
 
 void TstFaceClass::whatStandsInTheCachesPlace_data()

@@ -481,13 +481,13 @@ void TstFontDetails::manyFacesShowAPageAtATime()
     auto page = [&] { return test::control<QLabel>(*window, "facePage")->text(); };
     auto sections = [&] { return window->findChildren<QGroupBox *>(faceSection); };
     auto *next = test::control<QPushButton>(*window, "nextFaces");
-    QCOMPARE(page(), QStringLiteral("1 to 20 of 10000"));
+    QCOMPARE(page(), QStringLiteral("%L1 to %L2 of %L3").arg(1).arg(20).arg(10000));
     QCOMPARE(sections().size(), typeset::kFacesAPage);
     QVERIFY(!test::control<QPushButton>(*window, "previousFaces")->isEnabled());
     QVERIFY(window->findChildren<QLabel *>().size() < 40 * typeset::kFacesAPage);
 
     QTest::mouseClick(next, Qt::LeftButton);
-    QTRY_COMPARE(page(), QStringLiteral("21 to 40 of 10000"));
+    QTRY_COMPARE(page(), QStringLiteral("%L1 to %L2 of %L3").arg(21).arg(40).arg(10000));
     QCOMPARE(sections().size(), typeset::kFacesAPage);
     QVERIFY(window->findChild<QGroupBox *>(QStringLiteral("face20")));
     QVERIFY(!window->findChild<QGroupBox *>(QStringLiteral("face0")));
@@ -497,14 +497,14 @@ void TstFontDetails::manyFacesShowAPageAtATime()
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("nextFaces"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTRY_COMPARE(page(), QStringLiteral("41 to 60 of 10000"));
+    QTRY_COMPARE(page(), QStringLiteral("%L1 to %L2 of %L3").arg(41).arg(60).arg(10000));
 
     window->showFaces(kFaces - 5);
-    QCOMPARE(page(), QStringLiteral("9996 to 10000 of 10000"));
+    QCOMPARE(page(), QStringLiteral("%L1 to %L2 of %L3").arg(9996).arg(10000).arg(10000));
     QCOMPARE(sections().size(), 5);
     QVERIFY(!test::control<QPushButton>(*window, "nextFaces")->isEnabled());
     QTest::mouseClick(test::control<QPushButton>(*window, "previousFaces"), Qt::LeftButton);
-    QTRY_COMPARE(page(), QStringLiteral("9976 to 9995 of 10000"));
+    QTRY_COMPARE(page(), QStringLiteral("%L1 to %L2 of %L3").arg(9976).arg(9995).arg(10000));
 }
 
 void TstFontDetails::invisibleCharactersShowAsWhatTheyAre_data()

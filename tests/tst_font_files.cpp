@@ -6,6 +6,7 @@
 #include "test_support.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
+#include "windows/application_identity.h"
 #include "windows/font_files.h"
 
 #include <QAccessible>
@@ -142,6 +143,7 @@ QList<QUrl> localUrls(const QStringList &names)
 class TstFontFiles : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void filesGiveRowsInOrder_data();
@@ -158,6 +160,12 @@ private slots:
     void theFirstNewRowComesIntoView();
     void aFileRowsDetailsNameItsFile();
 };
+
+// As the program does: its English plural forms are a translation.
+void TstFontFiles::initTestCase()
+{
+    windows::useTranslations();
+}
 
 void TstFontFiles::init()
 {

@@ -1051,7 +1051,7 @@ void TstNarrowing::familyViewIsRemembered()
     // only the thin bar, as after the bar was put away.
     QVERIFY(control<QWidget>(*window, "showOnlyBar")->isVisible());
     QVERIFY(!control<QWidget>(*window, "showConditions")->isVisible());
-    QVERIFY(!control<QWidget>(*window, "showClassLine")->isVisible());
+    QVERIFY(!control<QWidget>(*window, "showChoices")->isVisible());
     verifyShownRows(*window, int(kFoldFamilies.size()));
     perform(*window, "Click showAll");
     QCOMPARE(shownCaptions(*window), kFoldFamilies);

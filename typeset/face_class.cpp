@@ -1,7 +1,6 @@
 #include "typeset/face_class.h"
 
-#include "typeset/face_stream.h"
-#include "typeset/open_face.h"
+#include "typeset/face_reading.h"
 
 #include FT_TRUETYPE_TABLES_H
 #include <QDir>
@@ -10,10 +9,12 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QVarLengthArray>
+#include <charconv>
+#include <ctime>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
-#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -21,15 +22,10 @@ namespace typeset {
 
 namespace {
 
-struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using FaceOwner = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
-
 // A cache larger than this is not ours, or not worth reading: 200,000 faces fit.
 constexpr qint64 kCacheMostBytes = 64 * 1024 * 1024;
 constexpr int kCacheMostEntries = 200000;
-const QByteArray kCacheHeader = QByteArrayLiteral("glyphora face classes 2\n");
+const QByteArray kCacheHeader = QByteArrayLiteral("glyphora face classes 3\n");
 
 // PANOSE's family kinds and the serif styles of Latin text.
 enum Panose : FT_Byte {
@@ -232,40 +228,75 @@ FaceClass measured(FT_Face face)
     return FaceClass::Serif;
 }
 
-QByteArray keyOf(const QByteArray &file, int index)
+// A folder changed this recently may change again within the same tick of its
+// clock and keep its time: its faces are checked one by one next time too.
+constexpr long long kFolderSettledSeconds = 2;
+constexpr long long kUntrusted = -1;
+
+} // namespace
+
+struct FaceClasses::Folder {
+    struct Face {
+        int index = 0;
+        FileStamp stamp;
+        Read read;
+    };
+    // The folder's time when its faces were last checked; kUntrusted when none was.
+    long long seconds = kUntrusted;
+    long nanoseconds = 0;
+    // Checked against the folder's time in this run, or found missing.
+    bool checked = false;
+    bool missing = false;
+    // By file name: most files hold one face.
+    QHash<QByteArray, QVarLengthArray<Face, 1>> faces;
+
+    const Face *find(const QByteArray &name, int index) const
+    {
+        const auto file = faces.constFind(name);
+        if (file == faces.cend())
+            return nullptr;
+        for (const Face &face : *file)
+            if (face.index == index)
+                return &face;
+        return nullptr;
+    }
+};
+
+struct FaceClasses::Folders {
+    QHash<QByteArray, Folder> byPath;
+    int count = 0;
+};
+
+namespace {
+
+// The file's folder and name, as views into `file`; nothing for a relative path.
+std::optional<std::pair<QByteArray, QByteArray>> splitPath(const QByteArray &file)
 {
-    return file + '#' + QByteArray::number(index);
+    const qsizetype slash = file.lastIndexOf('/');
+    if (!file.startsWith('/') || slash + 1 >= file.size())
+        return std::nullopt;
+    const qsizetype folderLength = slash == 0 ? 1 : slash;
+    return std::pair{
+        QByteArray::fromRawData(file.constData(), folderLength),
+        QByteArray::fromRawData(file.constData() + slash + 1, file.size() - slash - 1)};
+}
+
+bool settled(const struct stat &status)
+{
+    struct timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return status.st_mtim.tv_sec + kFolderSettledSeconds <= now.tv_sec;
 }
 
 } // namespace
 
 FaceClasses::FaceClasses(QString cacheFile)
-    : cacheFile_(std::move(cacheFile)), library_(std::make_unique<FreeTypeLibrary>())
+    : cacheFile_(std::move(cacheFile)), reader_(std::make_unique<FaceReader>()),
+      folders_(std::make_unique<Folders>())
 {
 }
 
-FaceClasses::~FaceClasses()
-{
-    if (folderDescriptor_ >= 0)
-        close(folderDescriptor_);
-}
-
-bool FaceClasses::status(const QByteArray &file, struct stat *status)
-{
-    const qsizetype slash = file.lastIndexOf('/');
-    if (slash <= 0)
-        return ::stat(file.constData(), status) == 0;
-    const QByteArray folder = file.left(slash);
-    if (folder != folder_) {
-        if (folderDescriptor_ >= 0)
-            close(folderDescriptor_);
-        folder_ = folder;
-        folderDescriptor_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    }
-    if (folderDescriptor_ < 0)
-        return ::stat(file.constData(), status) == 0;
-    return fstatat(folderDescriptor_, file.constData() + slash + 1, status, 0) == 0;
-}
+FaceClasses::~FaceClasses() = default;
 
 QString FaceClasses::defaultCacheFile()
 {
@@ -279,16 +310,70 @@ FaceClasses &FaceClasses::ofTheRun()
     return classes;
 }
 
+int FaceClasses::facesRead() const
+{
+    return reader_->facesRead();
+}
+
+// A folder whose time has changed since its faces were checked has each face's
+// file checked for its size and time once, through the folder, and the stale ones
+// dropped; then the folder is trusted for the run.
+FaceClasses::Folder *FaceClasses::checked(const QByteArray &path)
+{
+    auto found = folders_->byPath.find(path);
+    if (found != folders_->byPath.end() && found->checked)
+        return found->missing ? nullptr : &*found;
+    // `path` may be a view into a longer path, with no end of its own.
+    const QByteArray owned(path.constData(), path.size());
+    if (found == folders_->byPath.end())
+        found = folders_->byPath.insert(owned, Folder{});
+    Folder &folder = *found;
+    folder.checked = true;
+    const int descriptor = ::open(owned.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status = {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        changed_ = changed_ || !folder.faces.isEmpty();
+        folders_->count -= int(folder.faces.size());
+        folder.faces.clear();
+        folder.missing = true;
+        return nullptr;
+    }
+    if (folder.seconds != kUntrusted && folder.seconds == status.st_mtim.tv_sec &&
+        folder.nanoseconds == status.st_mtim.tv_nsec) {
+        ::close(descriptor);
+        return &folder;
+    }
+    for (auto file = folder.faces.begin(); file != folder.faces.end();) {
+        struct stat faceStatus = {};
+        const bool there = fstatat(descriptor, file.key().constData(), &faceStatus, 0) == 0;
+        const FileStamp now = FileStamp::of(faceStatus);
+        const qsizetype before = file->size();
+        file->removeIf([&](const Folder::Face &face) { return !there || face.stamp != now; });
+        folders_->count -= int(before - file->size());
+        file = file->isEmpty() ? folder.faces.erase(file) : std::next(file);
+    }
+    ::close(descriptor);
+    folder.seconds = settled(status) ? status.st_mtim.tv_sec : kUntrusted;
+    folder.nanoseconds = status.st_mtim.tv_nsec;
+    changed_ = true;
+    return &folder;
+}
+
 std::optional<FaceClasses::Read> FaceClasses::known(const QByteArray &file, int index)
 {
     load();
-    struct stat status = {};
-    if (!this->status(file, &status))
+    const auto path = splitPath(file);
+    if (!path)
+        return FileStamp::of(file) ? std::nullopt : std::optional<Read>(Read{});
+    const Folder *folder = checked(path->first);
+    if (!folder)
         return Read{};
-    const auto known = known_.constFind(keyOf(file, index));
-    if (known != known_.cend() && known->size == status.st_size &&
-        known->seconds == status.st_mtim.tv_sec && known->nanoseconds == status.st_mtim.tv_nsec)
-        return known->read;
+    if (const Folder::Face *face = folder->find(path->second, index))
+        return face->read;
+    if (!FileStamp::of(file))
+        return Read{};
     return std::nullopt;
 }
 
@@ -296,45 +381,45 @@ FaceClasses::Read FaceClasses::classOf(const QByteArray &file, int index)
 {
     if (const std::optional<Read> answer = known(file, index))
         return *answer;
-    struct stat status = {};
-    if (!this->status(file, &status))
+    const std::optional<FileStamp> stamp = FileStamp::of(file);
+    if (!stamp)
         return {};
-    Known made{status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, read(file, index)};
-    if (known_.size() < kCacheMostEntries)
-        known_.insert(keyOf(file, index), made);
-    changed_ = true;
-    return made.read;
+    const Read made = read(file, index);
+    const auto path = splitPath(file);
+    if (path && folders_->count < kCacheMostEntries) {
+        if (Folder *folder = checked(path->first)) {
+            folder->faces[QByteArray(path->second.constData(), path->second.size())].append(
+                {index, *stamp, made});
+            ++folders_->count;
+            changed_ = true;
+        }
+    }
+    return made;
 }
 
 FaceClasses::Read FaceClasses::read(const QByteArray &file, int index)
 {
-    ++facesRead_;
-    FaceStream stream;
-    if (!library_->get() || !stream.open(file.constData()))
+    const std::unique_ptr<FaceReader::Opened> opened = reader_->open(file, index);
+    if (!opened)
         return {};
-    FT_Open_Args args = {};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = stream.stream();
-    FT_Face opened = nullptr;
-    if (FT_Open_Face(library_->get(), &args, index, &opened) != 0)
-        return {};
-    const FaceOwner face(opened);
-    if (onlySymbolCmap(opened))
+    const FT_Face face = opened->face();
+    if (onlySymbolCmap(face))
         return {FaceClass::Symbols};
-    if (const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(opened, FT_SFNT_OS2));
+    if (const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
         os2 && os2->version != 0xFFFF) {
         if (const std::optional<FaceClass> said = fromPanose(*os2))
             return {said};
         if (const std::optional<FaceClass> said = fromFamilyClass(*os2))
             return {said};
     }
-    return {std::nullopt, measured(opened)};
+    return {std::nullopt, measured(face)};
 }
 
-// One line a face: the class it says (-1 for none), the class measured, size,
-// seconds, nanoseconds, then the key percent-encoded.
-// The file is anyone's to write who runs as the user: a line out of order
-// throws away the whole of it, and it is written again.
+// A line a folder, "F seconds nanoseconds path", then a line a face in it: the
+// class it says (-1 for none), the class measured, size, seconds, nanoseconds,
+// index and file name. Paths and names are percent-encoded. The file is
+// anyone's to write who runs as the user: a line out of order throws away the
+// whole of it, and it is written again.
 namespace {
 
 // The cache file's bytes, when it is a regular file of a sane size: a FIFO or a
@@ -355,43 +440,63 @@ std::optional<QByteArray> cacheBytes(const QString &path, qint64 most)
     return in.read(most + 1);
 }
 
-} // namespace
-
-std::optional<QHash<QByteArray, FaceClasses::Known>> FaceClasses::readCache() const
-{
-    const std::optional<QByteArray> bytes = cacheBytes(cacheFile_, kCacheMostBytes);
-    if (!bytes)
-        return std::nullopt;
-    const QByteArray &all = *bytes;
-    if (!all.startsWith(kCacheHeader) || all.size() > kCacheMostBytes || !all.endsWith('\n'))
-        return std::nullopt;
-    QHash<QByteArray, Known> read;
-    qsizetype at = kCacheHeader.size();
-    while (at < all.size()) {
-        const qsizetype end = all.indexOf('\n', at);
-        const QList<QByteArray> fields = all.mid(at, end - at).split(' ');
-        at = end + 1;
-        bool ok[5] = {};
-        if (fields.size() != 6 || read.size() >= kCacheMostEntries)
-            return std::nullopt;
-        const int said = fields[0].toInt(&ok[0]);
-        const int measured = fields[1].toInt(&ok[1]);
-        Known known{fields[2].toLongLong(&ok[2]),
-                    fields[3].toLongLong(&ok[3]),
-                    fields[4].toLong(&ok[4]),
-                    {}};
-        const QByteArray key = QByteArray::fromPercentEncoding(fields[5]);
-        if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4] || said < -1 ||
-            said >= kFaceClassCount || measured < 0 || measured >= kFaceClassCount ||
-            !key.startsWith('/') || !key.contains('#'))
-            return std::nullopt;
-        if (said >= 0)
-            known.read.said = FaceClass(said);
-        known.read.measured = FaceClass(measured);
-        read.insert(key, known);
+// Reads one line's fields in place: numbers each followed by one space, and a
+// last word followed by the line's end. Splitting into lists was most of a load.
+class LineReader {
+public:
+    LineReader(const char *at, const char *end) : at_(at), end_(end) {}
+    bool atEnd() const { return at_ == end_; }
+    bool startsWith(char c) const { return at_ != end_ && *at_ == c; }
+    template <typename Number> bool number(Number *value)
+    {
+        const auto [next, error] = std::from_chars(at_, end_, *value);
+        if (error != std::errc() || next == end_ || *next != ' ')
+            return false;
+        at_ = next + 1;
+        return true;
     }
+    bool skip(char c)
+    {
+        if (at_ == end_ || *at_ != c)
+            return false;
+        ++at_;
+        return true;
+    }
+    // The rest of the line, decoded; empty when it holds a space or is empty.
+    QByteArray word()
+    {
+        const char *start = at_;
+        while (at_ != end_ && *at_ != '\n' && *at_ != ' ')
+            ++at_;
+        if (at_ == end_ || *at_ != '\n' || at_ == start)
+            return {};
+        QByteArray raw(start, at_ - start);
+        ++at_;
+        return raw.contains('%') ? QByteArray::fromPercentEncoding(raw) : raw;
+    }
+
+private:
+    const char *at_;
+    const char *end_;
+};
+
+bool classInRange(int value, int least)
+{
+    return value >= least && value < kFaceClassCount;
+}
+
+std::optional<FaceClasses::Read> readOf(int said, int measured)
+{
+    if (!classInRange(said, -1) || !classInRange(measured, 0))
+        return std::nullopt;
+    FaceClasses::Read read;
+    if (said >= 0)
+        read.said = FaceClass(said);
+    read.measured = FaceClass(measured);
     return read;
 }
+
+} // namespace
 
 void FaceClasses::load()
 {
@@ -400,8 +505,47 @@ void FaceClasses::load()
     loaded_ = true;
     if (cacheFile_.isEmpty())
         return;
-    if (std::optional<QHash<QByteArray, Known>> read = readCache())
-        known_ = std::move(*read);
+    if (std::optional<Folders> read = readCache(cacheFile_))
+        *folders_ = std::move(*read);
+}
+
+std::optional<FaceClasses::Folders> FaceClasses::readCache(const QString &cacheFile)
+{
+    const std::optional<QByteArray> bytes = cacheBytes(cacheFile, kCacheMostBytes);
+    if (!bytes || !bytes->startsWith(kCacheHeader) || bytes->size() > kCacheMostBytes ||
+        !bytes->endsWith('\n'))
+        return std::nullopt;
+    Folders read;
+    Folder *folder = nullptr;
+    LineReader line(bytes->constData() + kCacheHeader.size(), bytes->constData() + bytes->size());
+    while (!line.atEnd()) {
+        if (line.skip('F')) {
+            Folder made;
+            if (!line.skip(' ') || !line.number(&made.seconds) || !line.number(&made.nanoseconds))
+                return std::nullopt;
+            const QByteArray path = line.word();
+            if (!path.startsWith('/') || read.byPath.contains(path) || made.seconds < kUntrusted)
+                return std::nullopt;
+            folder = &*read.byPath.insert(path, std::move(made));
+            continue;
+        }
+        Folder::Face face;
+        int said = 0;
+        int measured = 0;
+        if (!folder || read.count >= kCacheMostEntries || !line.number(&said) ||
+            !line.number(&measured) || !line.number(&face.stamp.size) ||
+            !line.number(&face.stamp.seconds) || !line.number(&face.stamp.nanoseconds) ||
+            !line.number(&face.index))
+            return std::nullopt;
+        const QByteArray name = line.word();
+        const std::optional<Read> classes = readOf(said, measured);
+        if (name.isEmpty() || name.contains('/') || !classes || folder->find(name, face.index))
+            return std::nullopt;
+        face.read = *classes;
+        folder->faces[name].append(face);
+        ++read.count;
+    }
+    return read;
 }
 
 // Under a lock, and over what another Glyphora wrote since this one read the
@@ -416,29 +560,61 @@ void FaceClasses::save()
     QLockFile lock(cacheFile_ + QLatin1String(".lock"));
     if (!lock.tryLock(2000))
         return;
-    if (std::optional<QHash<QByteArray, Known>> theirs = readCache()) {
-        for (auto it = theirs->cbegin(); it != theirs->cend(); ++it) {
-            if (known_.size() >= kCacheMostEntries)
-                break;
-            if (!known_.contains(it.key()))
-                known_.insert(it.key(), it.value());
-        }
-    }
+    if (std::optional<Folders> theirs = readCache(cacheFile_))
+        merge(std::move(*theirs));
     if (QFileInfo(cacheFile_).isSymLink())
         QFile::remove(cacheFile_);
     QSaveFile out(cacheFile_);
     if (!out.open(QIODevice::WriteOnly))
         return;
     QByteArray text = kCacheHeader;
-    for (auto it = known_.cbegin(); it != known_.cend(); ++it) {
-        const Read &read = it->read;
-        text += QByteArray::number(read.said ? int(*read.said) : -1) + ' ' +
-                QByteArray::number(int(read.measured)) + ' ' + QByteArray::number(it->size) + ' ' +
-                QByteArray::number(it->seconds) + ' ' + QByteArray::number(it->nanoseconds) + ' ' +
-                it.key().toPercentEncoding("/#") + '\n';
+    for (auto folder = folders_->byPath.cbegin(); folder != folders_->byPath.cend(); ++folder) {
+        if (folder->faces.isEmpty())
+            continue;
+        text += "F " + QByteArray::number(folder->seconds) + ' ' +
+                QByteArray::number(qlonglong(folder->nanoseconds)) + ' ' +
+                folder.key().toPercentEncoding("/") + '\n';
+        for (auto file = folder->faces.cbegin(); file != folder->faces.cend(); ++file) {
+            const QByteArray name = file.key().toPercentEncoding();
+            for (const Folder::Face &face : *file) {
+                text += QByteArray::number(face.read.said ? int(*face.read.said) : -1) + ' ' +
+                        QByteArray::number(int(face.read.measured)) + ' ' +
+                        QByteArray::number(face.stamp.size) + ' ' +
+                        QByteArray::number(face.stamp.seconds) + ' ' +
+                        QByteArray::number(qlonglong(face.stamp.nanoseconds)) + ' ' +
+                        QByteArray::number(face.index) + ' ' + name + '\n';
+            }
+        }
     }
     out.write(text);
     out.commit();
+}
+
+// Their faces are added where ours have none; a folder both checked at other
+// times is trusted by neither, and checked face by face next time.
+void FaceClasses::merge(Folders theirs)
+{
+    for (auto folder = theirs.byPath.begin(); folder != theirs.byPath.end(); ++folder) {
+        Folder &ours = folders_->byPath[folder.key()];
+        if (ours.seconds != folder->seconds || ours.nanoseconds != folder->nanoseconds) {
+            if (ours.faces.isEmpty() && !ours.checked) {
+                ours.seconds = folder->seconds;
+                ours.nanoseconds = folder->nanoseconds;
+            } else {
+                ours.seconds = kUntrusted;
+            }
+        }
+        for (auto file = folder->faces.cbegin(); file != folder->faces.cend(); ++file) {
+            for (const Folder::Face &face : *file) {
+                if (folders_->count >= kCacheMostEntries)
+                    return;
+                if (ours.find(file.key(), face.index))
+                    continue;
+                ours.faces[file.key()].append(face);
+                ++folders_->count;
+            }
+        }
+    }
 }
 
 } // namespace typeset

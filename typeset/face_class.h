@@ -1,17 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-struct stat;
-
 namespace typeset {
 
-class FreeTypeLibrary;
+class FaceReader;
 
 // What kind of design a face is, for the Show only bar; monospace is a fact of
 // its own, as a face is monospaced and also serif or sans serif.
@@ -29,7 +26,10 @@ constexpr int kFaceClassCount = int(FaceClass::Symbols) + 1;
 // The class of each face file, read from what the face says of itself (PANOSE,
 // the OS/2 family class, a symbol cmap) or, where it says nothing, measured
 // from the outlines of I, l, H and o. Each face is read once and kept in a
-// small cache file, trusted only for files of the same size and time. GUI thread only.
+// small cache file with its file's size and time, and with its folder's time:
+// the faces of a folder whose time has not changed are trusted as they are, as
+// fontconfig trusts its own cache, so a file rewritten in place keeps its class
+// until something in its folder is added, removed or replaced. GUI thread only.
 class FaceClasses {
 public:
     // `cacheFile` empty keeps what is read for the run only.
@@ -57,30 +57,24 @@ public:
     // Writes what was read since the cache file was loaded, if anything.
     void save();
     // How many times a face was opened to answer.
-    int facesRead() const { return facesRead_; }
+    int facesRead() const;
 
 private:
-    struct Known {
-        long long size = 0;
-        long long seconds = 0;
-        long nanoseconds = 0;
-        Read read;
-    };
+    struct Folder;
+    struct Folders;
     void load();
-    std::optional<QHash<QByteArray, Known>> readCache() const;
-    // stat() of a file, through the last folder asked about: a catalogue's files
-    // come folder by folder, and the path walk was most of a warm read.
-    bool status(const QByteArray &file, struct stat *status);
+    static std::optional<Folders> readCache(const QString &cacheFile);
+    void merge(Folders theirs);
+    // The folder's faces, checked against the folder's time on the first ask of
+    // the run; null when the folder is not there.
+    Folder *checked(const QByteArray &folder);
     Read read(const QByteArray &file, int index);
 
     QString cacheFile_;
     bool loaded_ = false;
     bool changed_ = false;
-    std::unique_ptr<FreeTypeLibrary> library_;
-    QHash<QByteArray, Known> known_;
-    int facesRead_ = 0;
-    QByteArray folder_;
-    int folderDescriptor_ = -1;
+    std::unique_ptr<FaceReader> reader_;
+    std::unique_ptr<Folders> folders_;
 };
 
 } // namespace typeset

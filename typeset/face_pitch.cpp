@@ -1,12 +1,9 @@
 #include "typeset/face_pitch.h"
 
-#include "typeset/face_stream.h"
-#include "typeset/open_face.h"
+#include "typeset/face_reading.h"
 
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
-#include <sys/stat.h>
-#include <type_traits>
 
 namespace typeset {
 
@@ -15,11 +12,6 @@ namespace {
 // PANOSE's family kind for Latin text, whose fourth digit is the proportion.
 constexpr FT_Byte kLatinText = 2;
 constexpr FT_Byte kMonospaced = 9;
-
-struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using FaceOwner = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
 bool panoseMonospaced(FT_Face face)
 {
@@ -46,7 +38,10 @@ bool asciiAdvancesEqual(FT_Face face)
 
 } // namespace
 
-FacePitch::FacePitch() : library_(std::make_unique<FreeTypeLibrary>()) {}
+FacePitch::FacePitch()
+    : reader_(std::make_unique<FaceReader>()), known_(std::make_unique<FaceMemo<bool>>())
+{
+}
 
 FacePitch::~FacePitch() = default;
 
@@ -56,37 +51,31 @@ FacePitch &FacePitch::ofTheRun()
     return pitch;
 }
 
+int FacePitch::facesRead() const
+{
+    return reader_->facesRead();
+}
+
 bool FacePitch::fixedPitch(const QByteArray &file, int index)
 {
-    struct stat status = {};
-    if (stat(file.constData(), &status) != 0)
+    const std::optional<FileStamp> stamp = FileStamp::of(file);
+    if (!stamp)
         return false;
-    const QByteArray key = file + '#' + QByteArray::number(index);
-    const auto known = known_.constFind(key);
-    const Known now{status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    if (known != known_.cend() && known->size == now.size && known->seconds == now.seconds &&
-        known->nanoseconds == now.nanoseconds)
-        return known->fixed;
-    Known made = now;
-    made.fixed = read(file, index);
-    known_.insert(key, made);
-    return made.fixed;
+    const QByteArray key = faceKey(file, index);
+    if (const std::optional<bool> known = known_->find(key, *stamp))
+        return *known;
+    const bool fixed = read(file, index);
+    known_->insert(key, *stamp, fixed);
+    return fixed;
 }
 
 bool FacePitch::read(const QByteArray &file, int index)
 {
-    ++facesRead_;
-    FaceStream stream;
-    if (!library_->get() || !stream.open(file.constData()))
+    const std::unique_ptr<FaceReader::Opened> opened = reader_->open(file, index);
+    if (!opened)
         return false;
-    FT_Open_Args args = {};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = stream.stream();
-    FT_Face opened = nullptr;
-    if (FT_Open_Face(library_->get(), &args, index, &opened) != 0)
-        return false;
-    const FaceOwner face(opened);
-    return FT_IS_FIXED_WIDTH(opened) || panoseMonospaced(opened) || asciiAdvancesEqual(opened);
+    const FT_Face face = opened->face();
+    return FT_IS_FIXED_WIDTH(face) || panoseMonospaced(face) || asciiAdvancesEqual(face);
 }
 
 } // namespace typeset

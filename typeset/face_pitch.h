@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <memory>
 
 namespace typeset {
 
-class FreeTypeLibrary;
+class FaceReader;
+template <typename Value> class FaceMemo;
 
 // Whether faces are fixed-pitch, read from the faces themselves: fontconfig says
 // nothing of a face with a few glyphs of other widths, as most monospaced faces
@@ -28,21 +28,13 @@ public:
     // false when it does not open.
     bool fixedPitch(const QByteArray &file, int index);
     // How many times a face was opened to answer.
-    int facesRead() const { return facesRead_; }
+    int facesRead() const;
 
 private:
-    // What was read of a face, and of its file then.
-    struct Known {
-        long long size = 0;
-        long long seconds = 0;
-        long nanoseconds = 0;
-        bool fixed = false;
-    };
     bool read(const QByteArray &file, int index);
 
-    std::unique_ptr<FreeTypeLibrary> library_;
-    QHash<QByteArray, Known> known_;
-    int facesRead_ = 0;
+    std::unique_ptr<FaceReader> reader_;
+    std::unique_ptr<FaceMemo<bool>> known_;
 };
 
 } // namespace typeset

@@ -9,6 +9,7 @@
 #include FT_TRUETYPE_IDS_H
 #include FT_TYPE1_TABLES_H
 #include FT_FONT_FORMATS_H
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <algorithm>
@@ -136,18 +137,19 @@ QString freeTypeError(FT_Error error)
         return QString::fromLatin1(text);
     switch (error) {
     case FT_Err_Unknown_File_Format:
-        return QStringLiteral("not a format FreeType knows");
+        return QCoreApplication::translate("typeset::FontDetails", "not a format FreeType knows");
     case FT_Err_Invalid_Stream_Read:
     case FT_Err_Invalid_Stream_Seek:
     case FT_Err_Invalid_Stream_Operation:
-        return QStringLiteral("the file ends too soon");
+        return QCoreApplication::translate("typeset::FontDetails", "the file ends too soon");
     case FT_Err_Invalid_Table:
     case FT_Err_Table_Missing:
-        return QStringLiteral("a table is broken or missing");
+        return QCoreApplication::translate("typeset::FontDetails", "a table is broken or missing");
     case FT_Err_Invalid_Argument:
-        return QStringLiteral("the file has no face with that number");
+        return QCoreApplication::translate("typeset::FontDetails",
+                                           "the file has no face with that number");
     default:
-        return QStringLiteral("FreeType error %1").arg(error);
+        return QCoreApplication::translate("typeset::FontDetails", "FreeType error %1").arg(error);
     }
 }
 
@@ -198,13 +200,15 @@ QString formatOf(FT_Face face)
 {
     const QByteArray kind(FT_Get_Font_Format(face));
     if (kind == "TrueType")
-        return FT_IS_SCALABLE(face) ? QStringLiteral("TrueType") : QStringLiteral("Bitmap");
+        return FT_IS_SCALABLE(face) ? QStringLiteral("TrueType")
+                                    : QCoreApplication::translate("typeset::FontDetails", "Bitmap");
     if (kind == "CFF")
         return QStringLiteral("CFF");
     if (kind == "Type 1" || kind == "CID Type 1")
         return QStringLiteral("Type 1");
     if (kind == "BDF" || kind == "PCF" || kind == "Windows FNT")
-        return QStringLiteral("Bitmap (%1)").arg(QString::fromLatin1(kind));
+        return QCoreApplication::translate("typeset::FontDetails", "Bitmap (%1)")
+            .arg(QString::fromLatin1(kind));
     return QString::fromLatin1(kind);
 }
 
@@ -251,7 +255,10 @@ void readDesign(FT_Face face, const NameTable &names, FaceDetails &details)
     }
     for (FT_UInt i = 0; i < variations->num_namedstyles; ++i) {
         const QString name = names.text(FT_UShort(variations->namedstyle[i].strid));
-        details.instances << (name.isEmpty() ? QStringLiteral("Instance %1").arg(i + 1) : name);
+        details.instances
+            << (name.isEmpty()
+                    ? QCoreApplication::translate("typeset::FontDetails", "Instance %1").arg(i + 1)
+                    : name);
     }
     FT_Done_MM_Var(face->glyph->library, variations);
 }
@@ -290,9 +297,12 @@ void readFile(FT_Library library, FaceDetails &details)
     errno = 0;
     if (!stream.open(path.constData())) {
         const int error = errno;
-        details.problems << QStringLiteral("The file could not be read: %1")
+        details.problems << QCoreApplication::translate("typeset::FontDetails",
+                                                        "The file could not be read: %1")
                                 .arg(error ? QString::fromLocal8Bit(std::strerror(error))
-                                           : QStringLiteral("it is empty or not a file"));
+                                           : QCoreApplication::translate(
+                                                 "typeset::FontDetails",
+                                                 "it is empty or not a file"));
         return;
     }
     FT_Open_Args args = {};
@@ -300,7 +310,9 @@ void readFile(FT_Library library, FaceDetails &details)
     args.stream = stream.stream();
     FT_Face opened = nullptr;
     if (const FT_Error error = FT_Open_Face(library, &args, details.index, &opened)) {
-        details.problems << QStringLiteral("The file could not be opened as a font: %1")
+        details.problems << QCoreApplication::translate(
+                                "typeset::FontDetails",
+                                "The file could not be opened as a font: %1")
                                 .arg(freeTypeError(error));
         return;
     }
@@ -310,9 +322,9 @@ void readFile(FT_Library library, FaceDetails &details)
     details.colour = details.colour || FT_HAS_COLOR(face.get());
     QStringList format{formatOf(face.get())};
     if (details.variable)
-        format << QStringLiteral("variable");
+        format << QCoreApplication::translate("typeset::FontDetails", "variable");
     if (details.colour)
-        format << QStringLiteral("colour");
+        format << QCoreApplication::translate("typeset::FontDetails", "colour");
     details.format = format.join(QLatin1String(", "));
     const NameTable names(face.get());
     readNames(face.get(), names, details);
@@ -325,8 +337,10 @@ void readFile(FT_Library library, FaceDetails &details)
     if (FT_IS_SFNT(face.get())) {
         const QStringList cut = tablesPastTheEnd(path, details.index);
         if (!cut.isEmpty())
-            details.problems << QStringLiteral("The file is cut short: these tables end past "
-                                               "its end and could not be read whole: %1")
+            details.problems << QCoreApplication::translate(
+                                    "typeset::FontDetails",
+                                    "The file is cut short: these tables end past "
+                                    "its end and could not be read whole: %1")
                                     .arg(cut.join(QLatin1String(", ")));
     }
 }
@@ -354,7 +368,8 @@ FamilyDetails readFamilyDetails(const FontFamilies &families, const QString &fam
         if (library.get())
             readFile(library.get(), face);
         else
-            face.problems << QStringLiteral("FreeType would not start");
+            face.problems << QCoreApplication::translate("typeset::FontDetails",
+                                                         "FreeType would not start");
         details.faces.push_back(std::move(face));
     }
     return details;

@@ -1,5 +1,6 @@
 #include "typeset/type_settings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <hb-ot.h>
@@ -9,25 +10,33 @@ namespace typeset {
 namespace {
 
 constexpr std::array kAxes{
-    SettingName{makeTag("wght"), "Weight"}, SettingName{makeTag("wdth"), "Width"},
-    SettingName{makeTag("slnt"), "Slant"},  SettingName{makeTag("opsz"), "Optical size"},
-    SettingName{makeTag("ital"), "Italic"},
+    SettingName{makeTag("wght"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Weight")},
+    SettingName{makeTag("wdth"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Width")},
+    SettingName{makeTag("slnt"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Slant")},
+    SettingName{makeTag("opsz"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Optical size")},
+    SettingName{makeTag("ital"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Italic")},
 };
 
 constexpr std::array kFeatures{
-    SettingName{makeTag("kern"), "Kerning", true},
-    SettingName{makeTag("liga"), "Standard ligatures", true},
-    SettingName{makeTag("calt"), "Contextual alternates", true},
-    SettingName{makeTag("dlig"), "Discretionary ligatures"},
-    SettingName{makeTag("smcp"), "Small capitals"},
-    SettingName{makeTag("c2sc"), "Capitals to small capitals"},
-    SettingName{makeTag("onum"), "Old-style figures"},
-    SettingName{makeTag("lnum"), "Lining figures"},
-    SettingName{makeTag("tnum"), "Tabular figures"},
-    SettingName{makeTag("pnum"), "Proportional figures"},
-    SettingName{makeTag("zero"), "Slashed zero"},
-    SettingName{makeTag("frac"), "Fractions"},
-    SettingName{makeTag("case"), "Case-sensitive forms"},
+    SettingName{makeTag("kern"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Kerning"), true},
+    SettingName{makeTag("liga"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Standard ligatures"),
+                true},
+    SettingName{makeTag("calt"),
+                QT_TRANSLATE_NOOP("typeset::TypeSettings", "Contextual alternates"), true},
+    SettingName{makeTag("dlig"),
+                QT_TRANSLATE_NOOP("typeset::TypeSettings", "Discretionary ligatures")},
+    SettingName{makeTag("smcp"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Small capitals")},
+    SettingName{makeTag("c2sc"),
+                QT_TRANSLATE_NOOP("typeset::TypeSettings", "Capitals to small capitals")},
+    SettingName{makeTag("onum"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Old-style figures")},
+    SettingName{makeTag("lnum"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Lining figures")},
+    SettingName{makeTag("tnum"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Tabular figures")},
+    SettingName{makeTag("pnum"),
+                QT_TRANSLATE_NOOP("typeset::TypeSettings", "Proportional figures")},
+    SettingName{makeTag("zero"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Slashed zero")},
+    SettingName{makeTag("frac"), QT_TRANSLATE_NOOP("typeset::TypeSettings", "Fractions")},
+    SettingName{makeTag("case"),
+                QT_TRANSLATE_NOOP("typeset::TypeSettings", "Case-sensitive forms")},
 };
 
 bool onByDefault(Tag tag)
@@ -157,17 +166,25 @@ std::span<const SettingName> featureNames()
     return kFeatures;
 }
 
+QString shownName(const SettingName &name)
+{
+    return QCoreApplication::translate("typeset::TypeSettings", name.caption);
+}
+
 QString describe(Tag tag)
 {
     const QString code = tagText(tag);
     for (const auto &names : {axisNames(), featureNames()}) {
         for (const SettingName &name : names) {
             if (name.tag == tag)
-                return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name.caption), code);
+                return QCoreApplication::translate("typeset::TypeSettings", "%1 (%2)")
+                    .arg(shownName(name), code);
         }
     }
     if (code.startsWith(QLatin1String("ss")) && code.mid(2).toInt() > 0)
-        return QStringLiteral("Stylistic set %1 (%2)").arg(code.mid(2).toInt()).arg(code);
+        return QCoreApplication::translate("typeset::TypeSettings", "Stylistic set %1 (%2)")
+            .arg(code.mid(2).toInt())
+            .arg(code);
     return code;
 }
 

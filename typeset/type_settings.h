@@ -103,6 +103,8 @@ struct SettingName {
 };
 std::span<const SettingName> axisNames();
 std::span<const SettingName> featureNames();
+// The words for an axis or feature in the user's language.
+QString shownName(const SettingName &name);
 // "Weight (wght)", "Small capitals (smcp)", "Stylistic set 3 (ss03)".
 QString describe(Tag tag);
 

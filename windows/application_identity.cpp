@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
+#include <memory>
 
 namespace windows {
 
@@ -25,29 +29,54 @@ struct QtOption {
     const char *what;
 };
 constexpr QtOption kQtOptions[] = {
-    {"style", "style", "widget style, such as Fusion"},
-    {"stylesheet", "file", "style sheet to apply"},
-    {"platform", "name[:options]", "platform plugin, such as xcb, wayland or offscreen"},
-    {"platformpluginpath", "path", "folder to look for platform plugins in"},
-    {"platformtheme", "name", "platform theme"},
-    {"plugin", "name", "further plugin to load, such as evdevmouse"},
-    {"display", "name", "X display to use"},
-    {"qwindowgeometry", "geometry", "geometry of the main window, as in 576x385+0+0"},
-    {"geometry", "geometry", "the same, on X11"},
-    {"qwindowtitle", "title", "title of the main window"},
-    {"title", "title", "the same, on X11"},
-    {"qwindowicon", "file", "icon of the main window"},
-    {"icon", "file", "the same, on X11"},
-    {"name", "name", "X11 resource name of the windows"},
-    {"session", "id", "session to restore"},
-    {"visual", "id", "X11 visual to use"},
-    {"reverse", nullptr, "lays the window out right to left"},
-    {"widgetcount", nullptr, "prints how many widgets were made, on exit"},
-    {"sync", nullptr, "talks to the X server synchronously, for debugging"},
-    {"nograb", nullptr, "never grabs the mouse or keyboard, for debugging"},
-    {"dograb", nullptr, "grabs them even under a debugger"},
-    {"testability", nullptr, "loads the testability plugin"},
-    {"qmljsdebugger", "port:n", "QML debugging"},
+    {"style", QT_TRANSLATE_NOOP("windows::CommandLine", "style"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "widget style, such as Fusion")},
+    {"stylesheet", QT_TRANSLATE_NOOP("windows::CommandLine", "file"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "style sheet to apply")},
+    {"platform", QT_TRANSLATE_NOOP("windows::CommandLine", "name[:options]"),
+     QT_TRANSLATE_NOOP("windows::CommandLine",
+                       "platform plugin, such as xcb, wayland or offscreen")},
+    {"platformpluginpath", QT_TRANSLATE_NOOP("windows::CommandLine", "path"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "folder to look for platform plugins in")},
+    {"platformtheme", QT_TRANSLATE_NOOP("windows::CommandLine", "name"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "platform theme")},
+    {"plugin", QT_TRANSLATE_NOOP("windows::CommandLine", "name"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "further plugin to load, such as evdevmouse")},
+    {"display", QT_TRANSLATE_NOOP("windows::CommandLine", "name"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "X display to use")},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP("windows::CommandLine", "geometry"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "geometry of the main window, as in 576x385+0+0")},
+    {"geometry", QT_TRANSLATE_NOOP("windows::CommandLine", "geometry"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "the same, on X11")},
+    {"qwindowtitle", QT_TRANSLATE_NOOP("windows::CommandLine", "title"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "title of the main window")},
+    {"title", QT_TRANSLATE_NOOP("windows::CommandLine", "title"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "the same, on X11")},
+    {"qwindowicon", QT_TRANSLATE_NOOP("windows::CommandLine", "file"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "icon of the main window")},
+    {"icon", QT_TRANSLATE_NOOP("windows::CommandLine", "file"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "the same, on X11")},
+    {"name", QT_TRANSLATE_NOOP("windows::CommandLine", "name"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "X11 resource name of the windows")},
+    {"session", QT_TRANSLATE_NOOP("windows::CommandLine", "id"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "session to restore")},
+    {"visual", QT_TRANSLATE_NOOP("windows::CommandLine", "id"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "X11 visual to use")},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("windows::CommandLine", "lays the window out right to left")},
+    {"widgetcount", nullptr,
+     QT_TRANSLATE_NOOP("windows::CommandLine", "prints how many widgets were made, on exit")},
+    {"sync", nullptr,
+     QT_TRANSLATE_NOOP("windows::CommandLine",
+                       "talks to the X server synchronously, for debugging")},
+    {"nograb", nullptr,
+     QT_TRANSLATE_NOOP("windows::CommandLine", "never grabs the mouse or keyboard, for debugging")},
+    {"dograb", nullptr,
+     QT_TRANSLATE_NOOP("windows::CommandLine", "grabs them even under a debugger")},
+    {"testability", nullptr,
+     QT_TRANSLATE_NOOP("windows::CommandLine", "loads the testability plugin")},
+    {"qmljsdebugger", QT_TRANSLATE_NOOP("windows::CommandLine", "port:n"),
+     QT_TRANSLATE_NOOP("windows::CommandLine", "QML debugging")},
 };
 
 // How the user wrote an option the parser names without dashes and value.
@@ -63,36 +92,41 @@ QString typedOption(const QStringList &arguments, const QString &name)
     return {};
 }
 
+QString text(const char *source)
+{
+    return QCoreApplication::translate("windows::CommandLine", source);
+}
+
 QString helpText(const QString &program)
 {
     QStringList lines{
         QStringLiteral("%1.").arg(QString::fromLatin1(glyphora::kDescription)),
-        QStringLiteral("Usage: %1 [option...] [FILE...]").arg(program),
+        text("Usage: %1 [option...] [FILE...]").arg(program),
         QString(),
-        QStringLiteral("Each FILE is a font file, or a folder of them, to show beside the"),
-        QStringLiteral("installed fonts without installing it. While Glyphora runs on the"),
-        QStringLiteral("display, the files open in its window, which comes to the front."),
+        text("Each FILE is a font file, or a folder of them, to show beside the\n"
+             "installed fonts without installing it. While Glyphora runs on the\n"
+             "display, the files open in its window, which comes to the front."),
         QString(),
-        QStringLiteral("  -h, --help                  shows this help"),
-        QStringLiteral("  -v, --version               shows the version"),
-        QStringLiteral("  --new-window                opens the FILEs in a window of their own,"),
-        QStringLiteral("                              not in the one already running"),
-        QStringLiteral("  --                          ends the options: every argument after"),
-        QStringLiteral("                              it is a FILE, even one such as -platform"),
+        text("  -h, --help                  shows this help\n"
+             "  -v, --version               shows the version\n"
+             "  --new-window                opens the FILEs in a window of their own,\n"
+             "                              not in the one already running\n"
+             "  --                          ends the options: every argument after\n"
+             "                              it is a FILE, even one such as -platform"),
         QString(),
-        QStringLiteral("A FILE whose name begins with a dash, such as -platform, is taken"),
-        QStringLiteral("as a file when it exists, so '%1 *' opens every file of a folder.")
+        text("A FILE whose name begins with a dash, such as -platform, is taken\n"
+             "as a file when it exists, so '%1 *' opens every file of a folder.\n"
+             "Where such a file exists, write the option of that name another\n"
+             "way: --reverse for -reverse, --platform=xcb for -platform xcb.")
             .arg(program),
-        QStringLiteral("Where such a file exists, write the option of that name another"),
-        QStringLiteral("way: --reverse for -reverse, --platform=xcb for -platform xcb."),
         QString(),
-        QStringLiteral("Qt's standard options, with one dash or two:"),
+        text("Qt's standard options, with one dash or two:"),
     };
     for (const QtOption &option : kQtOptions) {
         QString usage = QLatin1Char('-') + QString::fromLatin1(option.name);
         if (option.value)
-            usage += QStringLiteral(" <%1>").arg(QString::fromLatin1(option.value));
-        lines << QStringLiteral("  %1%2").arg(usage, -28).arg(QString::fromLatin1(option.what));
+            usage += QStringLiteral(" <%1>").arg(text(option.value));
+        lines << QStringLiteral("  %1%2").arg(usage, -28).arg(text(option.what));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -158,6 +192,25 @@ QStringList qtOptionsOf(const QCommandLineParser &parser, const QString &program
     return arguments;
 }
 
+// The command line is answered before the application exists; for the answer
+// alone, one is made so that the user's translation can be read.
+class TranslatedForAnswer {
+public:
+    TranslatedForAnswer()
+    {
+        if (!QCoreApplication::instance()) {
+            core_ = std::make_unique<QCoreApplication>(argc_, argv_);
+            useTranslations();
+        }
+    }
+
+private:
+    int argc_ = 1;
+    char name_[9] = "glyphora";
+    char *argv_[2] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> core_;
+};
+
 } // namespace
 
 void setApplicationIdentity()
@@ -166,6 +219,29 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(glyphora::kDisplayVersion));
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(glyphora::kProductName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(glyphora::kDesktopId));
+}
+
+void useTranslations()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    const QLocale locale;
+    const QString underscore = QStringLiteral("_");
+    auto *qt = new QTranslator(application);
+    // Qt's English is its source text: under English the dialogs stay as they are.
+    if (qt->load(locale, QStringLiteral("qtbase"), underscore,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !qt->language().startsWith(QLatin1String("en")))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    const QString translations = QStringLiteral(":/i18n");
+    auto *own = new QTranslator(application);
+    // The source text is English for more than one; its singular comes from a file.
+    if (own->load(locale, QStringLiteral("glyphora"), underscore, translations) ||
+        own->load(QStringLiteral("glyphora_en"), translations))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
 }
 
 QIcon programIcon()
@@ -195,15 +271,18 @@ std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *
     }
 
     QString error;
-    if (!parser.parse(filesAfterDoubleDash(arguments))) {
+    const bool parsed = parser.parse(filesAfterDoubleDash(arguments));
+    std::optional<TranslatedForAnswer> translated;
+    if (!parsed || parser.isSet(help))
+        translated.emplace();
+    if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         const QString typed =
             unknown.isEmpty() ? QString() : typedOption(arguments, unknown.first());
-        error = typed.isEmpty() ? parser.errorText()
-                                : QStringLiteral("unknown option '%1'.").arg(typed);
+        error = typed.isEmpty() ? parser.errorText() : text("unknown option '%1'.").arg(typed);
     }
     if (!error.isEmpty()) {
-        printLine(stderr, QStringLiteral("%1: %2 Try '%1 --help'.").arg(program, error));
+        printLine(stderr, text("%1: %2 Try '%1 --help'.").arg(program, error));
         return 2;
     }
     if (parser.isSet(help)) {

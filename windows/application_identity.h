@@ -10,6 +10,11 @@ namespace windows {
 // to call before the application object exists.
 void setApplicationIdentity();
 
+// Loads Qt's own translation and the program's for the user's languages, as
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG give them. Call once the application
+// exists and before any window; under English or C only the plural forms load.
+void useTranslations();
+
 // The icon at every size linked in; only the main window wears it.
 QIcon programIcon();
 

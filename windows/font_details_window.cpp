@@ -38,7 +38,7 @@ QString axesText(const FaceDetails &face)
     QStringList lines;
     for (const FaceDetails::Axis &axis : face.axes) {
         const QString tag = typeset::tagText(axis.tag);
-        lines << QStringLiteral("%1: %2 to %3, default %4")
+        lines << FontDetailsWindow::tr("%1: %2 to %3, default %4")
                      .arg(axis.name.isEmpty() ? tag : QStringLiteral("%1 (%2)").arg(axis.name, tag))
                      .arg(axis.minimum)
                      .arg(axis.maximum)
@@ -54,28 +54,36 @@ struct FaceField {
     QString (*text)(const FaceDetails &);
 };
 const FaceField kFaceFields[] = {
-    {"Style", "style", [](const FaceDetails &f) { return f.style; }},
-    {"File", "file", [](const FaceDetails &f) { return f.file; }},
-    {"Face in file", "index", [](const FaceDetails &f) { return QString::number(f.index); }},
-    {"Format", "format", [](const FaceDetails &f) { return f.format; }},
-    {"Version", "version", [](const FaceDetails &f) { return f.version; }},
-    {"Manufacturer", "manufacturer", [](const FaceDetails &f) { return f.manufacturer; }},
-    {"Designer", "designer", [](const FaceDetails &f) { return f.designer; }},
-    {"Licence", "licence", [](const FaceDetails &f) { return f.licence; }},
-    {"Glyphs", "glyphs",
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Style"), "style",
+     [](const FaceDetails &f) { return f.style; }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "File"), "file",
+     [](const FaceDetails &f) { return f.file; }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Face in file"), "index",
+     [](const FaceDetails &f) { return QString::number(f.index); }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Format"), "format",
+     [](const FaceDetails &f) { return f.format; }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Version"), "version",
+     [](const FaceDetails &f) { return f.version; }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Manufacturer"), "manufacturer",
+     [](const FaceDetails &f) { return f.manufacturer; }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Designer"), "designer",
+     [](const FaceDetails &f) { return f.designer; }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Licence"), "licence",
+     [](const FaceDetails &f) { return f.licence; }},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Glyphs"), "glyphs",
      [](const FaceDetails &f) {
          return f.glyphCount < 0 ? QString() : QString::number(f.glyphCount);
      }},
-    {"Languages", "languages",
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Languages"), "languages",
      [](const FaceDetails &f) { return f.languages.join(QLatin1String(", ")); }},
-    {"Scripts", "scripts",
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Scripts"), "scripts",
      [](const FaceDetails &f) { return tagList(f.scripts, typeset::tagText); }},
-    {"Features", "features",
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Features"), "features",
      [](const FaceDetails &f) { return tagList(f.features, typeset::describe); }},
-    {"Axes", "axes", axesText},
-    {"Named instances", "instances",
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Axes"), "axes", axesText},
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Named instances"), "instances",
      [](const FaceDetails &f) { return f.instances.join(QLatin1String(", ")); }},
-    {"Not read", "problems",
+    {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Not read"), "problems",
      [](const FaceDetails &f) { return f.problems.join(QLatin1Char('\n')); }},
 };
 
@@ -146,8 +154,8 @@ QWidget *longField(const QString &text, const QString &name, const QString &acce
 
 QWidget *faceSection(const FaceDetails &face, int number)
 {
-    const QString title =
-        face.style.isEmpty() ? QStringLiteral("Face %1").arg(number + 1) : shownAsText(face.style);
+    const QString title = face.style.isEmpty() ? FontDetailsWindow::tr("Face %1").arg(number + 1)
+                                               : shownAsText(face.style);
     auto *box = new QGroupBox(title);
     box->setObjectName(QStringLiteral("face%1").arg(number));
     auto *form = new QFormLayout(box);
@@ -155,9 +163,9 @@ QWidget *faceSection(const FaceDetails &face, int number)
         const QString text = row.text(face);
         if (text.isEmpty())
             continue;
-        const QString caption = QString::fromLatin1(row.caption);
+        const QString caption = FontDetailsWindow::tr(row.caption);
         const QString name = QString::fromLatin1(row.name);
-        const QString accessibleName = QStringLiteral("%1 of %2").arg(caption, title);
+        const QString accessibleName = FontDetailsWindow::tr("%1 of %2").arg(caption, title);
         form->addRow(caption, text.size() > kLabelLengthMost ? longField(text, name, accessibleName)
                                                              : field(text, name, accessibleName));
     }
@@ -180,7 +188,7 @@ FontDetailsWaterfall::FontDetailsWaterfall(typeset::SamplePainter &engine, const
     : engine_(engine), family_(family), text_(text)
 {
     setObjectName(QStringLiteral("waterfall"));
-    setAccessibleName(QStringLiteral("Sample at %1 sizes").arg(kLines));
+    setAccessibleName(tr("Sample at %n sizes", nullptr, kLines));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The largest size scrolls sideways rather than being cut off.
     setMinimumSize(sizeHint());
@@ -193,7 +201,7 @@ int FontDetailsWaterfall::lineHeight(int line) const
 
 int FontDetailsWaterfall::captionWidth() const
 {
-    return fontMetrics().horizontalAdvance(QStringLiteral("72 pt")) +
+    return fontMetrics().horizontalAdvance(tr("%1 pt").arg(72)) +
            2 * fontMetrics().averageCharWidth();
 }
 
@@ -229,10 +237,10 @@ void FontDetailsWaterfall::paintEvent(QPaintEvent *event)
         const int baseline = sample.top() + int(std::lround(0.9 * pixels));
         painter.setPen(ink);
         painter.drawText(QPoint(fontMetrics().averageCharWidth() / 2, baseline),
-                         QStringLiteral("%1 pt").arg(kSizes[line]));
+                         tr("%1 pt").arg(kSizes[line]));
         if (!engine_.paint(painter, sample, family_, kSizes[line], {}, text_, ink))
             painter.drawText(sample, Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("This face could not be drawn."));
+                             tr("This face could not be drawn."));
     }
 }
 
@@ -242,14 +250,14 @@ FontDetailsWindow::FontDetailsWindow(QWidget *parent, typeset::SamplePainter &en
 {
     setObjectName(QStringLiteral("fontDetails"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Font Details: %1").arg(shownAsText(details_.family)));
+    setWindowTitle(tr("Font Details: %1").arg(shownAsText(details_.family)));
     auto *split = new QSplitter(Qt::Vertical);
     detailsArea_ = scrolling(detailsForm(), QStringLiteral("detailsArea"));
     split->addWidget(detailsArea_);
     const QString text = sampleText.isEmpty() ? details_.family : sampleText;
     split->addWidget(scrolling(new FontDetailsWaterfall(engine, details_.family, text),
                                QStringLiteral("waterfallArea")));
-    auto *characters = new QPushButton(QStringLiteral("C&haracters…"));
+    auto *characters = new QPushButton(tr("C&haracters…"));
     characters->setObjectName(QStringLiteral("detailsCharacters"));
     connect(characters, &QPushButton::clicked, this,
             [this] { emit charactersAsked(details_.family); });
@@ -267,11 +275,9 @@ QWidget *FontDetailsWindow::detailsForm()
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     auto *family = new QFormLayout;
-    family->addRow(QStringLiteral("Family"),
-                   field(details_.family, QStringLiteral("family"), QStringLiteral("Family")));
+    family->addRow(tr("Family"), field(details_.family, QStringLiteral("family"), tr("Family")));
     if (const QString file = engine_.families().fileOf(details_.family); !file.isEmpty()) {
-        family->addRow(QStringLiteral("Read from"),
-                       field(file, QStringLiteral("readFrom"), QStringLiteral("Read from")));
+        family->addRow(tr("Read from"), field(file, QStringLiteral("readFrom"), tr("Read from")));
         auto *install = new QPushButton(tr("&Install"));
         install->setObjectName(QStringLiteral("installButton"));
         connect(install, &QPushButton::clicked, this,
@@ -280,9 +286,10 @@ QWidget *FontDetailsWindow::detailsForm()
     }
     if (listStyles_) {
         const QStringList styles = engine_.families().styles(details_.family);
-        family->addRow(QStringLiteral("Styles"),
-                       field(QStringLiteral("%1: %2").arg(styles.size()).arg(styles.join(", ")),
-                             QStringLiteral("styles"), QStringLiteral("Styles")));
+        family->addRow(
+            tr("Styles"),
+            field(tr("%L1: %2").arg(styles.size()).arg(styles.join(QStringLiteral(", "))),
+                  QStringLiteral("styles"), tr("Styles")));
         QStringList legacy;
         const QHash<QString, QString> folds = engine_.families().typographicFamilies();
         for (auto it = folds.cbegin(); it != folds.cend(); ++it) {
@@ -291,16 +298,15 @@ QWidget *FontDetailsWindow::detailsForm()
         }
         legacy.sort();
         if (!legacy.isEmpty())
-            family->addRow(QStringLiteral("Also listed as"),
+            family->addRow(tr("Also listed as"),
                            field(legacy.join(QStringLiteral(", ")), QStringLiteral("legacyNames"),
-                                 QStringLiteral("Also listed as")));
+                                 tr("Also listed as")));
     }
     if (details_.faceCount == 0)
-        family->addRow(QStringLiteral("Faces"),
-                       field(QStringLiteral("No face of this family is listed."),
-                             QStringLiteral("noFaces"), QStringLiteral("Faces")));
+        family->addRow(tr("Faces"), field(tr("No face of this family is listed."),
+                                          QStringLiteral("noFaces"), tr("Faces")));
     else if (int(details_.faces.size()) < details_.faceCount)
-        family->addRow(QStringLiteral("Faces"), pageBar());
+        family->addRow(tr("Faces"), pageBar());
     column->addLayout(family);
     if (QWidget *twice = installedTwiceSection())
         column->addWidget(twice);
@@ -318,30 +324,28 @@ QWidget *FontDetailsWindow::installedTwiceSection()
         engine_.families().installedMoreThanOnce(details_.family);
     if (styles.empty())
         return nullptr;
-    auto *box = new QGroupBox(QStringLiteral("Installed more than once"));
+    auto *box = new QGroupBox(tr("Installed more than once"));
     box->setObjectName(QStringLiteral("installedTwice"));
     auto *form = new QFormLayout(box);
     int number = 0;
     for (const typeset::FontFamilies::InstalledStyle &style : styles) {
-        const QString caption =
-            style.style.isEmpty() ? QStringLiteral("Face") : shownAsText(style.style);
+        const QString caption = style.style.isEmpty() ? tr("Face") : shownAsText(style.style);
         int copy = 0;
         for (const typeset::FontFamilies::InstalledCopy &installed : style.copies) {
             QString text = QString::fromLocal8Bit(installed.file);
             if (installed.index != 0)
-                text += QStringLiteral(", face %1").arg(installed.index);
-            text += installed.version.isEmpty()
-                        ? QStringLiteral(", no version")
-                        : QStringLiteral(", version %1").arg(installed.version);
+                text += tr(", face %1").arg(installed.index);
+            text += installed.version.isEmpty() ? tr(", no version")
+                                                : tr(", version %1").arg(installed.version);
             if (installed.given)
-                text += QStringLiteral(": the one applications get");
+                text += tr(": the one applications get");
             auto *styleLabel = new QLabel(copy == 0 ? caption : QString());
             styleLabel->setTextFormat(Qt::PlainText);
-            form->addRow(styleLabel, field(text, QStringLiteral("installedCopy%1").arg(number++),
-                                           QStringLiteral("%1, file %2 of %3")
-                                               .arg(caption)
-                                               .arg(copy + 1)
-                                               .arg(style.copies.size())));
+            form->addRow(
+                styleLabel,
+                field(
+                    text, QStringLiteral("installedCopy%1").arg(number++),
+                    tr("%1, file %L2 of %L3").arg(caption).arg(copy + 1).arg(style.copies.size())));
             ++copy;
         }
     }
@@ -355,20 +359,21 @@ QWidget *FontDetailsWindow::pageBar()
     row->setContentsMargins(0, 0, 0, 0);
     const int first = details_.firstFace;
     const int end = first + int(details_.faces.size());
-    row->addWidget(
-        field(QStringLiteral("%1 to %2 of %3").arg(first + 1).arg(end).arg(details_.faceCount),
-              QStringLiteral("facePage"), QStringLiteral("Faces shown")));
+    row->addWidget(field(tr("%L1 to %L2 of %L3").arg(first + 1).arg(end).arg(details_.faceCount),
+                         QStringLiteral("facePage"), tr("Faces shown")));
     const struct {
         const char *caption;
         const char *name;
         int first;
         bool enabled;
     } buttons[] = {
-        {"Previous Faces", "previousFaces", first - typeset::kFacesAPage, first > 0},
-        {"Next Faces", "nextFaces", end, end < details_.faceCount},
+        {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Previous Faces"), "previousFaces",
+         first - typeset::kFacesAPage, first > 0},
+        {QT_TRANSLATE_NOOP("windows::FontDetailsWindow", "Next Faces"), "nextFaces", end,
+         end < details_.faceCount},
     };
     for (const auto &button : buttons) {
-        auto *push = new QPushButton(QString::fromLatin1(button.caption));
+        auto *push = new QPushButton(tr(button.caption));
         push->setObjectName(QString::fromLatin1(button.name));
         push->setEnabled(button.enabled);
         const int to = button.first;

@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace windows {
 
@@ -33,57 +35,58 @@ struct Problem {
 
 QString inflatedMost()
 {
-    return QStringLiteral("%1 MB").arg(typeset::kInflatedMost >> 20);
+    return FontFileReader::tr("%L1 MB").arg(typeset::kInflatedMost >> 20);
 }
 
 QString line(const Problem &problem)
 {
     switch (problem.fault) {
     case Fault::Missing:
-        return QStringLiteral("%1: no such file").arg(problem.path);
+        return FontFileReader::tr("%1: no such file").arg(problem.path);
     case Fault::Unreadable:
-        return QStringLiteral("%1: cannot be read").arg(problem.path);
+        return FontFileReader::tr("%1: cannot be read").arg(problem.path);
     case Fault::NotRegular:
-        return QStringLiteral("%1: not a regular file; not opened").arg(problem.path);
+        return FontFileReader::tr("%1: not a regular file; not opened").arg(problem.path);
     case Fault::Inflates:
-        return QStringLiteral("%1: a WOFF whose tables would inflate past %2; refused")
+        return FontFileReader::tr("%1: a WOFF whose tables would inflate past %2; refused")
             .arg(problem.path, inflatedMost());
     case Fault::NotFont:
-        return QStringLiteral("%1: not a font file").arg(problem.path);
+        return FontFileReader::tr("%1: not a font file").arg(problem.path);
     case Fault::PassedOver:
-        if (problem.count == 1)
-            return QStringLiteral("1 file in %1 was not a font").arg(problem.path);
-        return QStringLiteral("%1 files in %2 were not fonts")
-            .arg(QLocale().toString(problem.count), problem.path);
+        return FontFileReader::tr("%Ln files in %1 were not fonts", nullptr, int(problem.count))
+            .arg(problem.path);
     }
     return problem.path;
 }
 
 QString summary(Fault fault, qsizetype count, const QString &first)
 {
+    const int n = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
     QString what;
     switch (fault) {
     case Fault::Missing:
-        what = QStringLiteral("%L1 files do not exist");
+        what = FontFileReader::tr("%Ln files do not exist", nullptr, n);
         break;
     case Fault::Unreadable:
-        what = QStringLiteral("%L1 files cannot be read");
+        what = FontFileReader::tr("%Ln files cannot be read", nullptr, n);
         break;
     case Fault::NotRegular:
-        what = QStringLiteral("%L1 files were not regular files and were not opened");
+        what =
+            FontFileReader::tr("%Ln files were not regular files and were not opened", nullptr, n);
         break;
     case Fault::Inflates:
-        what = QStringLiteral("%L1 WOFF files would inflate past ") + inflatedMost() +
-               QStringLiteral(" and were refused");
+        what =
+            FontFileReader::tr("%Ln WOFF files would inflate past %1 and were refused", nullptr, n)
+                .arg(inflatedMost());
         break;
     case Fault::NotFont:
-        what = QStringLiteral("%L1 files were not fonts");
+        what = FontFileReader::tr("%Ln files were not fonts", nullptr, n);
         break;
     case Fault::PassedOver:
-        what = QStringLiteral("%L1 folders held files that were not fonts");
+        what = FontFileReader::tr("%Ln folders held files that were not fonts", nullptr, n);
         break;
     }
-    return what.arg(count) + QStringLiteral(", the first %1").arg(first);
+    return FontFileReader::tr("%1, the first %2").arg(what, first);
 }
 
 // Why a path named on its own gave no font.

@@ -80,7 +80,7 @@ FrmGlyphora::FrmGlyphora(typeset::SamplePainter *samplePainter)
     merged.setStyleStrategy(QFont::PreferDefault);
     txtPreviewtext->setFont(merged);
     txtPreviewtext->setMostCharacters(int(typeset::SamplePainter::mostShaped));
-    VScroll->setAccessibleName(QStringLiteral("Rows"));
+    VScroll->setAccessibleName(tr("Rows"));
     sample_ = new model::SampleState(this);
     fontList_ = new model::FontList(this);
     // The sample starts as the window describes it.

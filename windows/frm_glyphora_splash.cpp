@@ -7,7 +7,7 @@ namespace windows {
 const std::array<platform::ControlDescription, 1> kFrmGlyphoraSplashControls = {{
     // clang-format off
     {.name = "Label1", .kind = platform::ControlKind::Label,
-     .geometry = {480, 360, 3255, 255}, .tabIndex = 0, .caption = "Enumerating Fonts ...",
+     .geometry = {480, 360, 3255, 255}, .tabIndex = 0, .caption = QT_TRANSLATE_NOOP("windows::FrmGlyphoraSplash", "Enumerating Fonts ..."),
      .transparent = true, .centred = true},
     // clang-format on
 }};

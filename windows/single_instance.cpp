@@ -165,22 +165,22 @@ std::optional<ForwardedFiles> decodeForwardedFiles(const QByteArray &body, QStri
         return std::nullopt;
     };
     if (body.size() > kMaxForwardedBytes)
-        return fault(QStringLiteral("longer than %1 bytes").arg(kMaxForwardedBytes));
+        return fault(SingleInstance::tr("longer than %1 bytes").arg(kMaxForwardedBytes));
     if (!body.endsWith('\0'))
-        return fault(QStringLiteral("not ended"));
+        return fault(SingleInstance::tr("not ended"));
     QList<QByteArray> fields = body.chopped(1).split('\0');
     if (fields.size() < 3 || fields[0] != kMagic)
-        return fault(QStringLiteral("not a list of files"));
+        return fault(SingleInstance::tr("not a list of files"));
     if (fields.size() - 2 > kMaxForwardedPaths)
-        return fault(QStringLiteral("more than %1 files").arg(kMaxForwardedPaths));
+        return fault(SingleInstance::tr("more than %1 files").arg(kMaxForwardedPaths));
     ForwardedFiles files;
     files.startupId = fields[1];
     if (files.startupId.size() > kMaxStartupIdBytes || !isPrintable(files.startupId))
-        return fault(QStringLiteral("a startup id that is not one"));
+        return fault(SingleInstance::tr("a startup id that is not one"));
     for (qsizetype i = 2; i < fields.size(); ++i) {
         // The sender's working folder is not ours, so a relative path would name another file.
         if (!fields[i].startsWith('/') || fields[i].size() > kMaxPathBytes)
-            return fault(QStringLiteral("a path that is not absolute"));
+            return fault(SingleInstance::tr("a path that is not absolute"));
         files.paths << QFile::decodeName(fields[i]);
     }
     return files;
@@ -215,8 +215,8 @@ QString singleInstanceSocket(const QString &platformName, const QStringList &qtA
             .arg(folder, platform, QString::fromLatin1(QUrl::toPercentEncoding(display)));
     // A socket's path must fit its address, 108 bytes with the zero.
     if (QFile::encodeName(path).size() > 100) {
-        say(QStringLiteral("the runtime folder's path is too long for a socket, so each start "
-                           "opens its own window"));
+        say(SingleInstance::tr("the runtime folder's path is too long for a socket, so each start "
+                               "opens its own window"));
         return {};
     }
     return path;
@@ -237,7 +237,7 @@ bool SingleInstance::start(const QStringList &files, const QByteArray &startupId
     // then finds it and hands it its files.
     QLockFile lock(socketPath_ + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockMs))
-        say(QStringLiteral("the channel to a running window is locked; going on without"));
+        say(SingleInstance::tr("the channel to a running window is locked; going on without"));
     if (!files.isEmpty()) {
         // A launcher's odd startup id costs only the coming forward, not the handing over.
         const bool usableId = startupId.size() <= kMaxStartupIdBytes && isPrintable(startupId);
@@ -248,8 +248,8 @@ bool SingleInstance::start(const QStringList &files, const QByteArray &startupId
                                                            : QDir::currentPath() + '/' + file);
         const QByteArray message = encodeForwardedFiles(forwarded);
         if (message.isEmpty())
-            say(QStringLiteral("too many files, or too long a name, to hand to the running "
-                               "window; they open in a window of their own"));
+            say(SingleInstance::tr("too many files, or too long a name, to hand to the running "
+                                   "window; they open in a window of their own"));
         else if (forward(message))
             return true;
     }
@@ -269,7 +269,7 @@ bool SingleInstance::forward(const QByteArray &message) const
     if (!socket.waitForConnected(kConnectMs))
         return false;
     if (!peerIsThisUser(socket.socketDescriptor())) {
-        say(QStringLiteral("the running window's channel is another user's; not used"));
+        say(SingleInstance::tr("the running window's channel is another user's; not used"));
         return false;
     }
     socket.write(message);
@@ -292,7 +292,7 @@ bool SingleInstance::listen()
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(socketPath_)) {
-        say(QStringLiteral("cannot listen for files from other starts: %1")
+        say(SingleInstance::tr("cannot listen for files from other starts: %1")
                 .arg(server_->errorString()));
         delete server_;
         server_ = nullptr;
@@ -317,7 +317,7 @@ void SingleInstance::receive(QLocalSocket *socket)
 {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     if (!peerIsThisUser(socket->socketDescriptor())) {
-        say(QStringLiteral("another user's process knocked on the channel; ignored"));
+        say(SingleInstance::tr("another user's process knocked on the channel; ignored"));
         socket->abort();
         return;
     }
@@ -331,7 +331,7 @@ void SingleInstance::receive(QLocalSocket *socket)
     const auto answer = [socket, reading](bool accepted, const QString &why) {
         reading->answered = true;
         if (!accepted)
-            say(QStringLiteral("a message from another start was ignored: %1").arg(why));
+            say(SingleInstance::tr("a message from another start was ignored: %1").arg(why));
         socket->write(accepted ? "Y" : "N");
         socket->disconnectFromServer();
     };
@@ -345,11 +345,12 @@ void SingleInstance::receive(QLocalSocket *socket)
             return;
         const quint32 length = qFromBigEndian<quint32>(reading->bytes.constData());
         if (length > quint32(kMaxForwardedBytes))
-            return answer(false, QStringLiteral("longer than %1 bytes").arg(kMaxForwardedBytes));
+            return answer(false,
+                          SingleInstance::tr("longer than %1 bytes").arg(kMaxForwardedBytes));
         if (reading->bytes.size() < kLengthBytes + qsizetype(length))
             return;
         if (reading->bytes.size() > kLengthBytes + qsizetype(length) || socket->bytesAvailable())
-            return answer(false, QStringLiteral("longer than it says"));
+            return answer(false, SingleInstance::tr("longer than it says"));
         QString why;
         const std::optional<ForwardedFiles> files =
             decodeForwardedFiles(reading->bytes.mid(kLengthBytes), &why);
@@ -361,7 +362,7 @@ void SingleInstance::receive(QLocalSocket *socket)
     connect(socket, &QLocalSocket::disconnected, this, [reading, read] {
         read();
         if (!reading->answered && !reading->bytes.isEmpty())
-            say(QStringLiteral("a message from another start was ignored: cut short"));
+            say(SingleInstance::tr("a message from another start was ignored: cut short"));
     });
     read();
 }

@@ -1,6 +1,7 @@
 #include "windows/unicode_facts.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <mutex>
@@ -92,7 +93,7 @@ QString name(char32_t code)
     // Noncharacters are unassigned too, but Unicode names them as such.
     if (!isAssigned(code) && (code > kLastCodePoint ||
                               !u_hasBinaryProperty(UChar32(code), UCHAR_NONCHARACTER_CODE_POINT)))
-        return QStringLiteral("unassigned");
+        return QCoreApplication::translate("windows::UnicodeFacts", "unassigned");
     char buffer[256];
     for (const UCharNameChoice choice :
          {U_UNICODE_CHAR_NAME, U_CHAR_NAME_ALIAS, U_EXTENDED_CHAR_NAME}) {
@@ -101,7 +102,7 @@ QString name(char32_t code)
         if (U_SUCCESS(status) && length > 0)
             return QString::fromLatin1(buffer, std::min<int32_t>(length, sizeof buffer));
     }
-    return QStringLiteral("unassigned");
+    return QCoreApplication::translate("windows::UnicodeFacts", "unassigned");
 }
 
 QString script(char32_t code)
