@@ -58,8 +58,8 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
     // The whole name: shortening works on its words, not on what fits, and
     // leaves the count of styles whole.
     const QString count = styleCount(text.caption);
-    paintTagCaption(painter, nameRect, text.caption,
-                    count.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + count);
+    paintTagCaption(painter, nameRect, count.isEmpty() ? withStyles(text.caption) : text.caption,
+                    count);
     if (notInstalled) {
         const QPointF corner = QRectF(rect).topRight() + QPointF(1, 0);
         const QPointF fold[] = {corner - QPointF(side, 0), corner, corner + QPointF(0, side)};
@@ -74,24 +74,32 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
 
 QString TagPainter::withStyles(const QString &caption) const
 {
-    const QString count = styleCount(caption);
-    return count.isEmpty() ? caption : caption + QStringLiteral(" \u00B7 ") + count;
+    const int styles = stylesOf ? stylesOf(caption) : 0;
+    if (styles <= 0)
+        return caption;
+    if (styles == 1)
+        return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 1 style").arg(caption);
+    return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 %2 styles")
+        .arg(caption)
+        .arg(styles);
 }
 
 QString TagPainter::styleCount(const QString &caption) const
 {
-    const int styles = stylesOf ? stylesOf(caption) : 0;
-    if (styles <= 0)
+    const QString drawn = withStyles(caption);
+    // A translation that puts the count before the name is shortened whole.
+    if (drawn.size() == caption.size() || !drawn.startsWith(caption))
         return {};
-    if (styles == 1)
-        return QCoreApplication::translate("rows::TagPainter", "1 style");
-    return QCoreApplication::translate("rows::TagPainter", "%1 styles").arg(styles);
+    return drawn.mid(caption.size());
 }
 
 // A screen reader hears a row through its sample, whose description this is part of.
 QString TagPainter::description(const QString &caption) const
 {
-    QStringList said{styleCount(caption)};
+    QString count = styleCount(caption);
+    while (!count.isEmpty() && (count.front().isSpace() || count.front() == u'\u00B7'))
+        count.remove(0, 1);
+    QStringList said{count};
     if (shortlist_ && shortlist_->contains(caption))
         said << QCoreApplication::translate("rows::TagPainter", "On the shortlist");
     else if (inCollection && inCollection(caption))
