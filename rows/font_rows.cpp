@@ -291,6 +291,7 @@ void FontRows::Parts::followFamilyView()
     typeset::TypeSettings settings = sample.settingsToDraw();
     settings.staticFacesFollow = familyView;
     rowPainter.setTypeSettings(settings);
+    actions.setFamilyView(familyView);
     repaintSamples();
 }
 
