@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <span>
 
@@ -193,9 +194,23 @@ std::vector<bool> RowFilter::evaluate(const Conditions &conditions)
                               : facts_.firstMissing(family, bold_, italic_, characters_) == 0;
         }));
     }
+    // Whole words at once where they can be: filling a range of bits is one
+    // store a word, where setting them one by one is a pass over every row.
     std::vector<bool> meets(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        meets[i] = (shown[i / 64] >> (i % 64)) & 1;
+    for (std::size_t w = 0; w < shown.size(); ++w) {
+        const std::size_t first = w * 64;
+        const std::size_t end = std::min(first + 64, rows_.size());
+        if (shown[w] == ~std::uint64_t(0)) {
+            std::fill(meets.begin() + std::ptrdiff_t(first), meets.begin() + std::ptrdiff_t(end),
+                      true);
+            continue;
+        }
+        for (std::uint64_t bits = shown[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t i = first + std::size_t(std::countr_zero(bits));
+            if (i < end)
+                meets[i] = true;
+        }
+    }
     if (conditions.faceClass >= 0 && conditions.faceClass != Conditions::kMonospaceClass) {
         // Until every class is known, only the rows the other conditions keep
         // are asked, so only their faces are read.
