@@ -1,6 +1,7 @@
 #include "cannot_run_here.h"
 #include "platform/check_box.h"
 #include "platform/picture_box.h"
+#include "platform/platform_error.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "platform/text_box.h"
@@ -61,6 +62,7 @@ private slots:
     void countAndScrollRangeFollowShownRows_data();
     void countAndScrollRangeFollowShownRows();
     void escapeClearsThenPutsTheBarAway();
+    void aGapLeftInBuildingClosesUp();
     void findMatchShowsBelowTheStrips_data();
     void findMatchShowsBelowTheStrips();
     void findSaysWhatShowOnlyHides_data();
@@ -685,6 +687,31 @@ void TstNarrowing::countAndScrollRangeFollowShownRows()
     perform(*window, "Click findNarrows");
     QCOMPARE(shownCaptions(*window), names);
     QCOMPARE(window->VScroll->maximum(), 1200);
+}
+
+// A row that could not be built leaves a gap; narrowing that keeps every other
+// row still closes it up, and showing all puts it back.
+void TstNarrowing::aGapLeftInBuildingClosesUp()
+{
+    int loads = 0;
+    // Each row loads a tag, then a sample: the second row is never made.
+    setFailureHook(
+        [&loads](Operation op) { return op == Operation::Load && (++loads - 1) / 2 == 1; });
+    auto window = test::loadWindow(
+        {QStringLiteral("Row A"), QStringLiteral("Row B"), QStringLiteral("Row C")});
+    setFailureHook({});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(!window->lblFontLabel->exists(2));
+    const auto topOfLastRow = [&window] { return (*window->lblFontLabel)[3].topTwips(); };
+    QCOMPARE(topOfLastRow(), 2 * kPitch);
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_F));
+    perform(*window, "Click findNarrows");
+    type(control<QLineEdit>(*window, "findText"), QStringLiteral("Row"));
+    QCOMPARE(shownCaptions(*window), (QStringList{"Row A", "Row C"}));
+    QCOMPARE(topOfLastRow(), kPitch);
+    QCOMPARE(window->picHolder->heightTwips(), 2 * kPitch);
+    perform(*window, "Click findNarrows");
+    QCOMPARE(topOfLastRow(), 2 * kPitch);
 }
 
 void TstNarrowing::escapeClearsThenPutsTheBarAway()
