@@ -506,6 +506,14 @@
         <source>%1 (smart)</source>
         <translation>%1 (intelligente)</translation>
     </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation>Collection&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>rows::TagPainter</name>
