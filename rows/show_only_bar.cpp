@@ -299,16 +299,21 @@ void ShowOnlyBar::setCount(int shown, int total, int checking)
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     // The numbers go in as the locale above writes them, so each plural takes
     // its count through n alone: the fonts agree with the total, "have" with those shown.
-    QString text =
-        countedCharacters_.isEmpty()
-            ? tr("%1 of %2 fonts", nullptr, total)
-                  .arg(locale.toString(shown), locale.toString(total))
-            : tr("%1 of %2 fonts have %3", nullptr, shown)
-                  .arg(locale.toString(shown), locale.toString(total), countedCharacters_);
+    QString text;
+    if (countedCharacters_.isEmpty()) {
+        //: %1 fonts shown of %2 in all; the plural agrees with %2.
+        text = tr("%1 of %2 fonts", nullptr, total)
+                   .arg(locale.toString(shown), locale.toString(total));
+    } else {
+        //: %1 fonts shown of %2 in all have the characters %3; the plural agrees with %1.
+        text = tr("%1 of %2 fonts have %3", nullptr, shown)
+                   .arg(locale.toString(shown), locale.toString(total), countedCharacters_);
+    }
     if (checking > 0)
         text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
     // On a line of its own: the script box's line has no room for both.
     if (shortlistInstalled_ < shortlistListed_)
+        //: %1 installed of %2 on the shortlist; the plural agrees with %1.
         text += QLatin1Char('\n') +
                 tr("%1 of %2 on the shortlist are installed", nullptr, shortlistInstalled_)
                     .arg(locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));

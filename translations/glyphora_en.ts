@@ -22,6 +22,7 @@
     <name>rows::ShowOnlyBar</name>
     <message numerus="yes">
         <source>%1 of %2 fonts</source>
+        <extracomment>%1 fonts shown of %2 in all; the plural agrees with %2.</extracomment>
         <translation>
             <numerusform>%1 of %2 font</numerusform>
             <numerusform>%1 of %2 fonts</numerusform>
@@ -29,6 +30,7 @@
     </message>
     <message numerus="yes">
         <source>%1 of %2 fonts have %3</source>
+        <extracomment>%1 fonts shown of %2 in all have the characters %3; the plural agrees with %1.</extracomment>
         <translation>
             <numerusform>%1 of %2 fonts has %3</numerusform>
             <numerusform>%1 of %2 fonts have %3</numerusform>
@@ -36,6 +38,7 @@
     </message>
     <message numerus="yes">
         <source>%1 of %2 on the shortlist are installed</source>
+        <extracomment>%1 installed of %2 on the shortlist; the plural agrees with %1.</extracomment>
         <translation>
             <numerusform>%1 of %2 on the shortlist is installed</numerusform>
             <numerusform>%1 of %2 on the shortlist are installed</numerusform>
