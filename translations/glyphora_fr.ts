@@ -2,7 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>FontRows</name>
+    <name>platform::LabelAccessible</name>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Settings</name>
+    <message>
+        <source>glyphora: cannot read the settings %1: not a regular file; starting with the defaults</source>
+        <translation>glyphora&#xa0;: impossible de lire les paramètres %1&#xa0;: ce n’est pas un fichier ordinaire&#xa0;; démarrage avec les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>rows::Collections</name>
+    <message>
+        <source>not a regular file</source>
+        <comment>why a file was not imported</comment>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <comment>why a file was not imported</comment>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <comment>why a file was not imported</comment>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>no such collection</source>
+        <comment>why a collection was not exported</comment>
+        <translation>cette collection n’existe pas</translation>
+    </message>
+    <message>
+        <source>not a collection saved by Glyphora</source>
+        <comment>why a file was not imported</comment>
+        <translation>ce n’est pas une collection enregistrée par Glyphora</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <comment>the name of a collection imported without one</comment>
+        <translation>Importée</translation>
+    </message>
+    <message>
+        <source>the collection could not be kept</source>
+        <comment>why a file was not imported</comment>
+        <translation>la collection n’a pas pu être conservée</translation>
+    </message>
+    <message>
+        <source>it lists no families</source>
+        <comment>why a file was not imported</comment>
+        <translation>il ne contient aucune famille</translation>
+    </message>
+</context>
+<context>
+    <name>rows::FindField</name>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find a font</source>
+        <translation>Rechercher une police</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Only names containing the find text</source>
+        <translation>Uniquement les noms contenant le texte recherché</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln matches</source>
+        <translation>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden by Show only: %Ln matches</source>
+        <translation>
+            <numerusform>Masqué par «&#xa0;Afficher uniquement&#xa0;»&#xa0;: %Ln résultat</numerusform>
+            <numerusform>Masqués par «&#xa0;Afficher uniquement&#xa0;»&#xa0;: %Ln résultats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>rows::FontRows</name>
     <message>
         <source>Fonts</source>
         <translation>Polices</translation>
@@ -16,19 +126,16 @@
         <translation>Taille de l’exemple&#xa0;: %1&#xa0;pt</translation>
     </message>
     <message>
+        <source>%1 pt</source>
+        <translation>%1&#xa0;pt</translation>
+    </message>
+    <message>
         <source>Added to the shortlist</source>
         <translation>Ajoutée à la présélection</translation>
     </message>
     <message>
         <source>Removed from the shortlist</source>
         <translation>Retirée de la présélection</translation>
-    </message>
-</context>
-<context>
-    <name>FontRows::Parts</name>
-    <message>
-        <source>%1 pt</source>
-        <translation>%1&#xa0;pt</translation>
     </message>
     <message>
         <source>Rename Collection</source>
@@ -100,143 +207,6 @@
     </message>
 </context>
 <context>
-    <name>platform::LabelAccessible</name>
-    <message>
-        <source>Bold</source>
-        <translation>Gras</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Italique</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Souligné</translation>
-    </message>
-</context>
-<context>
-    <name>rows</name>
-    <message>
-        <source>Thin</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Extra Light</source>
-        <translation>Extra-léger</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Léger</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>Semi Bold</source>
-        <translation>Semi-gras</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Gras</translation>
-    </message>
-    <message>
-        <source>Extra Bold</source>
-        <translation>Extra-gras</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Noir</translation>
-    </message>
-    <message>
-        <source>Ultra Condensed</source>
-        <translation>Ultra-condensé</translation>
-    </message>
-    <message>
-        <source>Extra Condensed</source>
-        <translation>Extra-condensé</translation>
-    </message>
-    <message>
-        <source>Condensed</source>
-        <translation>Condensé</translation>
-    </message>
-    <message>
-        <source>Semi Condensed</source>
-        <translation>Semi-condensé</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Semi Expanded</source>
-        <translation>Semi-étendu</translation>
-    </message>
-    <message>
-        <source>Expanded</source>
-        <translation>Étendu</translation>
-    </message>
-    <message>
-        <source>Extra Expanded</source>
-        <translation>Extra-étendu</translation>
-    </message>
-    <message>
-        <source>Ultra Expanded</source>
-        <translation>Ultra-étendu</translation>
-    </message>
-</context>
-<context>
-    <name>rows::FindField</name>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Find a font</source>
-        <translation>Rechercher une police</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Only names containing the find text</source>
-        <translation>Uniquement les noms contenant le texte recherché</translation>
-    </message>
-    <message>
-        <source>Show All</source>
-        <translation>Tout afficher</translation>
-    </message>
-    <message>
-        <source>No match</source>
-        <translation>Aucun résultat</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 résultat</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 résultats</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>Hidden by Show only: 1 match</source>
-        <translation>Masqué par «&#xa0;Afficher uniquement&#xa0;»&#xa0;: 1 résultat</translation>
-    </message>
-    <message>
-        <source>Hidden by Show only: %1 matches</source>
-        <translation>Masqués par «&#xa0;Afficher uniquement&#xa0;»&#xa0;: %1 résultats</translation>
-    </message>
-</context>
-<context>
     <name>rows::Narrowing</name>
     <message>
         <source>%1: %2 missing</source>
@@ -264,6 +234,81 @@
     <message>
         <source>Add to &amp;Shortlist</source>
         <translation>Ajouter à la &amp;présélection</translation>
+    </message>
+    <message>
+        <source>Not installed: %1</source>
+        <translation>Non installée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>rows::Shortlist</name>
+    <message>
+        <source>a name longer than %1 characters is not kept</source>
+        <translation>un nom de plus de %1 caractères n’est pas conservé</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, and the rest is left out</source>
+        <translation>il dépasse %1 octets&#xa0;; le reste est ignoré</translation>
+    </message>
+    <message>
+        <source>line %1 is too long for a name</source>
+        <translation>la ligne %1 est trop longue pour un nom</translation>
+    </message>
+    <message>
+        <source>line %1 is not UTF-8</source>
+        <translation>la ligne %1 n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 holds control characters</source>
+        <translation>la ligne %1 contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file, which could not be replaced</source>
+        <translation>c’est un lien vers autre chose qu’un fichier, et il n’a pas pu être remplacé</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot read the shortlist %1: %2</source>
+        <translation>glyphora&#xa0;: impossible de lire la présélection %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot read the collections %1: %2</source>
+        <translation>glyphora&#xa0;: impossible de lire les collections %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot read the collection %1: %2</source>
+        <translation>glyphora&#xa0;: impossible de lire la collection %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot write the shortlist %1: %2</source>
+        <translation>glyphora&#xa0;: impossible d’écrire la présélection %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot write the collections %1: %2</source>
+        <translation>glyphora&#xa0;: impossible d’écrire les collections %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot write the collection %1: %2</source>
+        <translation>glyphora&#xa0;: impossible d’écrire la collection %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot add to the shortlist %1: %2</source>
+        <translation>glyphora&#xa0;: impossible d’ajouter à la présélection %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot add to the collections %1: %2</source>
+        <translation>glyphora&#xa0;: impossible d’ajouter aux collections %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot add to the collection %1: %2</source>
+        <translation>glyphora&#xa0;: impossible d’ajouter à la collection %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -340,27 +385,25 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 fonts</source>
-        <translation>%1 sur %2 polices</translation>
+        <extracomment>%1 fonts shown of %2 in all; the plural agrees with %2.</extracomment>
+        <translation>
+            <numerusform>%1 sur %2 police</numerusform>
+            <numerusform>%1 sur %2 polices</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 fonts has %3</source>
-        <translation>%1 police sur %2 contient %3</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 fonts have %3</source>
-        <translation>%1 polices sur %2 contiennent %3</translation>
+        <extracomment>%1 fonts shown of %2 in all have the characters %3; the plural agrees with %1.</extracomment>
+        <translation>
+            <numerusform>%1 police sur %2 contient %3</numerusform>
+            <numerusform>%1 polices sur %2 contiennent %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, checking %2 more</source>
         <translation>%1, encore %2 à vérifier</translation>
-    </message>
-    <message>
-        <source>%1
-%2 of %3 on the shortlist are installed</source>
-        <translation>%1
-%2 sur %3 de la présélection sont installées</translation>
     </message>
     <message>
         <source>Class:</source>
@@ -514,17 +557,89 @@
         <source>Collection:</source>
         <translation>Collection&#xa0;:</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 on the shortlist are installed</source>
+        <extracomment>%1 installed of %2 on the shortlist; the plural agrees with %1.</extracomment>
+        <translation>
+            <numerusform>%1 sur %2 de la présélection est installée</numerusform>
+            <numerusform>%1 sur %2 de la présélection sont installées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Extra-léger</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Léger</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Semi Bold</source>
+        <translation>Semi-gras</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Extra-gras</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Ultra Condensed</source>
+        <translation>Ultra-condensé</translation>
+    </message>
+    <message>
+        <source>Extra Condensed</source>
+        <translation>Extra-condensé</translation>
+    </message>
+    <message>
+        <source>Condensed</source>
+        <translation>Condensé</translation>
+    </message>
+    <message>
+        <source>Semi Condensed</source>
+        <translation>Semi-condensé</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Semi Expanded</source>
+        <translation>Semi-étendu</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Étendu</translation>
+    </message>
+    <message>
+        <source>Extra Expanded</source>
+        <translation>Extra-étendu</translation>
+    </message>
+    <message>
+        <source>Ultra Expanded</source>
+        <translation>Ultra-étendu</translation>
+    </message>
 </context>
 <context>
     <name>rows::TagPainter</name>
-    <message>
-        <source>%1 · 1 style</source>
-        <translation>%1 · 1 style</translation>
-    </message>
-    <message>
-        <source>%1 · %2 styles</source>
-        <translation>%1 · %2 styles</translation>
-    </message>
     <message>
         <source>On the shortlist</source>
         <translation>Dans la présélection</translation>
@@ -532,6 +647,13 @@
     <message>
         <source>In a collection</source>
         <translation>Dans une collection</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln styles</source>
+        <translation>
+            <numerusform>%1 · %Ln style</numerusform>
+            <numerusform>%1 · %Ln styles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -660,6 +782,14 @@
     </message>
 </context>
 <context>
+    <name>typeset::FontFamilies</name>
+    <message>
+        <source>%1 — file</source>
+        <comment>a row of a font read from a file, beside the installed one</comment>
+        <translation>%1 — fichier</translation>
+    </message>
+</context>
+<context>
     <name>typeset::TypeSettings</name>
     <message>
         <source>Weight</source>
@@ -740,89 +870,6 @@
     <message>
         <source>Stylistic set %1 (%2)</source>
         <translation>Jeu stylistique %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>windows</name>
-    <message>
-        <source>%1 is gone: it was moved or deleted after it was opened.</source>
-        <translation>%1 a disparu&#xa0;: il a été déplacé ou supprimé après son ouverture.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2.</source>
-        <translation>Impossible de lire %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file (a FIFO, socket or device); it was not copied.</source>
-        <translation>%1 n’est pas un fichier ordinaire (FIFO, socket ou périphérique)&#xa0;; il n’a pas été copié.</translation>
-    </message>
-    <message>
-        <source>%1 is not a font that can be installed.</source>
-        <translation>%1 n’est pas une police installable.</translation>
-    </message>
-    <message>
-        <source>%1 is larger than any font, so it was not copied.</source>
-        <translation>%1 est plus gros que n’importe quelle police&#xa0;; il n’a donc pas été copié.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read: %2.</source>
-        <translation>Impossible de lire le dossier %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link; Glyphora installs fonts only into a folder, not through a link.</source>
-        <translation>%1 est un lien symbolique&#xa0;; Glyphora n’installe les polices que dans un dossier, jamais à travers un lien.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 n’est pas un dossier.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2.</source>
-        <translation>Impossible de créer le dossier %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Impossible de créer le dossier %1.</translation>
-    </message>
-    <message>
-        <source>Another Glyphora is installing or removing fonts just now; try again in a moment.</source>
-        <translation>Un autre Glyphora est en train d’installer ou de supprimer des polices&#xa0;; réessayez dans un instant.</translation>
-    </message>
-    <message>
-        <source>The lock %1 cannot be made.</source>
-        <translation>Impossible de créer le verrou %1.</translation>
-    </message>
-    <message>
-        <source>%1 is installed already.</source>
-        <translation>%1 est déjà installée.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be given a folder of its own.</source>
-        <translation>Impossible de donner à %1 un dossier propre.</translation>
-    </message>
-    <message>
-        <source>Only your own fonts can be replaced.</source>
-        <translation>Seules vos propres polices peuvent être remplacées.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2. Nothing was installed.</source>
-        <translation>Impossible d’écrire %1&#xa0;: %2. Rien n’a été installé.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be moved to the trash, so it was not replaced. Nothing was installed.</source>
-        <translation>Impossible de mettre %1 à la corbeille&#xa0;; il n’a donc pas été remplacé. Rien n’a été installé.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2.</source>
-        <translation>Impossible d’écrire %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not one of your own fonts, so it was not removed.</source>
-        <translation>%1 ne fait pas partie de vos propres polices&#xa0;; il n’a donc pas été supprimé.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be moved to the trash.</source>
-        <translation>Impossible de mettre %1 à la corbeille.</translation>
     </message>
 </context>
 <context>
@@ -978,18 +1025,6 @@
         <translation>Recherche…</translation>
     </message>
     <message>
-        <source>1 character found</source>
-        <translation>1 caractère trouvé</translation>
-    </message>
-    <message>
-        <source>%L1 characters found</source>
-        <translation>%L1 caractères trouvés</translation>
-    </message>
-    <message>
-        <source>; not in this font (%L1): %2</source>
-        <translation>&#xa0;; pas dans cette police (%L1)&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>No block — %L1</source>
         <translation>Aucun bloc — %L1</translation>
     </message>
@@ -998,16 +1033,8 @@
         <translation>%1 — %L2 sur %L3</translation>
     </message>
     <message>
-        <source>: missing %1</source>
-        <translation>&#xa0;: il manque %1</translation>
-    </message>
-    <message>
         <source>%1 could not be opened.</source>
         <translation>La police %1 n’a pas pu être ouverte.</translation>
-    </message>
-    <message>
-        <source>%1: %L2 characters, %L3 glyphs</source>
-        <translation>%1&#xa0;: %L2 caractères, %L3 glyphes</translation>
     </message>
     <message>
         <source>No block</source>
@@ -1032,6 +1059,43 @@
     <message>
         <source>%L1 px at %2 pt</source>
         <translation>%L1&#xa0;px à %2&#xa0;pt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters found</source>
+        <translation>
+            <numerusform>%Ln caractère trouvé</numerusform>
+            <numerusform>%Ln caractères trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters found; not in this font (%L1): %2</source>
+        <translation>
+            <numerusform>%Ln caractère trouvé&#xa0;; pas dans cette police (%L1)&#xa0;: %2</numerusform>
+            <numerusform>%Ln caractères trouvés&#xa0;; pas dans cette police (%L1)&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — %L2 of %L3: missing %4</source>
+        <translation>%1 — %L2 sur %L3&#xa0;: il manque %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a font, how many characters it has, how many glyphs</comment>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters</source>
+        <translation>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln glyphs</source>
+        <translation>
+            <numerusform>%Ln glyphe</numerusform>
+            <numerusform>%Ln glyphes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1773,89 @@
     <message>
         <source>unassigned</source>
         <translation>non attribué</translation>
+    </message>
+</context>
+<context>
+    <name>windows::UserFonts</name>
+    <message>
+        <source>%1 is gone: it was moved or deleted after it was opened.</source>
+        <translation>%1 a disparu&#xa0;: il a été déplacé ou supprimé après son ouverture.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a FIFO, socket or device); it was not copied.</source>
+        <translation>%1 n’est pas un fichier ordinaire (FIFO, socket ou périphérique)&#xa0;; il n’a pas été copié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a font that can be installed.</source>
+        <translation>%1 n’est pas une police installable.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any font, so it was not copied.</source>
+        <translation>%1 est plus gros que n’importe quelle police&#xa0;; il n’a donc pas été copié.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation>Impossible de lire le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; Glyphora installs fonts only into a folder, not through a link.</source>
+        <translation>%1 est un lien symbolique&#xa0;; Glyphora n’installe les polices que dans un dossier, jamais à travers un lien.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Another Glyphora is installing or removing fonts just now; try again in a moment.</source>
+        <translation>Un autre Glyphora est en train d’installer ou de supprimer des polices&#xa0;; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made.</source>
+        <translation>Impossible de créer le verrou %1.</translation>
+    </message>
+    <message>
+        <source>%1 is installed already.</source>
+        <translation>%1 est déjà installée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a folder of its own.</source>
+        <translation>Impossible de donner à %1 un dossier propre.</translation>
+    </message>
+    <message>
+        <source>Only your own fonts can be replaced.</source>
+        <translation>Seules vos propres polices peuvent être remplacées.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. Nothing was installed.</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash, so it was not replaced. Nothing was installed.</source>
+        <translation>Impossible de mettre %1 à la corbeille&#xa0;; il n’a donc pas été remplacé. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of your own fonts, so it was not removed.</source>
+        <translation>%1 ne fait pas partie de vos propres polices&#xa0;; il n’a donc pas été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.</source>
+        <translation>Impossible de mettre %1 à la corbeille.</translation>
     </message>
 </context>
 </TS>
