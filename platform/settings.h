@@ -11,6 +11,11 @@ class Settings : public QSettings {
 public:
     Settings();
     static QString path();
+
+private:
+    // The file QSettings is given: path(), or, where something other than a
+    // file is there, a scratch file of this run's own, said once on standard error.
+    static QString checkedPath();
 };
 
 } // namespace platform

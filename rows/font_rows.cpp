@@ -197,6 +197,7 @@ void FontRows::Parts::wire()
         finder.find();
     });
     finder.wentTo = [this](int row) { current.offer(row); };
+    scroller.rowPitchTwips = [this] { return layout.pitchTwips(); };
     QObject::connect(findField, &FindField::narrowingToggled, findField, [this] { finder.find(); });
     QObject::connect(findField, &FindField::layoutChanged, findField,
                      [this] { scroller.layOutStrips(); });
@@ -290,6 +291,7 @@ void FontRows::Parts::followFamilyView()
     typeset::TypeSettings settings = sample.settingsToDraw();
     settings.staticFacesFollow = familyView;
     rowPainter.setTypeSettings(settings);
+    actions.setFamilyView(familyView);
     repaintSamples();
 }
 
@@ -344,6 +346,7 @@ void FontRows::styleChanged()
 void FontRows::sizeChanged()
 {
     d->layout.resize();
+    d->scroller.layOutStrips();
     const double points = d->sample.size();
     d->rowPainter.setPointSize(points == model::SampleState::kStartupSize ? 0 : points);
     typeSettingsChanged();

@@ -231,14 +231,24 @@ void RowActions::popUpRowMenu(const QString &name, const QPoint &globalPos)
     menu->popup(globalPos);
 }
 
-// A file's row of an installed family is named for that family.
+// A file's row of an installed family is named for that family, and the face
+// named is the one the row draws.
 QString RowActions::copyText(const QString &row, CopyForm form) const
 {
     const QString family = engine_.families().familyName(row);
     if (form == CopyForm::Css)
         return typeset::cssFontFamily(family);
+    typeset::FontFamilies::Nearest nearest;
+    if (familyView_) {
+        for (const typeset::TypeSettings::Axis &axis : sample_.settingsToDraw().axes) {
+            if (axis.tag == typeset::makeTag("wght"))
+                nearest.weight = axis.value;
+            else if (axis.tag == typeset::makeTag("wdth"))
+                nearest.width = axis.value;
+        }
+    }
     const std::optional<typeset::FaceChoice> face =
-        engine_.sharedFamilies()->choose(row, sample_.bold(), sample_.italic(), 16);
+        engine_.sharedFamilies()->chooseNearest(row, sample_.bold(), sample_.italic(), 16, nearest);
     if (!face)
         return {};
     if (form == CopyForm::FilePath)

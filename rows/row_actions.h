@@ -54,6 +54,9 @@ public:
     QString notInstalledNote(const platform::Label &label) const;
     // Rows that cannot draw the text show their own script's sample: the tooltip says so.
     void setOwnSamples(bool on) { ownSamples_ = on; }
+    // While one row stands for each family, a static family draws the face
+    // nearest the Type Settings' weight and width, and Copy As names that face.
+    void setFamilyView(bool on) { familyView_ = on; }
     // What a sample label says of drawing its own script's sample instead of the text.
     QString ownSampleNote(const platform::Label &label) const;
     // The text the clipboard takes for "Copy As", by form, for the current
@@ -83,6 +86,7 @@ private:
     platform::PictureBox *picHolder_;
     QWidget *window_;
     bool ownSamples_ = false;
+    bool familyView_ = false;
     RowCommands commands_;
 };
 

@@ -18,6 +18,9 @@ public:
     QString description(const QString &caption) const override;
     // The caption as drawn: with its styles counted while stylesOf says so.
     QString withStyles(const QString &caption) const;
+    // What follows the name on the tag, " · 36 styles", while stylesOf counts
+    // them; empty otherwise.
+    QString styleCount(const QString &caption) const;
 
     void setShortlist(const Shortlist *shortlist) { shortlist_ = shortlist; }
     // Whether the family a tag names was read from a file rather than installed:

@@ -1,5 +1,6 @@
 #include "cannot_run_here.h"
 #include "platform/picture_box.h"
+#include "platform/settings.h"
 #include "platform/text_box.h"
 #include "rows/font_rows.h"
 #include "rows/shortlist.h"
@@ -16,10 +17,14 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 using rows::Shortlist;
@@ -62,6 +67,8 @@ private slots:
     void aLinkIsFollowedOnlyToAFile();
     void notARegularFileDoesNotHang_data();
     void notARegularFileDoesNotHang();
+    void settingsNotInAFileDoNotHang_data();
+    void settingsNotInAFileDoNotHang();
 
 private:
     std::unique_ptr<QTemporaryDir> config_;
@@ -784,6 +791,54 @@ void TstShortlist::notARegularFileDoesNotHang()
     window->fontRows().setShortlisted(QStringLiteral("Filler 00"), true);
     QVERIFY(QFileInfo(shortlistFile()).isFile());
     QCOMPARE(fileBytes(shortlistFile()), QByteArray("Filler 00\n"));
+}
+
+void TstShortlist::settingsNotInAFileDoNotHang_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("a folder") << "folder";
+}
+
+// The settings are never read from anything but a file: the program starts
+// with the defaults, says so once, and leaves the thing in their place alone.
+void TstShortlist::settingsNotInAFileDoNotHang()
+{
+    QFETCH(QString, kind);
+    const QString path = platform::Settings::path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (!make(path, kind))
+        QSKIP("this user cannot make a device node");
+    // Should the program open a FIFO after all, a writer lets it go on, so the
+    // test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread release([&] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (kind != QLatin1String("fifo"))
+                continue;
+            if (const int fd =
+                    ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                fd >= 0)
+                ::close(fd);
+        }
+    });
+    std::unique_ptr<windows::FrmGlyphora> window;
+    const QStringList lines = standardErrorOf([&] {
+        window = startProgram();
+        platform::Settings().setValue(QStringLiteral("Test/kept"), 7);
+    });
+    done = true;
+    release.join();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(lines, QStringList{QStringLiteral("glyphora: cannot read the settings %1: not a "
+                                               "regular file; starting with the defaults")
+                                    .arg(path)});
+    QCOMPARE(shownCaptions(*window).size(), kRows);
+    QCOMPARE(platform::Settings().value(QStringLiteral("Test/kept")).toInt(), 7);
+    QVERIFY(isStill(path, kind));
 }
 
 QTEST_MAIN(TstShortlist)

@@ -133,12 +133,16 @@ public:
     Installed filesInstalled(const QList<QPair<QString, QString>> &copies,
                              const QStringList &replaced);
     // These files are gone: their faces are dropped, and the families left with
-    // none are returned.
-    QStringList filesRemoved(const QStringList &files);
+    // none are returned. `row` is the one they were removed from, where their
+    // faces say which other rows list them.
+    QStringList filesRemoved(const QStringList &files, const QString &row = {});
     // The font folders the configuration names, as it resolved them.
     QStringList fontFolders() const;
 
 private:
+    // The rows that may list `files`: the rows their faces in `near` are named
+    // in, and every row read from files; every row when `near` lacks one.
+    QStringList rowsListing(const QSet<QByteArray> &files, const QStringList &near) const;
     friend class FamilyFacts;
     void load();
     void addFamily(const QString &family, const std::vector<_FcPattern *> &faces);

@@ -282,9 +282,10 @@ void CharactersWindow::buildControls()
 
 void CharactersWindow::showFamily(const QString &family, typeset::SampleStyle style)
 {
-    // The face left, drawn at the window's three sizes, is not kept for the rows.
+    // The face left, drawn at the window's three sizes, is not kept for the
+    // rows, but the size the rows draw it at is theirs.
     if (family_ != family)
-        engine_.closeFaces(family_, style_);
+        engine_.closeFaces(family_, style_, rowsPixelSize ? rowsPixelSize() : -1);
     family_ = family;
     style_ = style;
     faceLost_ = false;

@@ -158,7 +158,7 @@ FontInstaller::Change FontInstaller::remove(const QString &row)
     const RemoveResult result = removeFonts(files);
     if (!result.fault.isEmpty())
         change.faults << result.fault;
-    const QStringList empty = families_.filesRemoved(result.removed);
+    const QStringList empty = families_.filesRemoved(result.removed, row);
     change.gone << empty;
     if (!empty.contains(row) && !result.removed.isEmpty())
         change.changed << row;
