@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -46,11 +47,20 @@ double residentMiB()
     return statusMiB("VmRSS:");
 }
 
+// The names of the controls driven, so a box or choice added to the bar later
+// and left out here is said.
+QSet<QString> &driven()
+{
+    static QSet<QString> names;
+    return names;
+}
+
 template <class T> T *control(const QWidget &window, const char *name)
 {
     T *found = window.findChild<T *>(QString::fromLatin1(name));
     if (!found)
         qFatal("no control %s", name);
+    driven().insert(found->objectName());
     return found;
 }
 
@@ -177,16 +187,22 @@ int main(int argc, char **argv)
     for (const char *name : {"showInstalledTwice", "showOpenedFromFiles", "showFamilyView"})
         box(name);
     auto *lightest = control<QComboBox>(bar, "showLightest");
+    auto *boldest = control<QComboBox>(bar, "showBoldest");
     auto *narrowest = control<QComboBox>(bar, "showNarrowest");
-    steps.push_back({QStringLiteral("showLightest = Bold, showNarrowest = Condensed"),
-                     [lightest, narrowest] {
+    auto *widest = control<QComboBox>(bar, "showWidest");
+    steps.push_back({QStringLiteral("Bold to Extra Bold, Condensed to Expanded"),
+                     [=] {
+                         boldest->setCurrentIndex(indexOf(*boldest, QStringLiteral("Extra Bold")));
                          lightest->setCurrentIndex(indexOf(*lightest, QStringLiteral("Bold")));
+                         widest->setCurrentIndex(indexOf(*widest, QStringLiteral("Expanded")));
                          narrowest->setCurrentIndex(
                              indexOf(*narrowest, QStringLiteral("Condensed")));
                      },
-                     [lightest, narrowest] {
+                     [=] {
                          lightest->setCurrentIndex(0);
+                         boldest->setCurrentIndex(boldest->count() - 1);
                          narrowest->setCurrentIndex(0);
+                         widest->setCurrentIndex(widest->count() - 1);
                      }});
     auto *script = control<QComboBox>(bar, "showScript");
     choice("showScript", indexOf(*script, QStringLiteral("Arabic")));
@@ -209,6 +225,10 @@ int main(int argc, char **argv)
            indexOf(*control<QComboBox>(bar, "showCollection"), QStringLiteral("Picks")));
     box("showOwnSamples");
 
+    for (const QWidget *left : bar.findChildren<QWidget *>())
+        if ((qobject_cast<const QCheckBox *>(left) || qobject_cast<const QComboBox *>(left)) &&
+            !driven().contains(left->objectName()))
+            std::printf("not driven: %s\n", qPrintable(left->objectName()));
     double highest = idle;
     for (const Step &step : steps) {
         step.on();
