@@ -174,6 +174,36 @@ private slots:
             QVERIFY2(mirroredLabels.at(name) == mirrored(rect, whole), qPrintable(name));
     }
 
+    // The controls keep to the edge the window reads from as it is made wider.
+    void theControlsKeepToTheirEdgeAsTheWindowGrows_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void theControlsKeepToTheirEdgeAsTheWindowGrows()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const auto window = openWindow(QString());
+        QVERIFY(window);
+        const std::map<QString, Placed> before = namedWidgets(*window);
+        const std::map<QString, QRect> labels = labelsOf(*window);
+        constexpr int kWider = 40;
+        window->resize(window->width() + kWider, window->height());
+        QCoreApplication::processEvents();
+        const int shift = direction == Qt::RightToLeft ? kWider : 0;
+        for (const auto &[name, place] : namedWidgets(*window)) {
+            if (before.at(name).parent == window->rect().adjusted(0, 0, -kWider, 0))
+                QCOMPARE(place.rect, before.at(name).rect.translated(shift, 0));
+        }
+        QCOMPARE(labelsOf(*window).at(QStringLiteral("lblSTD")),
+                 labels.at(QStringLiteral("lblSTD")).translated(shift, 0));
+        QCOMPARE(labelsOf(*window).at(QStringLiteral("tag 1")),
+                 labels.at(QStringLiteral("tag 1")).translated(shift, 0));
+    }
+
     // The tags at the right edge of the rows and the bar at the left of the panel,
     // as Qt's own scroll areas put it.
     void theTagsAreAtTheRightAndTheBarAtTheLeft()
