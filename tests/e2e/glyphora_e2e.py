@@ -300,6 +300,12 @@ def ink_right(pixels, width, height, threshold=96):
     return right
 
 
+def ink_left(pixels, width, height, threshold=96):
+    """The leftmost column holding dark ink, or -1."""
+    columns = [i % width for i, pixel in enumerate(pixels) if max(pixel) < threshold]
+    return min(columns) if columns else -1
+
+
 def window_captions(language):
     """What the main window's captions read in a language, as its translation in
     the source tree has them: the English where it has none yet."""
@@ -331,6 +337,13 @@ def case_desktop_font(s, args, language=None):
         right = ink_right(s.grab(x, y, w, h), w, h)
         if right < 0 or right >= w - 2:
             faults.append(f"check box {name!r}: ink to column {right} of {w}")
+    # A button's caption is centred, so one too wide is cut at both ends.
+    for name in map(caption, ("Font", "Back")):
+        x, y, w, h = s.extents(s.control("push button", name))
+        pixels = s.grab(x, y, w, h)
+        left, right = ink_left(pixels, w, h), ink_right(pixels, w, h)
+        if left < 3 or right >= w - 3:
+            faults.append(f"button {name!r}: ink from column {left} to {right} of {w}")
     sample = caption("Sample Text")
     label_x, label_y, label_w, label_h = s.extents(s.control("label", sample))
     box_x = s.extents(s.control("text", sample))[0]
