@@ -52,10 +52,10 @@ QString Settings::checkedPath()
             return wanted;
         refused = wanted;
         scratch = std::make_unique<QTemporaryDir>();
-        const QString line =
-            QStringLiteral("glyphora: cannot read the settings %1: not a regular file; "
-                           "starting with the defaults\n")
-                .arg(wanted);
+        const QString line = tr("glyphora: cannot read the settings %1: not a regular file; "
+                                "starting with the defaults")
+                                 .arg(wanted) +
+                             u'\n';
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
     }

@@ -8,6 +8,8 @@ namespace platform {
 // shortlist in its configuration folder. Named by its path, since QSettings()
 // wants an organisation name, which would also move that folder.
 class Settings : public QSettings {
+    Q_OBJECT
+
 public:
     Settings();
     static QString path();

@@ -34,15 +34,6 @@
 
 namespace rows {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("rows::FontRows", text);
-}
-
-} // namespace
-
 struct FontRows::Parts {
     Parts(const RowControls &controls, model::FontList &families, model::SampleState &sample,
           typeset::SamplePainter &engine, QWidget *window)
@@ -135,6 +126,9 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     d->actions.noteOf = d->rowPainter.noteOf;
     d->tagPainter.isNotInstalled = [&engine](const QString &family) {
         return !engine.families().fileOf(family).isEmpty();
+    };
+    d->tagPainter.shownName = [&engine](const QString &row) {
+        return engine.families().shownName(row);
     };
     d->tagPainter.stylesOf = [this](const QString &family) {
         if (!d->familyView)

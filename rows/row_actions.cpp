@@ -26,11 +26,6 @@ namespace rows {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("rows::RowActions", text);
-}
-
 // A tooltip takes text that looks like markup for markup, and would load the
 // images a name points to; such a name is shown escaped, as itself.
 QString plainToolTip(const QString &name)
@@ -79,7 +74,8 @@ void RowActions::showRowToolTip(const QHelpEvent &event)
     const QString name = fontNameAt(event.pos());
     // A family read from a file is shown with the file, on a line of its own.
     const QString file = engine_.families().fileOf(name);
-    QString tip = file.isEmpty() ? name : name + QLatin1Char('\n') + file;
+    const QString shown = engine_.families().shownName(name);
+    QString tip = file.isEmpty() ? shown : shown + QLatin1Char('\n') + file;
     if (const QString own = ownSampleNoteAt(event.pos()); !own.isEmpty())
         tip += QLatin1Char('\n') + own;
     if (const QString note = noteAt(event.pos()); !note.isEmpty())
@@ -96,7 +92,7 @@ QString RowActions::notInstalledNote(const platform::Label &label) const
     const QString file = engine_.families().fileOf(family);
     if (file.isEmpty())
         return {};
-    return QStringLiteral("Not installed: %1").arg(file);
+    return tr("Not installed: %1").arg(file);
 }
 
 QString RowActions::ownSampleNote(const platform::Label &label) const

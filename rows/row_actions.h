@@ -2,6 +2,7 @@
 
 #include "rows/row_commands.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -35,6 +36,8 @@ class Shortlist;
 // takes from it, and the hints over it (the full name, the file a family was
 // read from, the settings a face lacks).
 class RowActions {
+    Q_DECLARE_TR_FUNCTIONS(rows::RowActions)
+
 public:
     RowActions(RowTable &table, RowLayout &layout, CurrentRow &current, const Shortlist &shortlist,
                const model::SampleState &sample, typeset::SamplePainter &engine,

@@ -297,20 +297,26 @@ void ShowOnlyBar::setCount(int shown, int total, int checking)
     QLocale locale;
     // The C locale leaves out the thousands separator unless told.
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    QString text =
-        countedCharacters_.isEmpty()
-            ? tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total))
-        : shown == 1 ? tr("%1 of %2 fonts has %3")
-                           .arg(locale.toString(shown), locale.toString(total), countedCharacters_)
-                     : tr("%1 of %2 fonts have %3")
-                           .arg(locale.toString(shown), locale.toString(total), countedCharacters_);
+    // The numbers go in as the locale above writes them, so each plural takes
+    // its count through n alone: the fonts agree with the total, "have" with those shown.
+    QString text;
+    if (countedCharacters_.isEmpty()) {
+        //: %1 fonts shown of %2 in all; the plural agrees with %2.
+        text = tr("%1 of %2 fonts", nullptr, total)
+                   .arg(locale.toString(shown), locale.toString(total));
+    } else {
+        //: %1 fonts shown of %2 in all have the characters %3; the plural agrees with %1.
+        text = tr("%1 of %2 fonts have %3", nullptr, shown)
+                   .arg(locale.toString(shown), locale.toString(total), countedCharacters_);
+    }
     if (checking > 0)
         text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
     // On a line of its own: the script box's line has no room for both.
     if (shortlistInstalled_ < shortlistListed_)
-        text =
-            tr("%1\n%2 of %3 on the shortlist are installed")
-                .arg(text, locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));
+        //: %1 installed of %2 on the shortlist; the plural agrees with %1.
+        text += QLatin1Char('\n') +
+                tr("%1 of %2 on the shortlist are installed", nullptr, shortlistInstalled_)
+                    .arg(locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));
     if (text == count_->text())
         return;
     count_->setText(text);
@@ -543,14 +549,24 @@ namespace {
 const QString kFamilyViewKey = QStringLiteral("ShowOnly/familyView");
 
 // The CSS and OpenType names of the weight and width classes, lightest and narrowest first.
-constexpr const char *kWeights[] = {
-    QT_TR_NOOP("Thin"),    QT_TR_NOOP("Extra Light"), QT_TR_NOOP("Light"),
-    QT_TR_NOOP("Regular"), QT_TR_NOOP("Medium"),      QT_TR_NOOP("Semi Bold"),
-    QT_TR_NOOP("Bold"),    QT_TR_NOOP("Extra Bold"),  QT_TR_NOOP("Black")};
-constexpr const char *kWidths[] = {
-    QT_TR_NOOP("Ultra Condensed"), QT_TR_NOOP("Extra Condensed"), QT_TR_NOOP("Condensed"),
-    QT_TR_NOOP("Semi Condensed"),  QT_TR_NOOP("Normal"),          QT_TR_NOOP("Semi Expanded"),
-    QT_TR_NOOP("Expanded"),        QT_TR_NOOP("Extra Expanded"),  QT_TR_NOOP("Ultra Expanded")};
+constexpr const char *kWeights[] = {QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Thin"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Light"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Light"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Regular"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Medium"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Semi Bold"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Bold"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Bold"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Black")};
+constexpr const char *kWidths[] = {QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Ultra Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Semi Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Normal"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Semi Expanded"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Expanded"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Expanded"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Ultra Expanded")};
 
 QComboBox *classBox(const char *const (&names)[9], int chosen, const QString &caption,
                     const char *name, QWidget *parent)

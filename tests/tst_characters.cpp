@@ -6,6 +6,7 @@
 #include "typeset/character_map.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
+#include "windows/application_identity.h"
 #include "windows/character_grid.h"
 #include "windows/character_search.h"
 #include "windows/characters_window.h"
@@ -101,6 +102,8 @@ private:
 
 void CharactersTest::initTestCase()
 {
+    // As the program does: the English singulars come from its translation.
+    windows::useTranslations();
     families_ = std::make_shared<typeset::FontFamilies>();
     engine_ = std::make_unique<typeset::SamplePainter>(families_);
     if (!families_->contains(kLatin))

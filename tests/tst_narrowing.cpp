@@ -11,6 +11,7 @@
 #include "rows/show_only_bar.h"
 #include "rows/tag_painter.h"
 #include "test_support.h"
+#include "windows/application_identity.h"
 #include "windows/characters_window.h"
 #include "windows/font_files.h"
 #include "windows/installed_fonts.h"
@@ -45,6 +46,8 @@ using test::viewportTop;
 class TstNarrowing : public QObject {
     Q_OBJECT
 private slots:
+    // As the program does: the English singulars come from its translation.
+    void initTestCase() { windows::useTranslations(); }
     void conditionsChooseRows_data();
     void conditionsChooseRows();
     void charactersAndFilesChooseRows_data();

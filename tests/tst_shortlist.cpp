@@ -5,6 +5,7 @@
 #include "rows/font_rows.h"
 #include "rows/shortlist.h"
 #include "test_support.h"
+#include "windows/application_identity.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -42,6 +43,8 @@ public:
     static void initMain();
 
 private slots:
+    // As the program does: the English singulars come from its translation.
+    void initTestCase() { windows::useTranslations(); }
     void init();
     void addingAndRemovingMarksTheTag_data();
     void addingAndRemovingMarksTheTag();
@@ -424,6 +427,9 @@ void TstShortlist::onTheShortlistNarrows_data()
         << "3 of 58 fonts\n3 of 5 on the shortlist are installed";
     QTest::newRow("none installed") << QByteArray("Gone Sans\n") << QStringList{} << QStringList{}
                                     << "0 of 58 fonts\n0 of 1 on the shortlist are installed";
+    QTest::newRow("one installed")
+        << QByteArray("Narrow Mono\nGone Sans\n") << QStringList{} << QStringList{"Narrow Mono"}
+        << "1 of 58 fonts\n1 of 2 on the shortlist is installed";
     QTest::newRow("an empty shortlist")
         << QByteArray() << QStringList{} << QStringList{} << "0 of 58 fonts";
     QTest::newRow("added while narrowed")

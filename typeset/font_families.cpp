@@ -373,6 +373,15 @@ QString FontFamilies::fileRowName(const QString &family)
     return family + QStringLiteral(" \u2014 file");
 }
 
+QString FontFamilies::shownName(const QString &row) const
+{
+    const auto real = realName_.constFind(row);
+    if (real == realName_.cend())
+        return row;
+    return tr("%1 \u2014 file", "a row of a font read from a file, beside the installed one")
+        .arg(*real);
+}
+
 QStringList FontFamilies::filesOf(const QString &family) const
 {
     QStringList files;

@@ -3,6 +3,7 @@
 #include "typeset/face_choice.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -22,6 +23,8 @@ namespace typeset {
 // compares only the faces of the family asked for, so its cost does not grow
 // with the number of fonts installed.
 class FontFamilies {
+    Q_DECLARE_TR_FUNCTIONS(typeset::FontFamilies)
+
 public:
     // Over fontconfig's current configuration.
     FontFamilies();
@@ -115,6 +118,9 @@ public:
     QStringList fileRows() const { return fileOf_.keys(); }
     // The name of the row for a file's faces of a family installed already.
     static QString fileRowName(const QString &family);
+    // A row's name as the user reads it: a file row of an installed family
+    // says "file" in the user's language, while the row keeps its own name.
+    QString shownName(const QString &row) const;
     // The family a row's name stands for: itself, but for a file row of an
     // installed family.
     QString familyName(const QString &row) const { return realName_.value(row, row); }
