@@ -8,6 +8,7 @@ would. Runs one case per call, inside its own D-Bus session:
 import argparse
 import importlib.util
 import math
+import re
 import os
 import signal
 import subprocess
@@ -35,7 +36,7 @@ def check(condition, message):
 
 def panel(s):
     """The content panel: the scroll bar's neighbour in the viewport."""
-    viewport = s.control("scroll bar", "Rows").parent
+    viewport = s.control("scroll bar", shown("Rows")).parent
     found = [child for child in viewport if child.getRoleName() != "scroll bar"]
     check(len(found) == 1, f"the viewport should hold the scroll bar and one panel: {found}")
     return found[0]
@@ -44,8 +45,9 @@ def panel(s):
 def rows(s):
     """The font rows: the items of the list named Fonts, in the order of the tree."""
     fonts = panel(s)
-    check(fonts.getRoleName() == "list" and fonts.name == "Fonts",
-          f"the rows are a {fonts.getRoleName()!r} named {fonts.name!r}, not a list named Fonts")
+    check(fonts.getRoleName() == "list" and fonts.name == shown("Fonts"),
+          f"the rows are a {fonts.getRoleName()!r} named {fonts.name!r}, "
+          f"not a list named {shown('Fonts')!r}")
     items = [item for item in fonts if s.pyatspi.STATE_VISIBLE in s.states(item)]
     for item in items:
         check(item.getRoleName() == "list item" and item.childCount == 0,
@@ -162,7 +164,7 @@ def tag_expected_showing(row, top_in_rows, viewport_height):
 
 def case_scrolling(s, args):
     pairs = [(item, item) for item in rows(s)]
-    bar = s.control("scroll bar", "Rows")
+    bar = s.control("scroll bar", shown("Rows"))
     value = bar.queryValue()
     maximum = int(value.maximumValue)
     check(value.currentValue == 0 and value.minimumValue == 0, "the scroll bar does not start at 0")
@@ -306,7 +308,21 @@ def ink_left(pixels, width, height, threshold=96):
     return min(columns) if columns else -1
 
 
-def window_captions(language):
+# What the program's texts read in the language the case runs in, by source
+# text, from its translation in the source tree: the English where it has none.
+SHOWN = {}
+
+
+def shown(source):
+    return SHOWN.get(source, source)
+
+
+def load_shown(language):
+    SHOWN.clear()
+    SHOWN.update(window_captions(language, context=None))
+
+
+def window_captions(language, context="windows::FrmGlyphora"):
     """What the main window's captions read in a language, as its translation in
     the source tree has them: the English where it has none yet."""
     captions = {}
@@ -314,15 +330,15 @@ def window_captions(language):
         return captions
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                         "translations", f"glyphora_{language}.ts")
-    for context in ElementTree.parse(path).getroot().iter("context"):
-        if context.findtext("name") != "windows::FrmGlyphora":
+    for group in ElementTree.parse(path).getroot().iter("context"):
+        if context is not None and group.findtext("name") != context:
             continue
-        for message in context.iter("message"):
+        for message in group.iter("message"):
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("vanished", "obsolete"):
                 continue
             if translation.text:
-                captions[message.findtext("source")] = translation.text.replace("&", "")
+                captions.setdefault(message.findtext("source"), translation.text.replace("&", ""))
     return captions
 
 
@@ -531,23 +547,26 @@ def case_desktop_scale(s, args):
               f"{pattern!r} at {x},{y} {w}x{h} runs off the {screen[0]}x{screen[1]} screen")
 
     s.xdotool("key", "ctrl+t")
-    fits("^Type Settings$")
-    panel_window = wait_for("Type Settings on the accessibility bus", lambda: next(
-        (w for w in s.app if w is not None and w.name == "Type Settings"), None))
+    title = shown("Type Settings")
+    fits(f"^{re.escape(title)}$")
+    panel_window = wait_for(f"{title} on the accessibility bus", lambda: next(
+        (w for w in s.app if w is not None and w.name == title), None))
     check(panel_window.getRoleName() == "dialog",
-          f"Type Settings is a {panel_window.getRoleName()!r}, not a dialog")
-    for role, name in [("combo box", "Stylistic set"), ("slider", "Weight"),
-                       ("push button", "Weight: Default")]:
-        check(s.find(panel_window, role, name), f"Type Settings has no {role} named {name!r}")
-    weight = s.find(panel_window, "slider", "Weight")
-    check(weight.description == "Default", f"the Weight slider says {weight.description!r}")
+          f"{title} is a {panel_window.getRoleName()!r}, not a dialog")
+    weight_name = shown("Weight")
+    for role, name in [("combo box", shown("Stylistic set")), ("slider", weight_name),
+                       ("push button", shown("%1: Default").replace("%1", weight_name))]:
+        check(s.find(panel_window, role, name), f"{title} has no {role} named {name!r}")
+    weight = s.find(panel_window, "slider", weight_name)
+    check(weight.description == shown("Default"),
+          f"the {weight_name} slider says {weight.description!r}")
     s.xdotool("key", "Escape")
-    wait_for("Type Settings to close", lambda: x_window_named("^Type Settings$") is None)
+    wait_for(f"{title} to close", lambda: x_window_named(f"^{re.escape(title)}$") is None)
     # No window manager gives the focus back once the tool window has gone.
     s.xdotool("windowfocus", "--sync", visible_client_windows()[0])
     s.xdotool("key", "alt+Down")
     s.xdotool("key", "ctrl+i")
-    fits("^Font Details: ")
+    fits("^" + re.escape(shown("Font Details: %1").split("%1")[0]))
     shot = os.path.join(args.artifacts, "e2e_desktop_scale.png")
     subprocess.run(["import", "-window", "root", shot], timeout=20)
     print(f"screenshot: {shot}")
@@ -565,7 +584,7 @@ def desktop_locale(language="de", country="DE"):
     name = f"{language}_{country}"
     have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     if any(known.lower() in (f"{name.lower()}.utf8", f"{name.lower()}.utf-8") for known in have):
-        return {"LANG": f"{name}.UTF-8", "LC_ALL": f"{name}.UTF-8"}
+        return {"LANG": f"{name}.UTF-8", "LC_ALL": f"{name}.UTF-8", "LANGUAGE": language}
     print(f"no {name}.UTF-8 locale here: running under C.UTF-8 with LANGUAGE={language}")
     return {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": language}
 
@@ -609,10 +628,13 @@ def main():
         environment["QT_QPA_PLATFORMTHEME"] = "qt6ct"
     if args.case == "desktop_scale":
         environment.update(QT_SCALE_FACTOR="2", **desktop_locale())
+        load_shown("de")
     elif args.case == "desktop_font_de":
         environment.update(desktop_locale("de", "DE"))
+        load_shown("de")
     elif args.case == "desktop_font_fr":
         environment.update(desktop_locale("fr", "FR"))
+        load_shown("fr")
     try:
         with DesktopSession(binary, args.fonts_conf, environment) as session:
             CASES[args.case](session, args)
