@@ -28,7 +28,7 @@
     <name>FontRows::Parts</name>
     <message>
         <source>%1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 pt</translation>
     </message>
     <message>
         <source>Rename Collection</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name:</translation>
     </message>
     <message>
         <source>Save as Collection</source>
@@ -103,15 +103,15 @@
     <name>platform::LabelAccessible</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished">Fett</translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 von %2</translation>
     </message>
     <message>
         <source>Hidden by Show only: 1 match</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Add to &amp;Shortlist</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zur &amp;Merkliste hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Installed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mehrfach installiert</translation>
     </message>
     <message>
         <source>Opened from files</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Script:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schriftsystem:</translation>
     </message>
     <message>
         <source>Script</source>
@@ -334,11 +334,11 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>%1 of %2 fonts</source>
@@ -540,904 +540,904 @@
     <name>samples::TypePanel</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Type Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrifteinstellungen</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Held at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt auf %1</translation>
     </message>
     <message>
         <source>%1, some held</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, teils begrenzt</translation>
     </message>
     <message>
         <source>%1: Default</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Standard</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmale</translation>
     </message>
     <message>
         <source>Stylistic set</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilsatz</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Set %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz %1 (%2)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>typeset::FontDetails</name>
     <message>
         <source>not a format FreeType knows</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Format, das FreeType kennt</translation>
     </message>
     <message>
         <source>the file ends too soon</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet zu früh</translation>
     </message>
     <message>
         <source>a table is broken or missing</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Tabelle ist beschädigt oder fehlt</translation>
     </message>
     <message>
         <source>the file has no face with that number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat keinen Schnitt mit dieser Nummer</translation>
     </message>
     <message>
         <source>FreeType error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FreeType-Fehler %1</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Bitmap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (%1)</translation>
     </message>
     <message>
         <source>Instance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz %1</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>it is empty or not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist leer oder keine Datei</translation>
     </message>
     <message>
         <source>The file could not be opened as a font: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht als Schrift geöffnet werden: %1</translation>
     </message>
     <message>
         <source>variable</source>
-        <translation type="unfinished"></translation>
+        <translation>variabel</translation>
     </message>
     <message>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>farbig</translation>
     </message>
     <message>
         <source>The file is cut short: these tables end past its end and could not be read whole: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist abgeschnitten: Diese Tabellen reichen über ihr Ende hinaus und konnten nicht vollständig gelesen werden: %1</translation>
     </message>
     <message>
         <source>FreeType would not start</source>
-        <translation type="unfinished"></translation>
+        <translation>FreeType ließ sich nicht starten</translation>
     </message>
 </context>
 <context>
     <name>typeset::TypeSettings</name>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Slant</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <source>Optical size</source>
-        <translation type="unfinished"></translation>
+        <translation>Optische Größe</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Kerning</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschneidung</translation>
     </message>
     <message>
         <source>Standard ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardligaturen</translation>
     </message>
     <message>
         <source>Contextual alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextbedingte Varianten</translation>
     </message>
     <message>
         <source>Discretionary ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingte Ligaturen</translation>
     </message>
     <message>
         <source>Small capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitälchen</translation>
     </message>
     <message>
         <source>Capitals to small capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Versalien als Kapitälchen</translation>
     </message>
     <message>
         <source>Old-style figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediävalziffern</translation>
     </message>
     <message>
         <source>Lining figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Versalziffern</translation>
     </message>
     <message>
         <source>Tabular figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenziffern</translation>
     </message>
     <message>
         <source>Proportional figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionalziffern</translation>
     </message>
     <message>
         <source>Slashed zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null mit Schrägstrich</translation>
     </message>
     <message>
         <source>Fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche</translation>
     </message>
     <message>
         <source>Case-sensitive forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen für Versalsatz</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Stylistic set %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilsatz %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>windows</name>
     <message>
         <source>%1 is gone: it was moved or deleted after it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr da: Die Datei wurde nach dem Öffnen verschoben oder gelöscht.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a FIFO, socket or device); it was not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei (sondern ein FIFO, Socket oder Gerät) und wurde nicht kopiert.</translation>
     </message>
     <message>
         <source>%1 is not a font that can be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Schrift, die sich installieren lässt.</translation>
     </message>
     <message>
         <source>%1 is larger than any font, so it was not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als jede Schrift und wurde daher nicht kopiert.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>%1 is a symbolic link; Glyphora installs fonts only into a folder, not through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine symbolische Verknüpfung; Glyphora installiert Schriften nur in einen Ordner, nicht über eine Verknüpfung.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Another Glyphora is installing or removing fonts just now; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Glyphora installiert oder entfernt gerade Schriften; bitte gleich noch einmal versuchen.</translation>
     </message>
     <message>
         <source>The lock %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>%1 is installed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits installiert.</translation>
     </message>
     <message>
         <source>%1 cannot be given a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 kann kein eigener Ordner angelegt werden.</translation>
     </message>
     <message>
         <source>Only your own fonts can be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eigene Schriften können ersetzt werden.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2. Es wurde nichts installiert.</translation>
     </message>
     <message>
         <source>%1 cannot be moved to the trash, so it was not replaced. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden und wurde daher nicht ersetzt. Es wurde nichts installiert.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>%1 is not one of your own fonts, so it was not removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört nicht zu den eigenen Schriften und wurde daher nicht entfernt.</translation>
     </message>
     <message>
         <source>%1 cannot be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden.</translation>
     </message>
 </context>
 <context>
     <name>windows::CharacterGridModel</name>
     <message>
         <source>, not in this font</source>
-        <translation type="unfinished"></translation>
+        <translation>, nicht in dieser Schrift</translation>
     </message>
 </context>
 <context>
     <name>windows::CharacterPreview</name>
     <message>
         <source>Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
 </context>
 <context>
     <name>windows::CharactersWindow</name>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Find characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen suchen</translation>
     </message>
     <message>
         <source>Find by name, U+20AC, U+0600..U+06FF or pasted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name, U+20AC, U+0600..U+06FF oder eingefügtem Text suchen</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
     <message>
         <source>Cell size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellengröße</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Cell &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zellengröße:</translation>
     </message>
     <message>
         <source>Show &amp;whole blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganze Blöcke anzeigen</translation>
     </message>
     <message>
         <source>Show whole blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Blöcke anzeigen</translation>
     </message>
     <message>
         <source>Show every character of each block, what the font lacks as hollow cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeichen jedes Blocks anzeigen, die der Schrift fehlenden als leere Zellen</translation>
     </message>
     <message>
         <source>Copy &amp;Character</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichen kopieren</translation>
     </message>
     <message>
         <source>Copy Code &amp;Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codepunkt kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Copy &amp;HTML Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-Entität kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Copy &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namen kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>&amp;Append to Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>An Mustertext &amp;anhängen</translation>
     </message>
     <message>
         <source>Show &amp;Fonts With This Character</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriften mit diesem Zeichen anzeigen</translation>
     </message>
     <message>
         <source>Show Fonts With &amp;All of These</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften mit &amp;all diesen Zeichen anzeigen</translation>
     </message>
     <message>
         <source>&amp;Larger Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größere Zellen</translation>
     </message>
     <message>
         <source>Ctrl+=</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+=</translation>
     </message>
     <message>
         <source>&amp;Smaller Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleinere Zellen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Show Fonts With All of These</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften mit all diesen Zeichen anzeigen</translation>
     </message>
     <message>
         <source>Code point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codepunkt:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Block:</translation>
     </message>
     <message>
         <source>Script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftsystem:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie:</translation>
     </message>
     <message>
         <source>Glyph:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphe:</translation>
     </message>
     <message>
         <source>Advance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschub:</translation>
     </message>
     <message>
         <source>Characters of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen von %1</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft…</translation>
     </message>
     <message>
         <source>1 character found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeichen gefunden</translation>
     </message>
     <message>
         <source>%L1 characters found</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Zeichen gefunden</translation>
     </message>
     <message>
         <source>; not in this font (%L1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; nicht in dieser Schrift (%L1): %2</translation>
     </message>
     <message>
         <source>No block — %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Block – %L1</translation>
     </message>
     <message>
         <source>%1 — %L2 of %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %L2 von %L3</translation>
     </message>
     <message>
         <source>: missing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: es fehlen %1</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>%1: %L2 characters, %L3 glyphs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %L2 Zeichen, %L3 Glyphen</translation>
     </message>
     <message>
         <source>No block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Block</translation>
     </message>
     <message>
         <source>Not in this font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in dieser Schrift</translation>
     </message>
     <message>
         <source>The font&apos;s file can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Schrift kann nicht mehr gelesen werden</translation>
     </message>
     <message>
         <source>%L1</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1</translation>
     </message>
     <message>
         <source>%L1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1, %2</translation>
     </message>
     <message>
         <source>%L1 px at %2 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 px bei %2 pt</translation>
     </message>
 </context>
 <context>
     <name>windows::CommandLine</name>
     <message>
         <source>style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>widget style, such as Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget-Stil, etwa Fusion</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>style sheet to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>anzuwendendes Stylesheet</translation>
     </message>
     <message>
         <source>name[:options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Name[:Optionen]</translation>
     </message>
     <message>
         <source>platform plugin, such as xcb, wayland or offscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform-Plugin, etwa xcb, wayland oder offscreen</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>folder to look for platform plugins in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem Plattform-Plugins gesucht werden</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>platform theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform-Thema</translation>
     </message>
     <message>
         <source>further plugin to load, such as evdevmouse</source>
-        <translation type="unfinished"></translation>
+        <translation>weiteres zu ladendes Plugin, etwa evdevmouse</translation>
     </message>
     <message>
         <source>X display to use</source>
-        <translation type="unfinished"></translation>
+        <translation>zu verwendende X-Anzeige</translation>
     </message>
     <message>
         <source>geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>geometry of the main window, as in 576x385+0+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie des Hauptfensters, etwa 576x385+0+0</translation>
     </message>
     <message>
         <source>the same, on X11</source>
-        <translation type="unfinished"></translation>
+        <translation>dasselbe, unter X11</translation>
     </message>
     <message>
         <source>title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>title of the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Hauptfensters</translation>
     </message>
     <message>
         <source>icon of the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol des Hauptfensters</translation>
     </message>
     <message>
         <source>X11 resource name of the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>X11-Ressourcenname der Fenster</translation>
     </message>
     <message>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>session to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederherzustellende Sitzung</translation>
     </message>
     <message>
         <source>X11 visual to use</source>
-        <translation type="unfinished"></translation>
+        <translation>zu verwendendes X11-Visual</translation>
     </message>
     <message>
         <source>lays the window out right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>ordnet das Fenster von rechts nach links an</translation>
     </message>
     <message>
         <source>prints how many widgets were made, on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>gibt beim Beenden aus, wie viele Widgets erzeugt wurden</translation>
     </message>
     <message>
         <source>talks to the X server synchronously, for debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>spricht synchron mit dem X-Server, zur Fehlersuche</translation>
     </message>
     <message>
         <source>never grabs the mouse or keyboard, for debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>belegt Maus und Tastatur nie exklusiv, zur Fehlersuche</translation>
     </message>
     <message>
         <source>grabs them even under a debugger</source>
-        <translation type="unfinished"></translation>
+        <translation>belegt sie auch unter einem Debugger</translation>
     </message>
     <message>
         <source>loads the testability plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>lädt das Testability-Plugin</translation>
     </message>
     <message>
         <source>port:n</source>
-        <translation type="unfinished"></translation>
+        <translation>port:n</translation>
     </message>
     <message>
         <source>QML debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>QML-Debugging</translation>
     </message>
 </context>
 <context>
     <name>windows::FontDetailsWaterfall</name>
     <message numerus="yes">
         <source>Sample at %n sizes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mustertext in %n Größe</numerusform>
+            <numerusform>Mustertext in %n Größen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt</translation>
     </message>
     <message>
         <source>This face could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schnitt konnte nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>
     <name>windows::FontDetailsWindow</name>
     <message>
         <source>%1: %2 to %3, default %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bis %3, Standard %4</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Face in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt in der Datei</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestalter</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>Glyphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphen</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftsysteme</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmale</translation>
     </message>
     <message>
         <source>Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen</translation>
     </message>
     <message>
         <source>Named instances</source>
-        <translation type="unfinished"></translation>
+        <translation>Benannte Instanzen</translation>
     </message>
     <message>
         <source>Not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelesen</translation>
     </message>
     <message>
         <source>Face %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Font Details: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftdetails: %1</translation>
     </message>
     <message>
         <source>C&amp;haracters…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichen…</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <source>Read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen aus</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Installieren</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>%L1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1: %2</translation>
     </message>
     <message>
         <source>Also listed as</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch geführt als</translation>
     </message>
     <message>
         <source>Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitte</translation>
     </message>
     <message>
         <source>No face of this family is listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von dieser Familie ist kein Schnitt verzeichnet.</translation>
     </message>
     <message>
         <source>Installed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach installiert</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <source>, face %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Schnitt %1</translation>
     </message>
     <message>
         <source>, no version</source>
-        <translation type="unfinished"></translation>
+        <translation>, ohne Version</translation>
     </message>
     <message>
         <source>, version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Version %1</translation>
     </message>
     <message>
         <source>: the one applications get</source>
-        <translation type="unfinished"></translation>
+        <translation>: die Datei, die Anwendungen erhalten</translation>
     </message>
     <message>
         <source>%1, file %L2 of %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Datei %L2 von %L3</translation>
     </message>
     <message>
         <source>%L1 to %L2 of %L3</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 bis %L2 von %L3</translation>
     </message>
     <message>
         <source>Faces shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Schnitte</translation>
     </message>
     <message>
         <source>Previous Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Schnitte</translation>
     </message>
     <message>
         <source>Next Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Schnitte</translation>
     </message>
 </context>
 <context>
     <name>windows::FontFileReader</name>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Datei existiert nicht</translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1: not a regular file; not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine reguläre Datei; nicht geöffnet</translation>
     </message>
     <message>
         <source>%1: a WOFF whose tables would inflate past %2; refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine WOFF-Datei, deren Tabellen entpackt größer als %2 wären; abgelehnt</translation>
     </message>
     <message>
         <source>%1: not a font file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Schriftdatei</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files in %1 were not fonts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei in %1 war keine Schrift</numerusform>
+            <numerusform>%Ln Dateien in %1 waren keine Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files do not exist</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei existiert nicht</numerusform>
+            <numerusform>%Ln Dateien existieren nicht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei kann nicht gelesen werden</numerusform>
+            <numerusform>%Ln Dateien können nicht gelesen werden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files were not regular files and were not opened</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei war keine reguläre Datei und wurde nicht geöffnet</numerusform>
+            <numerusform>%Ln Dateien waren keine regulären Dateien und wurden nicht geöffnet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln WOFF files would inflate past %1 and were refused</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln WOFF-Datei wäre entpackt größer als %1 und wurde abgelehnt</numerusform>
+            <numerusform>%Ln WOFF-Dateien wären entpackt größer als %1 und wurden abgelehnt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files were not fonts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei war keine Schrift</numerusform>
+            <numerusform>%Ln Dateien waren keine Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders held files that were not fonts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Ordner enthielt Dateien, die keine Schriften waren</numerusform>
+            <numerusform>%Ln Ordner enthielten Dateien, die keine Schriften waren</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, the first %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, beginnend mit %2</translation>
     </message>
     <message>
         <source>Reading the files: %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden gelesen: %L1 von %L2</translation>
     </message>
 </context>
 <context>
     <name>windows::FontInstaller</name>
     <message>
         <source>%1 is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist installiert</translation>
     </message>
     <message>
         <source>Not installed: read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht installiert: gelesen aus %1</translation>
     </message>
     <message>
         <source>Installed for all users in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle Benutzer installiert in %1</translation>
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, in %2</translation>
     </message>
     <message>
         <source>Replace the installed files with the new ones, keep both, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Dateien durch die neuen ersetzen, beide behalten oder abbrechen?</translation>
     </message>
     <message>
         <source>Keep both, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten oder abbrechen?</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 installieren</translation>
     </message>
     <message>
         <source>These are installed already:
@@ -1445,144 +1445,150 @@
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese sind bereits installiert:
+
+%1
+
+%2</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Fonts installed for all users are not replaced from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle Benutzer installierte Schriften werden hier nicht ersetzt.</translation>
     </message>
     <message>
         <source>&amp;Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide behalten</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Move these files of %1 to the trash?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien von %1 in den Papierkorb verschieben?
+
+%2</translation>
     </message>
     <message>
         <source>&amp;Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Papierkorb verschieben</translation>
     </message>
 </context>
 <context>
     <name>windows::FrmGlyphora</name>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen…</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes suchen</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriges suchen</translation>
     </message>
     <message>
         <source>Show &amp;Only…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtern…</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größer</translation>
     </message>
     <message>
         <source>&amp;Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleiner</translation>
     </message>
     <message>
         <source>&amp;Start-up Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale Größe</translation>
     </message>
     <message>
         <source>&amp;Type Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrifteins&amp;tellungen…</translation>
     </message>
     <message>
         <source>Previous Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Zeile</translation>
     </message>
     <message>
         <source>Next Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Zeile</translation>
     </message>
     <message>
         <source>&amp;Copy Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftnamen &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSS</translation>
     </message>
     <message>
         <source>&amp;fontconfig Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;fontconfig-Muster</translation>
     </message>
     <message>
         <source>File &amp;Path</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateipfad</translation>
     </message>
     <message>
         <source>Font &amp;Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift&amp;details…</translation>
     </message>
     <message>
         <source>C&amp;haracters…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichen…</translation>
     </message>
     <message>
         <source>Add to &amp;Shortlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur &amp;Merkliste hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Installieren</translation>
     </message>
     <message>
         <source>Install &amp;All Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;geöffneten installieren</translation>
     </message>
     <message>
         <source>&amp;Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Files are still being read; install once they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien werden noch gelesen; bitte danach installieren.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergr.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstr.</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -1590,39 +1596,39 @@
     </message>
     <message>
         <source>type your sample text here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertext hier eingeben</translation>
     </message>
     <message>
         <source>Sample Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertext</translation>
     </message>
 </context>
 <context>
     <name>windows::FrmGlyphoraSplash</name>
     <message>
         <source>Enumerating Fonts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften werden ermittelt…</translation>
     </message>
 </context>
 <context>
     <name>windows::NoteStrip</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Close notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise schließen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message numerus="yes">
         <source>…and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %n weiterer</numerusform>
+            <numerusform>… und %n weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -1630,70 +1636,70 @@
     <name>windows::SingleInstance</name>
     <message>
         <source>longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>länger als %1 Bytes</translation>
     </message>
     <message>
         <source>not ended</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossen</translation>
     </message>
     <message>
         <source>not a list of files</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Liste von Dateien</translation>
     </message>
     <message>
         <source>more than %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Dateien</translation>
     </message>
     <message>
         <source>a startup id that is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ungültige Start-ID</translation>
     </message>
     <message>
         <source>a path that is not absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Pfad, der nicht absolut ist</translation>
     </message>
     <message>
         <source>the runtime folder&apos;s path is too long for a socket, so each start opens its own window</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad des Laufzeitordners ist für einen Socket zu lang, daher öffnet jeder Start ein eigenes Fenster</translation>
     </message>
     <message>
         <source>the channel to a running window is locked; going on without</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kanal zu einem laufenden Fenster ist gesperrt; es geht ohne ihn weiter</translation>
     </message>
     <message>
         <source>too many files, or too long a name, to hand to the running window; they open in a window of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Dateien oder ein zu langer Name für das laufende Fenster; sie werden in einem eigenen Fenster geöffnet</translation>
     </message>
     <message>
         <source>the running window&apos;s channel is another user&apos;s; not used</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kanal des laufenden Fensters gehört einem anderen Benutzer; nicht verwendet</translation>
     </message>
     <message>
         <source>cannot listen for files from other starts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Dateien anderer Starts kann nicht gewartet werden: %1</translation>
     </message>
     <message>
         <source>another user&apos;s process knocked on the channel; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Prozess eines anderen Benutzers hat sich am Kanal gemeldet; ignoriert</translation>
     </message>
     <message>
         <source>a message from another start was ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Nachricht eines anderen Starts wurde ignoriert: %1</translation>
     </message>
     <message>
         <source>longer than it says</source>
-        <translation type="unfinished"></translation>
+        <translation>länger als angegeben</translation>
     </message>
     <message>
         <source>a message from another start was ignored: cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Nachricht eines anderen Starts wurde ignoriert: vorzeitig abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>windows::UnicodeFacts</name>
     <message>
         <source>unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht zugewiesen</translation>
     </message>
 </context>
 </TS>
