@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>Show Fonts With &amp;All of These</source>
-        <translation>Schriften mit &amp;all diesen Zeichen anzeigen</translation>
+        <translation>Schriften mit all &amp;diesen Zeichen anzeigen</translation>
     </message>
     <message>
         <source>&amp;Larger Cells</source>
@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>: missing %1</source>
-        <translation>: es fehlen %1</translation>
+        <translation>: ohne %1</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>geometry</source>
-        <translation>Geometrie</translation>
+        <translation>Maße</translation>
     </message>
     <message>
         <source>geometry of the main window, as in 576x385+0+0</source>
