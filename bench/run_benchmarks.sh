@@ -68,6 +68,7 @@ under 20000 $bench/bench_paging memory
 echo "== Installing a family of four files against opening them, until each row is drawn"
 /usr/bin/python3 tests/fixtures/make_file_fixtures.py $PWD/build/bench/install-fixtures
 QT_QPA_PLATFORM=offscreen $bench/bench_install build/bench/install-fixtures 15 2>/dev/null
+QT_QPA_PLATFORM=offscreen $bench/bench_install build/bench/install-fixtures 11 $many/20000 2>/dev/null
 
 echo "== The family query against building its rows, at 20,000 families"
 under 20000 $bench/family_query

@@ -93,11 +93,12 @@ std::optional<QByteArray> readSmallFile(const QString &path, QString *error)
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        *error = QStringLiteral("not a regular file");
+        *error = Collections::tr("not a regular file", "why a file was not imported");
         return std::nullopt;
     }
     if (st.st_size > Collections::kLargestImport) {
-        *error = QStringLiteral("larger than %1 bytes").arg(Collections::kLargestImport);
+        *error = Collections::tr("larger than %1 bytes", "why a file was not imported")
+                     .arg(Collections::kLargestImport);
         return std::nullopt;
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -106,12 +107,13 @@ std::optional<QByteArray> readSmallFile(const QString &path, QString *error)
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0 && !file.isOpen())
             ::close(fd);
-        *error = QStringLiteral("cannot be read");
+        *error = Collections::tr("cannot be read", "why a file was not imported");
         return std::nullopt;
     }
     QByteArray bytes = file.read(Collections::kLargestImport + 1);
     if (bytes.size() > Collections::kLargestImport) {
-        *error = QStringLiteral("larger than %1 bytes").arg(Collections::kLargestImport);
+        *error = Collections::tr("larger than %1 bytes", "why a file was not imported")
+                     .arg(Collections::kLargestImport);
         return std::nullopt;
     }
     return bytes;
@@ -122,7 +124,7 @@ std::optional<QByteArray> readSmallFile(const QString &path, QString *error)
 Collections::Collections(QString folder)
     : folder_(std::move(folder)),
       index_(std::make_unique<Shortlist>(folder_ + QLatin1String("/collections.txt"),
-                                         QStringLiteral("collections"), kLongestLine))
+                                         Shortlist::Kind::Collections, kLongestLine))
 {
     index_->changed = [this] {
         read();
@@ -188,7 +190,7 @@ Shortlist &Collections::members(qint64 id) const
     std::unique_ptr<Shortlist> &list = members_[id];
     if (!list) {
         list = std::make_unique<Shortlist>(folder_ + QStringLiteral("/collections/%1.txt").arg(id),
-                                           QStringLiteral("collection"));
+                                           Shortlist::Kind::Collection);
         list->changed = [this] {
             inAny_.reset();
             if (changed)
@@ -292,7 +294,7 @@ bool Collections::exportTo(const QString &name, const QString &path, QString *er
 {
     const Entry *entry = find(name);
     if (!entry) {
-        *error = QStringLiteral("no such collection");
+        *error = tr("no such collection", "why a collection was not exported");
         return false;
     }
     if (!entry->smart())
@@ -333,28 +335,29 @@ std::optional<QString> Collections::importFrom(const QString &path, QString *err
     const QJsonObject object = document.object();
     if (parsed.error != QJsonParseError::NoError || !document.isObject() ||
         object.value(QLatin1String(kFormatKey)).toInt() != 1) {
-        *error = QStringLiteral("not a collection saved by Glyphora");
+        *error = tr("not a collection saved by Glyphora", "why a file was not imported");
         return std::nullopt;
     }
     QString base = object.value(QLatin1String("name")).toString();
     if (!isName(base))
         base = QFileInfo(path).completeBaseName().left(kLongestName);
     if (!isName(base))
-        base = QStringLiteral("Imported");
+        base = tr("Imported", "the name of a collection imported without one");
     QString name = base;
     for (int n = 2; find(name); ++n)
         name = QStringLiteral("%1 %2").arg(base).arg(n);
     if (const QJsonValue smart = object.value(QLatin1String("smart")); smart.isObject()) {
         if (!createSmart(name, conditionsFromJson(smart.toObject()))) {
-            *error = QStringLiteral("the collection could not be kept");
+            *error = tr("the collection could not be kept", "why a file was not imported");
             return std::nullopt;
         }
         return name;
     }
     const QJsonValue families = object.value(QLatin1String("families"));
     if (!families.isArray() || !create(name)) {
-        *error = families.isArray() ? QStringLiteral("the collection could not be kept")
-                                    : QStringLiteral("it lists no families");
+        *error = families.isArray()
+                     ? tr("the collection could not be kept", "why a file was not imported")
+                     : tr("it lists no families", "why a file was not imported");
         return std::nullopt;
     }
     QStringList kept;

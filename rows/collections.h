@@ -2,6 +2,7 @@
 
 #include "rows/row_filter.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
@@ -23,6 +24,8 @@ class Shortlist;
 // the Show only conditions it re-applies. A line that is not such an object
 // is skipped and kept in the file as it was.
 class Collections {
+    Q_DECLARE_TR_FUNCTIONS(rows::Collections)
+
 public:
     // Reads the index in `folder`, the program's configuration folder.
     explicit Collections(QString folder = defaultFolder());

@@ -95,13 +95,10 @@ void FindField::showResult(int match, int matches, int hidden)
     if (matches == 0)
         result_->setText(tr("No match"));
     else if (match == 0)
-        result_->setText(matches == 1 ? tr("1 match")
-                                      : tr("%1 matches").arg(locale.toString(matches)));
+        result_->setText(tr("%Ln matches", nullptr, matches));
     else
-        result_->setText(tr("%1 of %2").arg(match).arg(matches));
-    hidden_->setText(hidden == 1
-                         ? tr("Hidden by Show only: 1 match")
-                         : tr("Hidden by Show only: %1 matches").arg(locale.toString(hidden)));
+        result_->setText(tr("%L1 of %L2").arg(match).arg(matches));
+    hidden_->setText(tr("Hidden by Show only: %Ln matches", nullptr, hidden));
     // An empty field has nothing to report, nor one that narrows, whose count
     // shows above the rows; when the bar hides every match, the line below says so.
     result_->setVisible(!edit_->text().isEmpty() && !narrows() && !onlyHidden);

@@ -34,15 +34,6 @@
 
 namespace rows {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("rows::FontRows", text);
-}
-
-} // namespace
-
 struct FontRows::Parts {
     Parts(const RowControls &controls, model::FontList &families, model::SampleState &sample,
           typeset::SamplePainter &engine, QWidget *window)
@@ -136,6 +127,9 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
     d->tagPainter.isNotInstalled = [&engine](const QString &family) {
         return !engine.families().fileOf(family).isEmpty();
     };
+    d->tagPainter.shownName = [&engine](const QString &row) {
+        return engine.families().shownName(row);
+    };
     d->tagPainter.stylesOf = [this](const QString &family) {
         if (!d->familyView)
             return 0;
@@ -197,6 +191,7 @@ void FontRows::Parts::wire()
         finder.find();
     });
     finder.wentTo = [this](int row) { current.offer(row); };
+    scroller.rowPitchTwips = [this] { return layout.pitchTwips(); };
     QObject::connect(findField, &FindField::narrowingToggled, findField, [this] { finder.find(); });
     QObject::connect(findField, &FindField::layoutChanged, findField,
                      [this] { scroller.layOutStrips(); });
@@ -290,6 +285,7 @@ void FontRows::Parts::followFamilyView()
     typeset::TypeSettings settings = sample.settingsToDraw();
     settings.staticFacesFollow = familyView;
     rowPainter.setTypeSettings(settings);
+    actions.setFamilyView(familyView);
     repaintSamples();
 }
 
@@ -344,6 +340,7 @@ void FontRows::styleChanged()
 void FontRows::sizeChanged()
 {
     d->layout.resize();
+    d->scroller.layOutStrips();
     const double points = d->sample.size();
     d->rowPainter.setPointSize(points == model::SampleState::kStartupSize ? 0 : points);
     typeSettingsChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -13,7 +14,7 @@ class ListBox;
 class PictureBox;
 class TextBox;
 class VScrollBar;
-template <class T> class ControlArray;
+template <typename T> class ControlArray;
 } // namespace platform
 
 namespace model {
@@ -48,6 +49,8 @@ struct RowControls {
 // strips, find, the current row, and the rows' menu and hints. This puts them
 // together and passes the sample's changes on to them.
 class FontRows {
+    Q_DECLARE_TR_FUNCTIONS(rows::FontRows)
+
 public:
     // Hands the templates their painters, so every row loaded from them has one.
     FontRows(const RowControls &controls, model::FontList &families, model::SampleState &sample,

@@ -92,6 +92,8 @@ void Narrowing::rowsAdded()
 {
     featuresPending_.clear();
     classesPending_.clear();
+    shortlisted_.clear();
+    collectionMembers_.clear();
     filter_.reset();
     facts_.reset();
 }
@@ -117,6 +119,9 @@ void Narrowing::typeSettingsChanged()
 
 void Narrowing::shortlistChanged()
 {
+    shortlisted_.clear();
+    // The shortlist is a collection too.
+    collectionMembers_.clear();
     if (applied_.shortlisted)
         narrow();
 }
@@ -156,8 +161,10 @@ void Narrowing::narrow()
         classesTimer_.stop();
     else if (!classesTimer_.isActive())
         classesTimer_.start();
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i] = shown[i] && !table_.rows()[i].retired;
+    if (table_.anyRetired()) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i] = shown[i] && !table_.rows()[i].retired;
+    }
     narrowToShortlist(wanted.shortlisted, shown);
     narrowToCollection(wanted.collection, shown);
     featuresPending_.clear();
@@ -228,15 +235,21 @@ void Narrowing::narrowToShortlist(bool on, std::vector<bool> &shown)
         return;
     }
     const std::vector<RowTable::Row> &rows = table_.rows();
-    QSet<QString> installed;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const platform::Label *tag = rows[i].tag;
-        const bool listed = tag && shortlist_.contains(tag->caption());
-        if (listed)
-            installed.insert(tag->caption());
-        shown[i] = shown[i] && listed;
+    if (shortlisted_.size() != rows.size()) {
+        shortlisted_.assign(rows.size(), false);
+        QSet<QString> installed;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const platform::Label *tag = rows[i].tag;
+            if (tag && shortlist_.contains(tag->caption())) {
+                installed.insert(tag->caption());
+                shortlisted_[i] = true;
+            }
+        }
+        shortlistInstalled_ = int(installed.size());
     }
-    showOnlyBar_->setShortlistCount(int(installed.size()), int(shortlist_.families().size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        shown[i] = shown[i] && shortlisted_[i];
+    showOnlyBar_->setShortlistCount(shortlistInstalled_, int(shortlist_.families().size()));
 }
 
 std::optional<bool> Narrowing::hasFeaturesSet(std::size_t row) const
@@ -355,21 +368,28 @@ namespace rows {
 
 void Narrowing::collectionsChanged()
 {
+    collectionMembers_.clear();
     if (!applied_.collection.isEmpty())
         narrow();
 }
 
-void Narrowing::narrowToCollection(const QString &collection, std::vector<bool> &shown) const
+// The collection's rows are found once for each choice, and again only after
+// a collection or the rows change.
+void Narrowing::narrowToCollection(const QString &collection, std::vector<bool> &shown)
 {
     if (collection.isEmpty() || !collectionFamilies)
         return;
-    const QStringList families = collectionFamilies(collection);
-    const QSet<QString> members(families.begin(), families.end());
     const std::vector<RowTable::Row> &rows = table_.rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (shown[i])
-            shown[i] = rows[i].tag && members.contains(rows[i].tag->caption());
+    if (collection != collectionName_ || collectionMembers_.size() != rows.size()) {
+        const QStringList families = collectionFamilies(collection);
+        const QSet<QString> members(families.begin(), families.end());
+        collectionMembers_.assign(rows.size(), false);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            collectionMembers_[i] = rows[i].tag && members.contains(rows[i].tag->caption());
+        collectionName_ = collection;
     }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        shown[i] = shown[i] && collectionMembers_[i];
 }
 
 } // namespace rows

@@ -127,7 +127,13 @@ private:
     void forgetLanguageNotes(const Conditions &wanted);
 
     // Collections: keeps only the rows of `shown` in the collection, if one is named.
-    void narrowToCollection(const QString &collection, std::vector<bool> &shown) const;
+    void narrowToCollection(const QString &collection, std::vector<bool> &shown);
+    // By row, whether the collection named is among them, and the shortlist's
+    // rows with how many of its families have one; empty until asked.
+    QString collectionName_;
+    std::vector<bool> collectionMembers_;
+    std::vector<bool> shortlisted_;
+    int shortlistInstalled_ = 0;
 };
 
 } // namespace rows

@@ -26,11 +26,6 @@ namespace rows {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("rows::RowActions", text);
-}
-
 // A tooltip takes text that looks like markup for markup, and would load the
 // images a name points to; such a name is shown escaped, as itself.
 QString plainToolTip(const QString &name)
@@ -79,7 +74,8 @@ void RowActions::showRowToolTip(const QHelpEvent &event)
     const QString name = fontNameAt(event.pos());
     // A family read from a file is shown with the file, on a line of its own.
     const QString file = engine_.families().fileOf(name);
-    QString tip = file.isEmpty() ? name : name + QLatin1Char('\n') + file;
+    const QString shown = engine_.families().shownName(name);
+    QString tip = file.isEmpty() ? shown : shown + QLatin1Char('\n') + file;
     if (const QString own = ownSampleNoteAt(event.pos()); !own.isEmpty())
         tip += QLatin1Char('\n') + own;
     if (const QString note = noteAt(event.pos()); !note.isEmpty())
@@ -96,7 +92,7 @@ QString RowActions::notInstalledNote(const platform::Label &label) const
     const QString file = engine_.families().fileOf(family);
     if (file.isEmpty())
         return {};
-    return QStringLiteral("Not installed: %1").arg(file);
+    return tr("Not installed: %1").arg(file);
 }
 
 QString RowActions::ownSampleNote(const platform::Label &label) const
@@ -231,14 +227,24 @@ void RowActions::popUpRowMenu(const QString &name, const QPoint &globalPos)
     menu->popup(globalPos);
 }
 
-// A file's row of an installed family is named for that family.
+// A file's row of an installed family is named for that family, and the face
+// named is the one the row draws.
 QString RowActions::copyText(const QString &row, CopyForm form) const
 {
     const QString family = engine_.families().familyName(row);
     if (form == CopyForm::Css)
         return typeset::cssFontFamily(family);
+    typeset::FontFamilies::Nearest nearest;
+    if (familyView_) {
+        for (const typeset::TypeSettings::Axis &axis : sample_.settingsToDraw().axes) {
+            if (axis.tag == typeset::makeTag("wght"))
+                nearest.weight = axis.value;
+            else if (axis.tag == typeset::makeTag("wdth"))
+                nearest.width = axis.value;
+        }
+    }
     const std::optional<typeset::FaceChoice> face =
-        engine_.sharedFamilies()->choose(row, sample_.bold(), sample_.italic(), 16);
+        engine_.sharedFamilies()->chooseNearest(row, sample_.bold(), sample_.italic(), 16, nearest);
     if (!face)
         return {};
     if (form == CopyForm::FilePath)

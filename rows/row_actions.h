@@ -2,6 +2,7 @@
 
 #include "rows/row_commands.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -35,6 +36,8 @@ class Shortlist;
 // takes from it, and the hints over it (the full name, the file a family was
 // read from, the settings a face lacks).
 class RowActions {
+    Q_DECLARE_TR_FUNCTIONS(rows::RowActions)
+
 public:
     RowActions(RowTable &table, RowLayout &layout, CurrentRow &current, const Shortlist &shortlist,
                const model::SampleState &sample, typeset::SamplePainter &engine,
@@ -54,6 +57,9 @@ public:
     QString notInstalledNote(const platform::Label &label) const;
     // Rows that cannot draw the text show their own script's sample: the tooltip says so.
     void setOwnSamples(bool on) { ownSamples_ = on; }
+    // While one row stands for each family, a static family draws the face
+    // nearest the Type Settings' weight and width, and Copy As names that face.
+    void setFamilyView(bool on) { familyView_ = on; }
     // What a sample label says of drawing its own script's sample instead of the text.
     QString ownSampleNote(const platform::Label &label) const;
     // The text the clipboard takes for "Copy As", by form, for the current
@@ -83,6 +89,7 @@ private:
     platform::PictureBox *picHolder_;
     QWidget *window_;
     bool ownSamples_ = false;
+    bool familyView_ = false;
     RowCommands commands_;
 };
 

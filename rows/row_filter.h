@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -80,7 +81,8 @@ struct Conditions {
 // Decides which rows meet the conditions, from the facts fontconfig holds of
 // each row's family. A keystroke in the sample asks again of every row, so each
 // row remembers a character its face lacks: while the text still holds it the
-// row stays out without asking fontconfig.
+// row stays out without asking fontconfig. Each condition's answer is kept, a
+// bit a row, so turning conditions on and off combines kept answers.
 class RowFilter {
 public:
     struct Row {
@@ -106,12 +108,41 @@ public:
     const std::vector<int> &classesPending() const { return classesPending_; }
 
 private:
+    // One bit a row, 64 rows a word.
+    using Bits = std::vector<std::uint64_t>;
+    // The conditions whose answers are kept, one answer each: the last asked.
+    enum Kept {
+        kDraws,
+        kName,
+        kLanguage,
+        kFold,
+        kRange,
+        kMonospace,
+        kVariable,
+        kRealItalic,
+        kColour,
+        kScript,
+        kTwice,
+        kOpened,
+        kCharacters,
+        kClass,
+        kKeptCount
+    };
+    struct Answer {
+        QString key;
+        bool valid = false;
+        Bits bits;
+    };
+    // The answer kept for `kept` under `key`, asking `meets` of every row when
+    // there is none.
+    template <typename Meets> const Bits &answer(Kept kept, const QString &key, Meets meets);
+    std::array<Answer, kKeptCount> answers_;
+    // The class condition's answer, kept only once every family's class is known.
+    const Bits *classAnswer(int faceClass);
     bool drawsSample(std::size_t row);
-    bool meets(const Row &row, const Conditions &conditions);
     bool meetsClass(int family, const Conditions &conditions);
     bool meetsLanguage(const Row &row, const Conditions &conditions);
-    // The family view and the weight and width ranges.
-    bool meetsFamilyConditions(const Row &row, const Conditions &conditions);
+    bool folds(const Row &row);
     // By family: whether some row draws it, so a row can fold into it.
     std::vector<bool> hasRow_;
 

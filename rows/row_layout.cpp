@@ -44,7 +44,9 @@ void RowLayout::capture()
         return;
     now_.clear();
     shownRows_.clear();
+    builtDense_ = true;
     for (const RowTable::Row &row : rows) {
+        builtDense_ = builtDense_ && row.visible && row.slot == int(shownRows_.size());
         now_.push_back({row.any().topTwips(), row.any().isVisible()});
         shownRows_.push_back(int(shownRows_.size()));
     }
@@ -54,9 +56,16 @@ void RowLayout::capture()
 bool RowLayout::show(std::vector<bool> shown, bool asBuilt)
 {
     capture();
-    // Most keystrokes keep the same rows: then nothing moves.
-    if (shown == shown_ && asBuilt == asBuilt_)
+    // Most keystrokes keep the same rows: then nothing moves. Every row shown
+    // one under another is the layout as built, when it was built without gaps.
+    if (shown == shown_ &&
+        (asBuilt == asBuilt_ || (builtDense_ && shownRows_.size() == table_.rows().size()))) {
+        if (asBuilt != asBuilt_) {
+            asBuilt_ = asBuilt;
+            fitPanel();
+        }
         return false;
+    }
     const int top = topRow();
     layOut(std::move(shown), asBuilt);
     int keep = top;
@@ -100,6 +109,7 @@ void RowLayout::rowsAdded(const std::vector<std::size_t> &fresh, bool shownFresh
         ++old;
     }
     now_ = std::move(now);
+    builtDense_ = false;
     layOut(std::move(shown), asBuilt_);
     picHolder_->sortLabelsByTop();
 }
@@ -149,6 +159,13 @@ void RowLayout::layOut(std::vector<bool> shown, bool asBuilt, bool resized)
     }
     shown_ = std::move(shown);
     asBuilt_ = asBuilt;
+    fitPanel();
+}
+
+void RowLayout::fitPanel()
+{
+    const float pitch = pitchTwips();
+    const bool asBuilt = asBuilt_;
     const int count = int(shownRows_.size());
     picHolder_->setHeightTwips(pitch * float(asBuilt ? table_.slotCount() : count));
     const int steps = asBuilt ? table_.listed() : count;

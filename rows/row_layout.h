@@ -59,6 +59,8 @@ private:
     };
     // `resized` when the pitch changed: every row moves, and the samples grow.
     void layOut(std::vector<bool> shown, bool asBuilt, bool resized = false);
+    // The panel's height and the scroll bar's range, for the rows laid out.
+    void fitPanel();
 
     RowTable &table_;
     Scroller &scroller_;
@@ -70,6 +72,8 @@ private:
     // Where each row is now, kept here so a change touches only the labels that move.
     std::vector<Place> now_;
     bool asBuilt_ = true;
+    // Every row was built shown, one under another from the top, with no gap.
+    bool builtDense_ = false;
     std::vector<bool> shown_;
     std::vector<int> shownRows_;
 };

@@ -148,6 +148,10 @@ void Scroller::layOutStrips()
     const auto heightOf = [](const QWidget *strip) {
         return strip->isHidden() ? -1 : strip->sizeHint().height();
     };
+    // The rows start below the panel's top border.
+    const int border = picHolder_->hasBorder() ? 1 : 0;
+    showOnlyBar_->setRoom(viewport.height() - std::max(0, heightOf(findField_)),
+                          rowPitchTwips ? platform::twipsToPixels(rowPitchTwips()) + border : 0);
     const std::array<int, 5> state{viewport.width(), heightOf(showOnlyBar_),
                                    int(showOnlyBar_->isOpen()), heightOf(findField_),
                                    int(noMatch_->isHidden())};

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <array>
+#include <functional>
 
 class QKeyEvent;
 class QLabel;
@@ -44,6 +45,8 @@ public:
     double viewportTwips() const;
     // How far down the panel the viewport's top edge is.
     double seenTwips() const;
+    // A row's pitch, which the open Show only bar always leaves room for.
+    std::function<float()> rowPitchTwips;
 
 private:
     double stepTwips() const;

@@ -126,12 +126,12 @@ bool hasControls(const QString &line)
 
 } // namespace
 
-Shortlist::Shortlist(QString path, QString what, int longestName)
-    : path_(std::move(path)), what_(std::move(what)), longestName_(longestName)
+Shortlist::Shortlist(QString path, Kind kind, int longestName)
+    : path_(std::move(path)), kind_(kind), longestName_(longestName)
 {
     const Contents contents = readFile();
     if (!contents.fault.isEmpty())
-        report(readReported_, QStringLiteral("read"), contents.fault);
+        report(readReported_, Doing::Read, contents.fault);
     take(contents);
     watch();
 }
@@ -152,8 +152,8 @@ void Shortlist::set(const QString &family, bool on)
     if (family.trimmed().isEmpty() || on == set_.contains(family))
         return;
     if (on && family.size() > longestName_) {
-        report(longReported_, QStringLiteral("add to"),
-               QStringLiteral("a name longer than %1 characters is not kept").arg(longestName_));
+        report(longReported_, Doing::AddTo,
+               tr("a name longer than %1 characters is not kept").arg(longestName_));
         return;
     }
     QStringList expected = families_;
@@ -188,9 +188,8 @@ void Shortlist::add(const QStringList &families)
         if (family.trimmed().isEmpty() || seen.contains(family))
             continue;
         if (family.size() > longestName_) {
-            report(
-                longReported_, QStringLiteral("add to"),
-                QStringLiteral("a name longer than %1 characters is not kept").arg(longestName_));
+            report(longReported_, Doing::AddTo,
+                   tr("a name longer than %1 characters is not kept").arg(longestName_));
             continue;
         }
         seen.insert(family);
@@ -240,8 +239,7 @@ bool Shortlist::change(const std::function<bool(std::vector<Line> &)> &edit)
 {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        report(writeReported_, QStringLiteral("write"),
-               QStringLiteral("cannot make the folder %1").arg(folder));
+        report(writeReported_, Doing::Write, tr("cannot make the folder %1").arg(folder));
         return false;
     }
     QLockFile lockFile(path_ + QLatin1String(".lock"));
@@ -271,7 +269,7 @@ Shortlist::Contents Shortlist::readFile() const
     // A device is not even opened, as that alone may do something to it.
     struct stat st;
     if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        contents.fault = QStringLiteral("not a regular file");
+        contents.fault = tr("not a regular file");
         return contents;
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -284,7 +282,7 @@ Shortlist::Contents Shortlist::readFile() const
     }
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        contents.fault = QStringLiteral("not a regular file");
+        contents.fault = tr("not a regular file");
         return contents;
     }
     QFile file;
@@ -300,8 +298,8 @@ Shortlist::Contents Shortlist::readFile() const
     }
     contents.read = true;
     if (bytes.size() > kLargestFile)
-        contents.fault = QStringLiteral("it is larger than %1 bytes, and the rest is left out")
-                             .arg(kLargestFile);
+        contents.fault =
+            tr("it is larger than %1 bytes, and the rest is left out").arg(kLargestFile);
     QList<QByteArray> lines = bytes.left(kLargestFile).split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
@@ -313,16 +311,16 @@ Shortlist::Contents Shortlist::readFile() const
         QString wrong;
         // Escaped, the longest name takes six characters for each of its own.
         if (bytesOfLine.size() > 6 * qsizetype(longestName_)) {
-            wrong = QStringLiteral("line %1 is too long for a name");
+            wrong = tr("line %1 is too long for a name");
         } else {
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString line = utf8(bytesOfLine);
             if (utf8.hasError())
-                wrong = QStringLiteral("line %1 is not UTF-8");
+                wrong = tr("line %1 is not UTF-8");
             else if (hasControls(line))
-                wrong = QStringLiteral("line %1 holds control characters");
+                wrong = tr("line %1 holds control characters");
             else if (kept.name = unescaped(line); kept.name.size() > longestName_)
-                wrong = QStringLiteral("line %1 is too long for a name");
+                wrong = tr("line %1 is too long for a name");
         }
         if (!wrong.isEmpty()) {
             kept.name.clear();
@@ -361,15 +359,14 @@ bool Shortlist::write(const std::vector<Line> &lines)
         if (info.isFile()) {
             target = info.canonicalFilePath();
         } else if (!QFile::remove(path_)) {
-            report(writeReported_, QStringLiteral("write"),
-                   QStringLiteral("it is a link to something other than a file, which could not "
-                                  "be replaced"));
+            report(writeReported_, Doing::Write,
+                   tr("it is a link to something other than a file, which could not be replaced"));
             return false;
         }
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        report(writeReported_, QStringLiteral("write"), file.errorString());
+        report(writeReported_, Doing::Write, file.errorString());
         return false;
     }
     return true;
@@ -408,7 +405,7 @@ void Shortlist::onDiskChange()
     watch();
     const Contents contents = readFile();
     if (!contents.fault.isEmpty())
-        report(readReported_, QStringLiteral("read"), contents.fault);
+        report(readReported_, Doing::Read, contents.fault);
     if (!contents.read)
         return;
     const QStringList before = families_;
@@ -417,13 +414,24 @@ void Shortlist::onDiskChange()
         changed();
 }
 
-void Shortlist::report(bool &reported, const QString &doing, const QString &reason) const
+// Whole sentences, by what was done and to which list, so a translation words each as it must.
+constexpr const char *kFaults[3][3] = {
+    {QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot read the shortlist %1: %2"),
+     QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot read the collections %1: %2"),
+     QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot read the collection %1: %2")},
+    {QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot write the shortlist %1: %2"),
+     QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot write the collections %1: %2"),
+     QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot write the collection %1: %2")},
+    {QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot add to the shortlist %1: %2"),
+     QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot add to the collections %1: %2"),
+     QT_TRANSLATE_NOOP("rows::Shortlist", "glyphora: cannot add to the collection %1: %2")}};
+
+void Shortlist::report(bool &reported, Doing doing, const QString &reason) const
 {
     if (reported)
         return;
     reported = true;
-    const QString line =
-        QStringLiteral("glyphora: cannot %1 the %2 %3: %4\n").arg(doing, what_, path_, reason);
+    const QString line = tr(kFaults[int(doing)][int(kind_)]).arg(path_, reason) + u'\n';
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,10 +22,14 @@ namespace rows {
 // Several running programs share the file: each change is made to the file as
 // it is now, under a lock beside it, and a change made by another shows here.
 class Shortlist {
+    Q_DECLARE_TR_FUNCTIONS(rows::Shortlist)
+
 public:
-    // Reads the list kept at `path`; no file is an empty list. `what` names the
+    // What the file holds, as standard error names it.
+    enum class Kind { Shortlist, Collections, Collection };
+    // Reads the list kept at `path`; no file is an empty list. `kind` names the
     // list on standard error, and `longestName` bounds its entries.
-    explicit Shortlist(QString path = defaultPath(), QString what = QStringLiteral("shortlist"),
+    explicit Shortlist(QString path = defaultPath(), Kind kind = Kind::Shortlist,
                        int longestName = kLongestName);
     ~Shortlist();
     Shortlist(const Shortlist &) = delete;
@@ -73,10 +78,11 @@ private:
     bool write(const std::vector<Line> &lines);
     void watch();
     void onDiskChange();
-    void report(bool &reported, const QString &doing, const QString &reason) const;
+    enum class Doing { Read, Write, AddTo };
+    void report(bool &reported, Doing doing, const QString &reason) const;
 
     QString path_;
-    QString what_;
+    Kind kind_;
     int longestName_;
     QStringList families_;
     QSet<QString> set_;

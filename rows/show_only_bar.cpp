@@ -7,6 +7,7 @@
 #include "typeset/family_facts.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -19,12 +20,14 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <algorithm>
+#include <iterator>
 
 namespace rows {
 
@@ -50,7 +53,9 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
 
-    conditionsRow_ = new QWidget(this);
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("showOnlyBody"));
+    conditionsRow_ = new QWidget(body_);
     conditionsRow_->setObjectName(QStringLiteral("showConditions"));
     drawsSample_ = conditionBox(tr("Draws the sample text"), "showDrawsSample", conditionsRow_);
     monospace_ = conditionBox(tr("Monospace"), "showMonospace", conditionsRow_);
@@ -63,7 +68,6 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     installedTwice_ =
         conditionBox(tr("Installed more than once"), "showInstalledTwice", conditionsRow_);
     openedFromFiles_ = conditionBox(tr("Opened from files"), "showOpenedFromFiles", conditionsRow_);
-    buildFamilyControls();
     // The characters sit beside their box, and show while it is ticked.
     characters_ = new QLineEdit(conditionsRow_);
     characters_->setObjectName(QStringLiteral("showWantedCharacters"));
@@ -76,7 +80,8 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     charactersLine->setContentsMargins(0, 0, 0, 0);
     charactersLine->addWidget(hasCharacters_);
     charactersLine->addWidget(characters_);
-    // Ten captions in a row are wider than the list: they go four to a line.
+    charactersLine->addStretch(1);
+    // Nine captions in a row are wider than the list: they go four to a line.
     auto *boxes = new QGridLayout(conditionsRow_);
     boxes->setContentsMargins(0, 0, 0, 0);
     boxes->setVerticalSpacing(2);
@@ -84,20 +89,14 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     int place = 0;
     for (QWidget *cell : std::initializer_list<QWidget *>{
              drawsSample_, monospace_, variable_, colour_, realItalic_, hasFeatures_, shortlisted_,
-             openedFromFiles_, installedTwice_, familyView_, ranges_}) {
+             openedFromFiles_, installedTwice_}) {
         boxes->addWidget(cell, place / kBoxesInALine, place % kBoxesInALine, Qt::AlignLeft);
         ++place;
     }
-    // Last, on a line of its own with the language choice, so the field showing
-    // moves no other box and squeezes no caption.
-    boxes->addWidget(charactersCell, (place + kBoxesInALine - 1) / kBoxesInALine, 0, 1, -1,
+    // Last, spanning the rest of its line, so the field showing moves no other box.
+    boxes->addWidget(charactersCell, place / kBoxesInALine, place % kBoxesInALine, 1, -1,
                      Qt::AlignLeft);
     boxes->setColumnStretch(kBoxesInALine, 1);
-    setTabOrder(shortlisted_, openedFromFiles_);
-    setTabOrder(openedFromFiles_, installedTwice_);
-    setTabOrder(installedTwice_, hasCharacters_);
-    setTabOrder(hasCharacters_, characters_);
-    addLanguageChoice();
     connect(hasCharacters_, &QCheckBox::toggled, this, [this](bool on) {
         characters_->setVisible(on);
         if (on)
@@ -135,6 +134,27 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     close_->setAccessibleName(tr("Close"));
     connect(close_, &QToolButton::clicked, this, &ShowOnlyBar::closed);
 
+    auto *bodyLayout = new QVBoxLayout(body_);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(2);
+    bodyLayout->addWidget(conditionsRow_);
+    bodyLayout->addWidget(buildViewLine());
+    bodyLayout->addWidget(buildChoices());
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("showOnlyScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus, never the area around them.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(body_);
+    // The focus can come in from outside, as Shift+Tab from the count's line does,
+    // to a control scrolled out of sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && body_->isAncestorOf(now))
+            scroll_->ensureWidgetVisible(now);
+    });
+
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(scriptLabel_);
     bottom->addWidget(script_);
@@ -145,13 +165,50 @@ ShowOnlyBar::ShowOnlyBar(QWidget *parent) : QFrame(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 3, 3, 3);
     layout->setSpacing(2);
-    layout->addWidget(conditionsRow_);
-    layout->addWidget(buildClassLine());
-    buildCollectionsLine(layout);
+    layout->addWidget(scroll_, 1);
     layout->addLayout(bottom);
+    setReadingOrder();
     // Shut until asked for: a condition kept from the last run shows the strip alone.
     setOpen(false);
     hide();
+}
+
+// Tab goes as a reader reads: line by line, left to right, the count's line last.
+void ShowOnlyBar::setReadingOrder()
+{
+    QWidget *const order[] = {
+        drawsSample_, monospace_,   variable_,          colour_,         realItalic_,
+        hasFeatures_, shortlisted_, openedFromFiles_,   installedTwice_, hasCharacters_,
+        characters_,  familyView_,  ownSamples_,        language_,       nearMisses_,
+        faceClass_,   collection_,  collectionsButton_, ranges_,         script_,
+        showAll_,     close_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ShowOnlyBar::setRoom(int room, int rowPitch)
+{
+    room_ = room;
+    rowPitch_ = rowPitch;
+}
+
+// Open, it takes at most half the room and always leaves a whole row below it;
+// past that the body scrolls. The count's line always shows.
+int ShowOnlyBar::mostHeight() const
+{
+    const int least = QFrame::sizeHint().height() - scroll_->sizeHint().height();
+    return std::max(least, std::min(room_ / 2, room_ - rowPitch_));
+}
+
+QSize ShowOnlyBar::sizeHint() const
+{
+    QSize hint = QFrame::sizeHint();
+    if (open_ && room_ > 0) {
+        // The scroll area's own hint is bounded; the body says what it needs whole.
+        const int whole = hint.height() - scroll_->sizeHint().height() + body_->sizeHint().height();
+        hint.setHeight(std::min(whole, mostHeight()));
+    }
+    return hint;
 }
 
 Conditions ShowOnlyBar::conditions() const
@@ -240,20 +297,26 @@ void ShowOnlyBar::setCount(int shown, int total, int checking)
     QLocale locale;
     // The C locale leaves out the thousands separator unless told.
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    QString text =
-        countedCharacters_.isEmpty()
-            ? tr("%1 of %2 fonts").arg(locale.toString(shown), locale.toString(total))
-        : shown == 1 ? tr("%1 of %2 fonts has %3")
-                           .arg(locale.toString(shown), locale.toString(total), countedCharacters_)
-                     : tr("%1 of %2 fonts have %3")
-                           .arg(locale.toString(shown), locale.toString(total), countedCharacters_);
+    // The numbers go in as the locale above writes them, so each plural takes
+    // its count through n alone: the fonts agree with the total, "have" with those shown.
+    QString text;
+    if (countedCharacters_.isEmpty()) {
+        //: %1 fonts shown of %2 in all; the plural agrees with %2.
+        text = tr("%1 of %2 fonts", nullptr, total)
+                   .arg(locale.toString(shown), locale.toString(total));
+    } else {
+        //: %1 fonts shown of %2 in all have the characters %3; the plural agrees with %1.
+        text = tr("%1 of %2 fonts have %3", nullptr, shown)
+                   .arg(locale.toString(shown), locale.toString(total), countedCharacters_);
+    }
     if (checking > 0)
         text = tr("%1, checking %2 more").arg(text, locale.toString(checking));
     // On a line of its own: the script box's line has no room for both.
     if (shortlistInstalled_ < shortlistListed_)
-        text =
-            tr("%1\n%2 of %3 on the shortlist are installed")
-                .arg(text, locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));
+        //: %1 installed of %2 on the shortlist; the plural agrees with %1.
+        text += QLatin1Char('\n') +
+                tr("%1 of %2 on the shortlist are installed", nullptr, shortlistInstalled_)
+                    .arg(locale.toString(shortlistInstalled_), locale.toString(shortlistListed_));
     if (text == count_->text())
         return;
     count_->setText(text);
@@ -271,13 +334,12 @@ void ShowOnlyBar::setShortlistCount(int installed, int listed)
 void ShowOnlyBar::setOpen(bool open)
 {
     open_ = open;
+    scroll_->setVisible(open);
     conditionsRow_->setVisible(open);
-    classLine_->setVisible(open);
     scriptLabel_->setVisible(open);
     script_->setVisible(open);
     showLanguageChoice(open);
     close_->setVisible(open);
-    collectionsLine_->setVisible(open);
 }
 
 void ShowOnlyBar::focusFirst()
@@ -314,18 +376,41 @@ const QString kOwnSamplesKey = QStringLiteral("ShowOnly/ownSamples");
 
 } // namespace
 
-QWidget *ShowOnlyBar::buildClassLine()
+// The switches that change how rows show, not which: on a line of their own.
+QWidget *ShowOnlyBar::buildViewLine()
 {
-    classLine_ = new QWidget(this);
-    classLine_->setObjectName(QStringLiteral("showClassLine"));
-    auto *label = new QLabel(tr("Class:"), classLine_);
-    faceClass_ = new QComboBox(classLine_);
+    auto *views = new QWidget(body_);
+    views->setObjectName(QStringLiteral("showViews"));
+    buildFamilyControls();
+    ownSamples_ = conditionBox(tr("Show each font's own script where it cannot draw the text"),
+                               "showOwnSamples", views);
+    ownSamples_->setChecked(platform::Settings().value(kOwnSamplesKey, false).toBool());
+    connect(ownSamples_, &QCheckBox::toggled, this, [this](bool on) {
+        platform::Settings().setValue(kOwnSamplesKey, on);
+        emit ownSamplesToggled(on);
+    });
+    auto *line = new QHBoxLayout(views);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(familyView_);
+    line->addSpacing(12);
+    line->addWidget(ownSamples_);
+    line->addStretch(1);
+    return views;
+}
+
+// Each choice with its caption: the language and its near misses with the class,
+// then the collection, its menu and the weight and width ranges.
+QWidget *ShowOnlyBar::buildChoices()
+{
+    auto *choices = new QWidget(body_);
+    choices->setObjectName(QStringLiteral("showChoices"));
+    addLanguageChoice();
+    faceClass_ = new QComboBox(choices);
     faceClass_->setObjectName(QStringLiteral("showClass"));
     faceClass_->setAccessibleName(tr("Class"));
     faceClass_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    label->setBuddy(faceClass_);
     using typeset::FaceClass;
-    const std::pair<QString, int> choices[] = {
+    const std::pair<QString, int> classes[] = {
         {tr("Any class"), -1},
         {tr("Serif"), int(FaceClass::Serif)},
         {tr("Sans serif"), int(FaceClass::SansSerif)},
@@ -336,30 +421,31 @@ QWidget *ShowOnlyBar::buildClassLine()
         {tr("Symbols and icons"), int(FaceClass::Symbols)},
         {tr("Unclassified"), int(FaceClass::Unclassified)},
     };
-    for (const auto &[caption, value] : choices)
+    for (const auto &[caption, value] : classes)
         faceClass_->addItem(caption, value);
     connect(faceClass_, &QComboBox::currentIndexChanged, this, &ShowOnlyBar::changed);
+    buildCollectionChoice();
 
-    ownSamples_ = conditionBox(tr("Show each font's own script where it cannot draw the text"),
-                               "showOwnSamples", classLine_);
-    ownSamples_->setChecked(platform::Settings().value(kOwnSamplesKey, false).toBool());
-    connect(ownSamples_, &QCheckBox::toggled, this, [this](bool on) {
-        platform::Settings().setValue(kOwnSamplesKey, on);
-        emit ownSamplesToggled(on);
-    });
-
-    auto *line = new QHBoxLayout(classLine_);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(label);
-    line->addWidget(faceClass_);
-    line->addSpacing(12);
-    line->addWidget(ownSamples_);
-    line->addStretch(1);
-    // After the boxes above, before the script below.
-    setTabOrder(characters_, faceClass_);
-    setTabOrder(faceClass_, ownSamples_);
-    setTabOrder(ownSamples_, script_);
-    return classLine_;
+    const auto caption = [choices](const QString &text, QWidget *buddy) {
+        auto *label = new QLabel(text, choices);
+        label->setBuddy(buddy);
+        return label;
+    };
+    const auto line = [](std::initializer_list<QWidget *> widgets) {
+        auto *row = new QHBoxLayout;
+        for (QWidget *widget : widgets)
+            row->addWidget(widget);
+        row->addStretch(1);
+        return row;
+    };
+    auto *lines = new QVBoxLayout(choices);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    lines->addLayout(line({caption(tr("Language:"), language_), language_, nearMisses_,
+                           caption(tr("Class:"), faceClass_), faceClass_}));
+    lines->addLayout(
+        line({caption(tr("Collection:"), collection_), collection_, collectionsButton_, ranges_}));
+    return choices;
 }
 
 bool ShowOnlyBar::ownSamples() const
@@ -378,12 +464,10 @@ const QString kNearMissesKey = QStringLiteral("ShowOnly/languageNearMisses");
 } // namespace
 
 // About 250 languages: the box takes typing, and offers every language whose
-// name or tag holds what was typed. It goes at the end of the last line of
-// boxes, beside "Has the characters": the script's line has no room beside
-// the count, and a line of its own would leave tall rows no room below.
+// name or tag holds what was typed.
 void ShowOnlyBar::addLanguageChoice()
 {
-    language_ = new QComboBox(conditionsRow_);
+    language_ = new QComboBox(body_);
     language_->setObjectName(QStringLiteral("showLanguage"));
     language_->setAccessibleName(tr("Language"));
     language_->setToolTip(tr("Language"));
@@ -406,7 +490,7 @@ void ShowOnlyBar::addLanguageChoice()
         language_->setEditText(language_->currentText());
         language_->lineEdit()->setCursorPosition(0);
     });
-    nearMisses_ = conditionBox(tr("Show near misses"), "showNearMisses", conditionsRow_);
+    nearMisses_ = conditionBox(tr("Show near misses"), "showNearMisses", body_);
     nearMisses_->setToolTip(
         tr("Also fonts that lack up to %1 characters of the language").arg(RowFilter::kNearMiss));
     connect(nearMisses_, &QCheckBox::toggled, this, [this](bool on) {
@@ -414,9 +498,6 @@ void ShowOnlyBar::addLanguageChoice()
         if (language_->currentIndex() > 0)
             emit changed();
     });
-    auto *line = static_cast<QBoxLayout *>(hasCharacters_->parentWidget()->layout());
-    line->addWidget(language_);
-    line->addWidget(nearMisses_);
 }
 
 // Named when the bar first opens, so start-up asks QLocale and the settings nothing.
@@ -468,14 +549,24 @@ namespace {
 const QString kFamilyViewKey = QStringLiteral("ShowOnly/familyView");
 
 // The CSS and OpenType names of the weight and width classes, lightest and narrowest first.
-constexpr const char *kWeights[] = {
-    QT_TR_NOOP("Thin"),    QT_TR_NOOP("Extra Light"), QT_TR_NOOP("Light"),
-    QT_TR_NOOP("Regular"), QT_TR_NOOP("Medium"),      QT_TR_NOOP("Semi Bold"),
-    QT_TR_NOOP("Bold"),    QT_TR_NOOP("Extra Bold"),  QT_TR_NOOP("Black")};
-constexpr const char *kWidths[] = {
-    QT_TR_NOOP("Ultra Condensed"), QT_TR_NOOP("Extra Condensed"), QT_TR_NOOP("Condensed"),
-    QT_TR_NOOP("Semi Condensed"),  QT_TR_NOOP("Normal"),          QT_TR_NOOP("Semi Expanded"),
-    QT_TR_NOOP("Expanded"),        QT_TR_NOOP("Extra Expanded"),  QT_TR_NOOP("Ultra Expanded")};
+constexpr const char *kWeights[] = {QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Thin"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Light"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Light"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Regular"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Medium"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Semi Bold"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Bold"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Bold"),
+                                    QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Black")};
+constexpr const char *kWidths[] = {QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Ultra Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Semi Condensed"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Normal"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Semi Expanded"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Expanded"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Extra Expanded"),
+                                   QT_TRANSLATE_NOOP("rows::ShowOnlyBar", "Ultra Expanded")};
 
 QComboBox *classBox(const char *const (&names)[9], int chosen, const QString &caption,
                     const char *name, QWidget *parent)
@@ -491,17 +582,16 @@ QComboBox *classBox(const char *const (&names)[9], int chosen, const QString &ca
 
 } // namespace
 
-// The family view is a box among the others, and the weight and width ranges
-// sit in a pop-up beside it, so the bar is no taller for them.
+// The weight and width ranges sit in a pop-up, so the bar is no taller for them.
 void ShowOnlyBar::buildFamilyControls()
 {
-    familyView_ = conditionBox(tr("One row per family"), "showFamilyView", conditionsRow_);
+    familyView_ = conditionBox(tr("One row per family"), "showFamilyView", body_);
     familyView_->setChecked(platform::Settings().value(kFamilyViewKey, false).toBool());
     connect(familyView_, &QCheckBox::toggled, this, [this](bool on) {
         platform::Settings().setValue(kFamilyViewKey, on);
         emit changed();
     });
-    ranges_ = new QToolButton(conditionsRow_);
+    ranges_ = new QToolButton(body_);
     ranges_->setObjectName(QStringLiteral("showWeightAndWidth"));
     ranges_->setPopupMode(QToolButton::InstantPopup);
     ranges_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -602,16 +692,14 @@ void ShowOnlyBar::clearFamilyControls()
         platform::Settings().setValue(kFamilyViewKey, false);
 }
 
-void ShowOnlyBar::buildCollectionsLine(QVBoxLayout *layout)
+void ShowOnlyBar::buildCollectionChoice()
 {
-    collectionsLine_ = new QWidget(this);
-    collectionsLine_->setObjectName(QStringLiteral("showCollectionsLine"));
-    collection_ = new QComboBox(collectionsLine_);
+    collection_ = new QComboBox(body_);
     collection_->setObjectName(QStringLiteral("showCollection"));
     collection_->setAccessibleName(tr("Collection"));
     collection_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setCollections({});
-    collectionsButton_ = new QToolButton(collectionsLine_);
+    collectionsButton_ = new QToolButton(body_);
     collectionsButton_->setObjectName(QStringLiteral("showCollections"));
     collectionsButton_->setText(tr("Collections"));
     collectionsButton_->setAccessibleName(tr("Collections"));
@@ -626,13 +714,6 @@ void ShowOnlyBar::buildCollectionsLine(QVBoxLayout *layout)
         else
             emit changed();
     });
-    auto *line = new QHBoxLayout(collectionsLine_);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(collection_);
-    line->addWidget(collectionsButton_);
-    line->addStretch(1);
-    collectionsLine_->hide();
-    layout->addWidget(collectionsLine_);
 }
 
 // Made when it opens, so it names the collections as they are then.

@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QMenu;
-class QVBoxLayout;
+class QScrollArea;
 
 namespace rows {
 
@@ -41,6 +41,10 @@ public:
     void setCountedCharacters(const QString &characters);
     // Opened whole, or shrunk to the count.
     void setOpen(bool open);
+    // The height below the top controls that the rows and strips share, and a
+    // row's pitch there, in pixels: they bound how tall the open bar grows.
+    void setRoom(int room, int rowPitch);
+    QSize sizeHint() const override;
     bool isOpen() const { return open_; }
     void focusFirst();
     // Rows that cannot draw the text show their own script's sample; remembered.
@@ -75,8 +79,15 @@ protected:
 
 private:
     std::vector<QCheckBox *> conditionBoxes() const;
-    // The class of design and own samples, on a line of their own.
-    QWidget *buildClassLine();
+    QWidget *buildViewLine();
+    QWidget *buildChoices();
+    void setReadingOrder();
+    int mostHeight() const;
+    // All but the count's line, scrolled when the room is short.
+    QWidget *body_;
+    QScrollArea *scroll_;
+    int room_ = 0;
+    int rowPitch_ = 0;
 
     // The language choice, and whether near misses show.
     void addLanguageChoice();
@@ -120,15 +131,13 @@ private:
     QToolButton *close_;
     bool open_ = false;
     // The class of design chosen, and own samples.
-    QWidget *classLine_ = nullptr;
     QComboBox *faceClass_ = nullptr;
     QCheckBox *ownSamples_ = nullptr;
 
     // Collections.
-    void buildCollectionsLine(QVBoxLayout *layout);
+    void buildCollectionChoice();
     void fillCollectionsMenu();
     QString chosenCollection() const;
-    QWidget *collectionsLine_ = nullptr;
     QComboBox *collection_ = nullptr;
     QToolButton *collectionsButton_ = nullptr;
     QMenu *collectionsMenu_ = nullptr;

@@ -55,8 +55,11 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
     const int side = std::max(6, int(std::lround(rect.height() * 0.5)));
     if (notInstalled)
         nameRect.setRight(rect.right() - side);
-    // The whole name: shortening works on its words, not on what fits.
-    paintTagCaption(painter, nameRect, withStyles(text.caption));
+    // The whole name: shortening works on its words, not on what fits, and
+    // leaves the count of styles whole.
+    const QString count = styleCount(text.caption);
+    paintTagCaption(painter, nameRect,
+                    count.isEmpty() ? withStyles(text.caption) : shown(text.caption), count);
     if (notInstalled) {
         const QPointF corner = QRectF(rect).topRight() + QPointF(1, 0);
         const QPointF fold[] = {corner - QPointF(side, 0), corner, corner + QPointF(0, side)};
@@ -73,21 +76,33 @@ QString TagPainter::withStyles(const QString &caption) const
 {
     const int styles = stylesOf ? stylesOf(caption) : 0;
     if (styles <= 0)
-        return caption;
-    if (styles == 1)
-        return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 1 style").arg(caption);
-    return QCoreApplication::translate("rows::TagPainter", "%1 \u00B7 %2 styles")
-        .arg(caption)
-        .arg(styles);
+        return shown(caption);
+    return tr("%1 \u00B7 %Ln styles", nullptr, styles).arg(shown(caption));
 }
 
+QString TagPainter::styleCount(const QString &caption) const
+{
+    const QString name = shown(caption);
+    const QString drawn = withStyles(caption);
+    // A translation that puts the count before the name is shortened whole.
+    if (drawn.size() == name.size() || !drawn.startsWith(name))
+        return {};
+    return drawn.mid(name.size());
+}
+
+// A screen reader hears a row through its sample, whose description this is part of.
 QString TagPainter::description(const QString &caption) const
 {
+    QString count = styleCount(caption);
+    while (!count.isEmpty() && (count.front().isSpace() || count.front() == u'\u00B7'))
+        count.remove(0, 1);
+    QStringList said{count};
     if (shortlist_ && shortlist_->contains(caption))
-        return QCoreApplication::translate("rows::TagPainter", "On the shortlist");
-    if (inCollection && inCollection(caption))
-        return QCoreApplication::translate("rows::TagPainter", "In a collection");
-    return {};
+        said << tr("On the shortlist");
+    else if (inCollection && inCollection(caption))
+        said << tr("In a collection");
+    said.removeAll(QString());
+    return said.join(QStringLiteral(", "));
 }
 
 } // namespace rows

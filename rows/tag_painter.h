@@ -2,6 +2,7 @@
 
 #include "platform/label_painter.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace rows {
@@ -12,12 +13,18 @@ class Shortlist;
 // in the direction of its first strong letter. A family on the shortlist has a
 // star at the tag's left end.
 class TagPainter : public platform::LabelPainter {
+    Q_DECLARE_TR_FUNCTIONS(rows::TagPainter)
+
 public:
     void paint(QPainter &painter, const QRect &rect,
                const platform::LabelText &text) const override;
     QString description(const QString &caption) const override;
     // The caption as drawn: with its styles counted while stylesOf says so.
     QString withStyles(const QString &caption) const;
+    // What follows the name on the tag, " · 36 styles", while stylesOf counts
+    // them; empty otherwise.
+    QString styleCount(const QString &caption) const;
+    QString shown(const QString &caption) const { return shownName ? shownName(caption) : caption; }
 
     void setShortlist(const Shortlist *shortlist) { shortlist_ = shortlist; }
     // Whether the family a tag names was read from a file rather than installed:
@@ -28,6 +35,8 @@ public:
     std::function<int(const QString &family)> stylesOf;
     // Whether the family is in one of the user's collections: it has the star too.
     std::function<bool(const QString &family)> inCollection;
+    // The name the tag draws for a row's name; the name itself without one.
+    std::function<QString(const QString &row)> shownName;
 
 private:
     const Shortlist *shortlist_ = nullptr;

@@ -213,10 +213,10 @@ std::optional<QFont> condensedFace(const QFont &font)
     return condensed;
 }
 
-TagLayout tagLayout(const QString &name, const QFont &font, int width)
+TagLayout tagLayout(const QString &name, const QFont &font, int width, const QString &kept)
 {
     const QFontMetrics metrics(font);
-    const QString line = oneLine(name);
+    const QString line = oneLine(name) + kept;
     if (metrics.elidedText(line, Qt::ElideRight, width) == line)
         return {font, 1, line};
     const QFont face = condensedFace(font).value_or(font);
@@ -229,12 +229,13 @@ TagLayout tagLayout(const QString &name, const QFont &font, int width)
     const qreal narrowest =
         std::min<qreal>(1, kNarrowestTag * metrics.horizontalAdvance(line) / faceWidth);
     const qreal scale = std::max(narrowest, width / faceWidth);
-    return {face, scale, tagText(name, faceMetrics, int(std::floor(width / scale)))};
+    const int room = int(std::floor(width / scale)) - faceMetrics.horizontalAdvance(kept);
+    return {face, scale, tagText(name, faceMetrics, std::max(0, room)) + kept};
 }
 
-void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name)
+void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name, const QString &kept)
 {
-    const TagLayout layout = tagLayout(name, painter.font(), rect.width());
+    const TagLayout layout = tagLayout(name, painter.font(), rect.width(), kept);
     // Each name is a paragraph of its own whose direction its first strong letter
     // gives, as an isolate would. Isolate characters themselves are missing from
     // most faces, and Qt would search every installed family for them.

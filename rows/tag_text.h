@@ -27,7 +27,9 @@ struct TagLayout {
     QString text;
 };
 constexpr qreal kNarrowestTag = 0.8;
-TagLayout tagLayout(const QString &name, const QFont &font, int width);
+// `kept` follows the name and is never shortened, such as a family's count of
+// styles: only the name gives way to it.
+TagLayout tagLayout(const QString &name, const QFont &font, int width, const QString &kept = {});
 
 // The family's condensed face, when fontconfig has one.
 std::optional<QFont> condensedFace(const QFont &font);
@@ -35,6 +37,7 @@ std::optional<QFont> condensedFace(const QFont &font);
 // Draws tagLayout()'s text centred in `rect` with the painter's font and pen,
 // as one isolated run in the direction of its first strong letter, so the name
 // cannot reorder itself or the text around it.
-void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name);
+void paintTagCaption(QPainter &painter, const QRect &rect, const QString &name,
+                     const QString &kept = {});
 
 } // namespace rows

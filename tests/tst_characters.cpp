@@ -6,6 +6,7 @@
 #include "typeset/character_map.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
+#include "windows/application_identity.h"
 #include "windows/character_grid.h"
 #include "windows/character_search.h"
 #include "windows/characters_window.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -90,6 +92,7 @@ private slots:
     void asksForTheFontsWithWhatWasSearched_data();
     void asksForTheFontsWithWhatWasSearched();
     void theFaceLeftIsClosed();
+    void theRowsFaceStaysOpen();
 
 private:
     std::unique_ptr<windows::CharactersWindow> open(const QString &family);
@@ -99,6 +102,8 @@ private:
 
 void CharactersTest::initTestCase()
 {
+    // As the program does: the English singulars come from its translation.
+    windows::useTranslations();
     families_ = std::make_shared<typeset::FontFamilies>();
     engine_ = std::make_unique<typeset::SamplePainter>(families_);
     if (!families_->contains(kLatin))
@@ -136,6 +141,39 @@ void CharactersTest::theFaceLeftIsClosed()
     QVERIFY(arabicAlone > 0);
     QVERIFY(facesOpenFor({kLatin}) > 0);
     QCOMPARE(facesOpenFor({kLatin, kArabic}), arabicAlone);
+}
+
+// The size the rows draw a family at stays open when the window leaves it:
+// only the window's own sizes close.
+void CharactersTest::theRowsFaceStaysOpen()
+{
+    const auto facesOpenFor = [this](const QStringList &shown) {
+        typeset::SamplePainter engine(families_);
+        QImage row(400, 30, QImage::Format_ARGB32_Premultiplied);
+        const auto drawRow = [&] {
+            QPainter painter(&row);
+            return engine.paint(painter, row.rect(), kLatin, 12, {}, QStringLiteral("Abc"),
+                                Qt::black);
+        };
+        if (!drawRow())
+            return std::size_t(0);
+        windows::CharactersWindow window(nullptr, engine);
+        window.rowsPixelSize = [&] {
+            return 12 * row.logicalDpiY() / 72.0 * row.devicePixelRatioF();
+        };
+        window.show();
+        for (const QString &family : shown) {
+            window.showFamily(family, {});
+            window.repaint();
+            QCoreApplication::processEvents();
+        }
+        // Drawn again, the row opens nothing.
+        const std::size_t open = engine.openFaces();
+        return drawRow() && engine.openFaces() == open ? open : 0;
+    };
+    const std::size_t arabic = facesOpenFor({kArabic});
+    QVERIFY(arabic > 0);
+    QCOMPARE(facesOpenFor({kLatin, kArabic}), arabic);
 }
 
 void CharactersTest::theCmapWalk_data()

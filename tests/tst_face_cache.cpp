@@ -43,6 +43,7 @@ private slots:
     void instanceFollowsTheSettings();
     void anInstanceTakesOverTheOneBefore();
     void anInstanceLeavesAnotherSizeWhereItWas();
+    void anInstanceJoinsTheFileAnotherSizeHolds();
 
 private:
     QTemporaryDir dir_;
@@ -513,6 +514,36 @@ void TstFaceCache::anInstanceLeavesAnotherSizeWhereItWas()
     QVERIFY(advanceOf(moved) > smallLight);
     QVERIFY(cache.holds(variable, 2 * kSize, at(100)));
     QCOMPARE(advanceOf(large), light);
+}
+
+// A size moving to an instance another size is open at draws from that
+// size's file, so neither file is lost from the count of open files.
+void TstFaceCache::anInstanceJoinsTheFileAnotherSizeHolds()
+{
+    const QByteArray fixtures = qgetenv("GLYPHORA_FIXTURES_DIR");
+    FaceChoice variable;
+    variable.file = fixtures + "/faces/fonts/GlyphoraVariable.ttf";
+    if (fixtures.isEmpty() || !QFile::exists(QString::fromLocal8Bit(variable.file)))
+        GLYPHORA_CANNOT_RUN_HERE("the generated variable face is not there");
+    FaceCache cache(4);
+    std::optional<FaceDesign> design = cache.design(variable, kSize);
+    QVERIFY(design);
+    const auto at = [&](float weight) {
+        return instanceFor(*design, TypeSettings{{{makeTag("wght"), weight}}, {}, false}, 12);
+    };
+    const int before = openDescriptors();
+    OpenFace *large = cache.face(variable, 2 * kSize, at(900));
+    QVERIFY(large);
+    QVERIFY(cache.face(variable, kSize, at(100)));
+    QCOMPARE(cache.openFiles(), std::size_t(2));
+    QCOMPARE(openDescriptors() - before, 2);
+    OpenFace *moved = cache.face(variable, kSize, at(900));
+    QVERIFY(moved);
+    QCOMPARE(moved->file(), large->file());
+    QVERIFY(!cache.holds(variable, kSize, at(100)));
+    QCOMPARE(cache.openFiles(), std::size_t(1));
+    QCOMPARE(openDescriptors() - before, 1);
+    QVERIFY(cache.holds(variable, 2 * kSize, at(900)));
 }
 
 QTEST_MAIN(TstFaceCache)

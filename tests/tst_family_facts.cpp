@@ -14,6 +14,7 @@ private slots:
     void installedMoreThanOnce_data();
     void installedMoreThanOnce();
     void legacyNamesFoldIntoTheirFamily();
+    void aLegacyNameFoldsOnlyWhereEveryFaceAgrees();
     void weightAndWidthPickTheNearestFace_data();
     void weightAndWidthPickTheNearestFace();
     void facesWithinWeightAndWidth_data();
@@ -161,6 +162,27 @@ void TstFamilyFacts::legacyNamesFoldIntoTheirFamily()
     QCOMPARE(facts.foldsInto(facts.find(QStringLiteral("Fold Sans Light"))), sans);
     QCOMPARE(facts.foldsInto(sans), -1);
     QCOMPARE(facts.foldsInto(facts.find(QStringLiteral("Fold Serif Condensed"))), -1);
+}
+
+// Mixed Odd's regular names Mixed Sans as its typographic family and its bold
+// Mixed Serif: its row stays, and each of the two keeps its own faces.
+void TstFamilyFacts::aLegacyNameFoldsOnlyWhereEveryFaceAgrees()
+{
+    auto families = std::make_shared<typeset::FontFamilies>();
+    if (!families->contains(QStringLiteral("Mixed Odd")))
+        GLYPHORA_CANNOT_RUN_HERE("the mixed families fixtures are not listed");
+    QStringList names = families->names();
+    names.sort();
+    QCOMPARE(names, (QStringList{"Mixed Odd", "Mixed Sans", "Mixed Sans Bold", "Mixed Serif"}));
+    const QHash<QString, QString> expected{{"Mixed Sans Bold", "Mixed Sans"}};
+    QCOMPARE(families->typographicFamilies(), expected);
+    QCOMPARE(families->styles(QStringLiteral("Mixed Odd")), (QStringList{"Odd", "Odd Bold"}));
+    typeset::FamilyFacts facts(families, 16);
+    const int sans = facts.find(QStringLiteral("Mixed Sans"));
+    QCOMPARE(facts.foldsInto(facts.find(QStringLiteral("Mixed Sans Bold"))), sans);
+    QCOMPARE(facts.foldsInto(facts.find(QStringLiteral("Mixed Odd"))), -1);
+    QCOMPARE(facts.foldsInto(sans), -1);
+    QCOMPARE(facts.foldsInto(facts.find(QStringLiteral("Mixed Serif"))), -1);
 }
 
 void TstFamilyFacts::weightAndWidthPickTheNearestFace_data()

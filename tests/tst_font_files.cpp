@@ -17,6 +17,7 @@
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QtTest>
 #include <unistd.h>
 
@@ -159,6 +160,7 @@ private slots:
     void theFirstNewRowComesIntoView_data();
     void theFirstNewRowComesIntoView();
     void aFileRowsDetailsNameItsFile();
+    void aFileRowSaysFileInTheUsersLanguage();
 };
 
 // As the program does: its English plural forms are a translation.
@@ -517,6 +519,50 @@ void TstFontFiles::aFileRowsDetailsNameItsFile()
     const auto *file = details->findChild<QLabel *>(QStringLiteral("readFrom"));
     QVERIFY(file);
     QCOMPARE(file->text(), QFileInfo(fixture("loose/GlyphoraB-copy.ttf")).absoluteFilePath());
+}
+
+namespace {
+
+// A language whose word for a file row is another.
+class FileRowTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) == "typeset::FontFamilies" &&
+            QString::fromUtf8(source) == QStringLiteral("%1 \u2014 file"))
+            return QStringLiteral("%1 \u2014 Datei");
+        return {};
+    }
+};
+
+} // namespace
+
+// The row keeps its own name, by which it is found and installed; the user
+// reads it in the language the program speaks, on its tag and its tooltip.
+void TstFontFiles::aFileRowSaysFileInTheUsersLanguage()
+{
+    Program program({fixture("loose/GlyphoraB-copy.ttf")});
+    windows::FrmGlyphora &window = *program.window;
+    const QString row = QStringLiteral("Glyphora B \u2014 file");
+    QVERIFY(tagOf(window, row));
+    const QRect rect = shownRows(window)[std::size_t(captionsDownward(window).indexOf(row))].rect;
+    const QImage english = window.grab(rect).toImage();
+
+    FileRowTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY(window.grab(rect).toImage() != english);
+    QCOMPARE(captionsDownward(window).count(row), 1);
+    QCOMPARE(program.families->familyName(row), QStringLiteral("Glyphora B"));
+
+    const QPoint point = rect.center() - window.picHolder->surface()->mapTo(&window, QPoint());
+    QHelpEvent hover(QEvent::ToolTip, point, window.picHolder->surface()->mapToGlobal(point));
+    QCoreApplication::sendEvent(window.picHolder->surface(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("Glyphora B \u2014 Datei\n") +
+                 QFileInfo(fixture("loose/GlyphoraB-copy.ttf")).absoluteFilePath());
 }
 
 QTEST_MAIN(TstFontFiles)

@@ -160,6 +160,7 @@ private slots:
     void fontDetailsInstalls();
     void removes_data();
     void removes();
+    void removingAFamilyTakesTheRowsOfItsOtherNames();
     void aSystemFamilyCannotBeRemoved();
 };
 
@@ -512,6 +513,22 @@ void TstInstall::removes()
     // The current row moves to a row that shows.
     const QString current = program.window->fontRows().current().font();
     QCOMPARE(current, removed ? QStringLiteral("Glyphora D") : QStringLiteral("Glyphora Q"));
+}
+
+// A face listed under a legacy name too leaves that row as well.
+void TstInstall::removingAFamilyTakesTheRowsOfItsOtherNames()
+{
+    copyFolder(fixture("named-twice"), fonts() + "/Glyphora L");
+    Program program({});
+    QVERIFY(program.tag("Glyphora L"));
+    QVERIFY(program.tag("Glyphora L Light"));
+    program.goTo("Glyphora L");
+    answer(QStringLiteral("trashButton"));
+    control<QAction>(*program.window, QStringLiteral("removeCommand"))->trigger();
+    QTRY_VERIFY(!QFileInfo::exists(fonts() + "/Glyphora L"));
+    QVERIFY(!program.families->contains("Glyphora L"));
+    QVERIFY(!program.families->contains("Glyphora L Light"));
+    QCOMPARE(test::shownCaptions(*program.window), (QStringList{"Glyphora B", "Glyphora D"}));
 }
 
 // Greyed out, saying where it is installed.

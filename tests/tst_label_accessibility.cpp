@@ -420,7 +420,7 @@ void TstLabelAccessibility::stripsAreThereOnlyWhileTheyShow_data()
         << QStringList{"Ctrl+A", "Backspace"};
     // Closed with a condition on, the bar stays as a thin strip without its boxes.
     QTest::newRow("the bar's boxes") << "showConditions"
-                                     << "showOnlyBar" << QString() << QStringList{"Ctrl+L"}
+                                     << "showOnlyBody" << QString() << QStringList{"Ctrl+L"}
                                      << QStringList{"click showMonospace", "click showOnlyClose"};
 }
 

@@ -29,6 +29,8 @@ private slots:
     void styleWordsTakeTheirShortForms();
     void tagsKeepThreeLettersOfEveryWord_data();
     void tagsKeepThreeLettersOfEveryWord();
+    void aKeptEndIsNeverShortened_data();
+    void aKeptEndIsNeverShortened();
     void invisibleCharactersShowOnTags_data();
     void invisibleCharactersShowOnTags();
     void tagIsOneLine_data();
@@ -382,6 +384,40 @@ void TstLabelText::tagsKeepThreeLettersOfEveryWord()
         for (qsizetype i = 0; i < shown.size(); ++i)
             QVERIFY2(shown[i].size() >= std::min<qsizetype>(3, words[i].size()), qPrintable(why));
     }
+}
+
+void TstLabelText::aKeptEndIsNeverShortened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << "Fold Sans"
+                           << " \u00B7 6 styles" << true;
+    QTest::newRow("long") << "Noto Sans Arabic UI"
+                          << " \u00B7 36 styles" << false;
+    QTest::newRow("longer") << "Noto Sans Display ExtraCondensed SemiBold"
+                            << " \u00B7 1 style" << false;
+    QTest::newRow("one word") << "NotoSerifTamilSlantedExtraCondensed"
+                              << " \u00B7 144 styles" << false;
+}
+
+// A family's count of styles stays whole on its tag: only the name gives way.
+void TstLabelText::aKeptEndIsNeverShortened()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    QFETCH(bool, whole);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    if (QFontInfo(font).family() != QLatin1String("DejaVu Sans"))
+        GLYPHORA_CANNOT_RUN_HERE("DejaVu Sans is not installed (./test.sh installs it)");
+    const rows::TagLayout layout = tagLayout(name, font, kTag.width(), kept);
+    QVERIFY2(layout.text.endsWith(kept), qPrintable(layout.text));
+    QVERIFY(QFontMetrics(layout.font).horizontalAdvance(layout.text) * layout.scale <=
+            kTag.width());
+    const QString shownName = layout.text.chopped(kept.size());
+    QCOMPARE(shownName == name, whole);
+    QVERIFY2(shownName.size() >= 3, qPrintable(layout.text));
 }
 
 void TstLabelText::invisibleCharactersShowOnTags_data()

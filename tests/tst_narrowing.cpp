@@ -1,13 +1,17 @@
 #include "cannot_run_here.h"
 #include "platform/check_box.h"
 #include "platform/picture_box.h"
+#include "platform/platform_error.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "platform/text_box.h"
 #include "platform/v_scroll_bar.h"
+#include "rows/current_row.h"
+#include "rows/font_rows.h"
 #include "rows/show_only_bar.h"
 #include "rows/tag_painter.h"
 #include "test_support.h"
+#include "windows/application_identity.h"
 #include "windows/characters_window.h"
 #include "windows/font_files.h"
 #include "windows/installed_fonts.h"
@@ -17,10 +21,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace platform;
@@ -37,6 +46,8 @@ using test::viewportTop;
 class TstNarrowing : public QObject {
     Q_OBJECT
 private slots:
+    // As the program does: the English singulars come from its translation.
+    void initTestCase() { windows::useTranslations(); }
     void conditionsChooseRows_data();
     void conditionsChooseRows();
     void charactersAndFilesChooseRows_data();
@@ -54,6 +65,7 @@ private slots:
     void countAndScrollRangeFollowShownRows_data();
     void countAndScrollRangeFollowShownRows();
     void escapeClearsThenPutsTheBarAway();
+    void aGapLeftInBuildingClosesUp();
     void findMatchShowsBelowTheStrips_data();
     void findMatchShowsBelowTheStrips();
     void findSaysWhatShowOnlyHides_data();
@@ -67,6 +79,9 @@ private slots:
     void familyViewAndRangesChooseRows();
     void familyViewIsRemembered();
     void familyViewWeightPicksTheNearestFace();
+    void familyViewCopiesTheFaceItDraws_data();
+    void familyViewCopiesTheFaceItDraws();
+    void aSmartCollectionKeepsTheFamilyView();
     void familyViewDetailsListTheStyles();
     // Last: the file it opens stays in the catalogue for the rest of the run.
     void openedFilesChooseRows_data();
@@ -677,6 +692,31 @@ void TstNarrowing::countAndScrollRangeFollowShownRows()
     QCOMPARE(window->VScroll->maximum(), 1200);
 }
 
+// A row that could not be built leaves a gap; narrowing that keeps every other
+// row still closes it up, and showing all puts it back.
+void TstNarrowing::aGapLeftInBuildingClosesUp()
+{
+    int loads = 0;
+    // Each row loads a tag, then a sample: the second row is never made.
+    setFailureHook(
+        [&loads](Operation op) { return op == Operation::Load && (++loads - 1) / 2 == 1; });
+    auto window = test::loadWindow(
+        {QStringLiteral("Row A"), QStringLiteral("Row B"), QStringLiteral("Row C")});
+    setFailureHook({});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(!window->lblFontLabel->exists(2));
+    const auto topOfLastRow = [&window] { return (*window->lblFontLabel)[3].topTwips(); };
+    QCOMPARE(topOfLastRow(), 2 * kPitch);
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_F));
+    perform(*window, "Click findNarrows");
+    type(control<QLineEdit>(*window, "findText"), QStringLiteral("Row"));
+    QCOMPARE(shownCaptions(*window), (QStringList{"Row A", "Row C"}));
+    QCOMPARE(topOfLastRow(), kPitch);
+    QCOMPARE(window->picHolder->heightTwips(), 2 * kPitch);
+    perform(*window, "Click findNarrows");
+    QCOMPARE(topOfLastRow(), 2 * kPitch);
+}
+
 void TstNarrowing::escapeClearsThenPutsTheBarAway()
 {
     auto window = startProgram();
@@ -1012,6 +1052,12 @@ void TstNarrowing::familyViewAndRangesChooseRows()
              view ? QStringLiteral("Fold Sans \u00B7 6 styles") : QStringLiteral("Fold Sans"));
     QCOMPARE(drawnTag(*window, "Fold Wide"),
              view ? QStringLiteral("Fold Wide \u00B7 1 style") : QStringLiteral("Fold Wide"));
+    // A screen reader hears the count with the row.
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(window->picHolder);
+    for (int i = 0; i < rows->childCount(); ++i) {
+        if (rows->child(i)->text(QAccessible::Name) == QLatin1String("Fold Sans"))
+            QCOMPARE(rows->child(i)->text(QAccessible::Description).contains("6 styles"), view);
+    }
     QCOMPARE(platform::Settings().value("ShowOnly/familyView", false).toBool(), view);
 }
 
@@ -1035,7 +1081,7 @@ void TstNarrowing::familyViewIsRemembered()
     // only the thin bar, as after the bar was put away.
     QVERIFY(control<QWidget>(*window, "showOnlyBar")->isVisible());
     QVERIFY(!control<QWidget>(*window, "showConditions")->isVisible());
-    QVERIFY(!control<QWidget>(*window, "showClassLine")->isVisible());
+    QVERIFY(!control<QWidget>(*window, "showChoices")->isVisible());
     verifyShownRows(*window, int(kFoldFamilies.size()));
     perform(*window, "Click showAll");
     QCOMPARE(shownCaptions(*window), kFoldFamilies);
@@ -1084,6 +1130,94 @@ void TstNarrowing::familyViewWeightPicksTheNearestFace()
     QVERIFY2(extraBold > regular, qPrintable(QStringLiteral("%1, %2").arg(extraBold).arg(regular)));
     perform(*window, "Click showFamilyView");
     QCOMPARE(inkWidth(), regular);
+}
+
+void TstNarrowing::familyViewCopiesTheFaceItDraws_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("every row") << QStringList{"Slider wghtSlider End"} << "Fold Sans:style=Regular"
+                               << "Sans-Regular.ttf";
+    QTest::newRow("one row per family")
+        << QStringList{"Show only", "Click showFamilyView"} << "Fold Sans:style=Regular"
+        << "Sans-Regular.ttf";
+    QTest::newRow("one row per family, at weight 1000")
+        << QStringList{"Show only", "Click showFamilyView", "Slider wghtSlider End"}
+        << "Fold Sans:style=ExtraBold"
+        << "Sans-ExtraBold.ttf";
+    QTest::newRow("one row per family, at the lightest weight")
+        << QStringList{"Show only", "Click showFamilyView", "Slider wghtSlider Home"}
+        << "Fold Sans:style=Light"
+        << "Sans-Light.ttf";
+}
+
+// Copy As names the face a row draws: while one row stands for each family,
+// the one nearest the Type Settings' weight.
+void TstNarrowing::familyViewCopiesTheFaceItDraws()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, pattern);
+    QFETCH(QString, file);
+    platform::Settings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_T));
+    for (const QString &step : steps) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        perform(*window, step);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->txtPreviewtext, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(window->fontRows().current().font(), QStringLiteral("Fold Sans"));
+    const auto copied = [&](const char *command) {
+        QGuiApplication::clipboard()->clear();
+        window->findChild<QAction *>(QLatin1String(command))->trigger();
+        return QGuiApplication::clipboard()->text();
+    };
+    QCOMPARE(copied("copyPatternCommand"), pattern);
+    QCOMPARE(QFileInfo(copied("copyPathCommand")).fileName(), file);
+}
+
+// Saved while one row stands for each family, a smart collection folds the
+// rows again when chosen after Show All.
+void TstNarrowing::aSmartCollectionKeepsTheFamilyView()
+{
+    platform::Settings().clear();
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!foldFixturesListed(*window))
+        GLYPHORA_CANNOT_RUN_HERE("the families fixtures are not listed");
+    performAll(*window, {"Show only", "Click showFamilyView"});
+    const QStringList folded = shownCaptions(*window);
+    QVERIFY(folded.size() < kFoldFamilies.size());
+    auto *button = control<QToolButton>(*window, "showCollections");
+    QTimer::singleShot(0, [&] {
+        auto *menu = button->findChild<QMenu *>(QStringLiteral("collectionsMenu"));
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                qFatal("no name box");
+            box->setTextValue(QStringLiteral("Folded"));
+            box->accept();
+        });
+        menu->findChild<QAction *>(QStringLiteral("saveAsCollection"))->trigger();
+        menu->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    perform(*window, "Click showAll");
+    QCOMPARE(shownCaptions(*window), kFoldFamilies);
+    auto *choice = control<QComboBox>(*window, "showCollection");
+    QTRY_VERIFY(choice->findText(QStringLiteral("Folded (smart)")) > 0);
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Folded (smart)")));
+    QVERIFY(control<QAbstractButton>(*window, "showFamilyView")->isChecked());
+    QCOMPARE(shownCaptions(*window), folded);
+    QCOMPARE(drawnTag(*window, "Fold Sans"), QStringLiteral("Fold Sans \u00B7 6 styles"));
 }
 
 // Font Details of the first row, Fold Sans, lists its styles and the legacy

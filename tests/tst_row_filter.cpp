@@ -4,6 +4,7 @@
 
 #include "cannot_run_here.h"
 
+#include <QFontDatabase>
 #include <QtTest>
 
 using rows::Conditions;
@@ -18,6 +19,8 @@ private slots:
     void answersFollowTheSampleAsItChanges();
     void conditionsOfTheFamiliesFiles_data();
     void conditionsOfTheFamiliesFiles();
+    void keptAnswersFollowTheirConditions_data();
+    void keptAnswersFollowTheirConditions();
     void familyViewAndRanges_data();
     void familyViewAndRanges();
 };
@@ -145,6 +148,64 @@ void TstRowFilter::conditionsOfTheFamiliesFiles()
             kept << rows[i].name;
     }
     QCOMPARE(kept, shown);
+}
+
+// Each condition's answer is kept between narrowings; whatever was asked
+// before, each answer is the one a new filter gives. A step is words: "b" for
+// bold, "m" monospace, "t" installed twice, "c=…" the characters, "s=…" a
+// writing system, "n=…" a name.
+void TstRowFilter::keptAnswersFollowTheirConditions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    const QString cyrillic = QString::number(int(QFontDatabase::Cyrillic));
+    const QString arabic = QString::number(int(QFontDatabase::Arabic));
+    QTest::newRow("other characters") << QStringList{"c=§", "c=Ж", "c=§"};
+    QTest::newRow("the same characters in bold") << QStringList{"c=§", "c=§ b", "c=§"};
+    QTest::newRow("another script") << QStringList{"s=" + cyrillic, "s=" + arabic};
+    QTest::newRow("another name") << QStringList{"n=Cyr", "n=Mono", "n=Cyr m"};
+    QTest::newRow("conditions joined and left")
+        << QStringList{"m", "t", "m t", "c=§ m", "c=§ t b", "t"};
+}
+
+void TstRowFilter::keptAnswersFollowTheirConditions()
+{
+    QFETCH(QStringList, steps);
+    auto families = std::make_shared<typeset::FontFamilies>();
+    if (!families->contains(QStringLiteral("Narrow Latin")))
+        GLYPHORA_CANNOT_RUN_HERE("the narrowing fixtures are not listed");
+    typeset::FamilyFacts facts(families, 16);
+    std::vector<RowFilter::Row> rows;
+    QStringList names = families->names();
+    names << QStringLiteral("Not Listed");
+    names.sort();
+    for (const QString &name : names)
+        rows.push_back({name, facts.find(name)});
+    RowFilter kept(facts, rows);
+    for (const QString &step : steps) {
+        Conditions conditions;
+        bool bold = false;
+        for (const QString &word : step.split(u' ')) {
+            const QString value = word.mid(2);
+            if (word == u"b")
+                bold = true;
+            else if (word == u"m")
+                conditions.monospace = true;
+            else if (word == u"t")
+                conditions.installedTwice = true;
+            else if (word.startsWith(u"c=")) {
+                conditions.hasCharacters = true;
+                conditions.characters = value;
+            } else if (word.startsWith(u"s="))
+                conditions.script = value.toInt();
+            else if (word.startsWith(u"n="))
+                conditions.nameContains = value;
+        }
+        kept.setStyle(bold, false);
+        RowFilter fresh(facts, rows);
+        fresh.setStyle(bold, false);
+        const std::vector<bool> answer = kept.evaluate(conditions);
+        QCOMPARE(answer, fresh.evaluate(conditions));
+    }
 }
 
 // Over the families fixture, with a row that fontconfig does not list and one

@@ -1,9 +1,11 @@
 #include "cannot_run_here.h"
 #include "platform/picture_box.h"
+#include "platform/settings.h"
 #include "platform/text_box.h"
 #include "rows/font_rows.h"
 #include "rows/shortlist.h"
 #include "test_support.h"
+#include "windows/application_identity.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,10 +18,14 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 using rows::Shortlist;
@@ -37,6 +43,8 @@ public:
     static void initMain();
 
 private slots:
+    // As the program does: the English singulars come from its translation.
+    void initTestCase() { windows::useTranslations(); }
     void init();
     void addingAndRemovingMarksTheTag_data();
     void addingAndRemovingMarksTheTag();
@@ -62,6 +70,8 @@ private slots:
     void aLinkIsFollowedOnlyToAFile();
     void notARegularFileDoesNotHang_data();
     void notARegularFileDoesNotHang();
+    void settingsNotInAFileDoNotHang_data();
+    void settingsNotInAFileDoNotHang();
 
 private:
     std::unique_ptr<QTemporaryDir> config_;
@@ -417,6 +427,9 @@ void TstShortlist::onTheShortlistNarrows_data()
         << "3 of 58 fonts\n3 of 5 on the shortlist are installed";
     QTest::newRow("none installed") << QByteArray("Gone Sans\n") << QStringList{} << QStringList{}
                                     << "0 of 58 fonts\n0 of 1 on the shortlist are installed";
+    QTest::newRow("one installed")
+        << QByteArray("Narrow Mono\nGone Sans\n") << QStringList{} << QStringList{"Narrow Mono"}
+        << "1 of 58 fonts\n1 of 2 on the shortlist is installed";
     QTest::newRow("an empty shortlist")
         << QByteArray() << QStringList{} << QStringList{} << "0 of 58 fonts";
     QTest::newRow("added while narrowed")
@@ -784,6 +797,54 @@ void TstShortlist::notARegularFileDoesNotHang()
     window->fontRows().setShortlisted(QStringLiteral("Filler 00"), true);
     QVERIFY(QFileInfo(shortlistFile()).isFile());
     QCOMPARE(fileBytes(shortlistFile()), QByteArray("Filler 00\n"));
+}
+
+void TstShortlist::settingsNotInAFileDoNotHang_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("a folder") << "folder";
+}
+
+// The settings are never read from anything but a file: the program starts
+// with the defaults, says so once, and leaves the thing in their place alone.
+void TstShortlist::settingsNotInAFileDoNotHang()
+{
+    QFETCH(QString, kind);
+    const QString path = platform::Settings::path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (!make(path, kind))
+        QSKIP("this user cannot make a device node");
+    // Should the program open a FIFO after all, a writer lets it go on, so the
+    // test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread release([&] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (kind != QLatin1String("fifo"))
+                continue;
+            if (const int fd =
+                    ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                fd >= 0)
+                ::close(fd);
+        }
+    });
+    std::unique_ptr<windows::FrmGlyphora> window;
+    const QStringList lines = standardErrorOf([&] {
+        window = startProgram();
+        platform::Settings().setValue(QStringLiteral("Test/kept"), 7);
+    });
+    done = true;
+    release.join();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(lines, QStringList{QStringLiteral("glyphora: cannot read the settings %1: not a "
+                                               "regular file; starting with the defaults")
+                                    .arg(path)});
+    QCOMPARE(shownCaptions(*window).size(), kRows);
+    QCOMPARE(platform::Settings().value(QStringLiteral("Test/kept")).toInt(), 7);
+    QVERIFY(isStill(path, kind));
 }
 
 QTEST_MAIN(TstShortlist)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolTip>
@@ -37,6 +38,8 @@ private slots:
     void sizeKeysStepThroughTheSizes();
     void everyRowIsReachableAtTheLargestSize_data();
     void everyRowIsReachableAtTheLargestSize();
+    void theOpenBarLeavesARowAndReachesEveryControl_data();
+    void theOpenBarLeavesARowAndReachesEveryControl();
     void topRowStaysAtTheTop_data();
     void topRowStaysAtTheTop();
     void markShowsWhatAFaceLacks_data();
@@ -347,7 +350,7 @@ void TstTypeRows::everyRowIsReachableAtTheLargestSize_data()
     QTest::newRow("the fixture families") << 0 << QStringList{} << kRows;
     // The bar closed to its strip: open whole, it leaves less than a row of 96 points.
     QTest::newRow("narrowed to the monospaced")
-        << 0 << QStringList{"Ctrl+L", "Click showMonospace", "Click showOnlyClose"} << 27;
+        << 0 << QStringList{"Ctrl+L", "Click showMonospace"} << 27;
     QTest::newRow("150 rows, more than the bar's least range") << 150 << QStringList{} << 150;
     QTest::newRow("one row") << 1 << QStringList{} << 1;
 }
@@ -384,6 +387,84 @@ void TstTypeRows::everyRowIsReachableAtTheLargestSize()
             ++firstNotShown;
     }
     QCOMPARE(firstNotShown, rows);
+}
+
+void TstTypeRows::theOpenBarLeavesARowAndReachesEveryControl_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<float>("pitch");
+    QTest::newRow("the start-up size") << QStringList{"Ctrl+L"} << kDescribedPitch;
+    QTest::newRow("96 pt from Type Settings")
+        << QStringList{"Ctrl+T", "Size 96", "Ctrl+L"} << 2880.0f;
+    QTest::newRow("opened, then 96 pt by Ctrl+plus")
+        << QStringList{"Ctrl+L"} + times(12, "Ctrl+plus") << 2880.0f;
+    QTest::newRow("96 pt with find open")
+        << QStringList{"Ctrl+T", "Size 96", "Find Narrow", "Ctrl+L"} << 2880.0f;
+}
+
+// However tall the rows, the open bar leaves the first of them whole in view
+// and scrolls within itself to each control the focus goes to, in reading order.
+void TstTypeRows::theOpenBarLeavesARowAndReachesEveryControl()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(float, pitch);
+    auto window = startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    performAll(*window, steps);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    verifyRows(*window, pitch);
+    const QStringList shown = shownCaptions(*window);
+    QVERIFY(!shown.isEmpty());
+    window->VScroll->setValue(0);
+    QCoreApplication::processEvents();
+    const Label *first = tagOf(*window, shown.first());
+    QVERIFY2(wholeInView(*window, *first),
+             qPrintable(QStringLiteral("the first row is at %1..%2, the rows' room %3..")
+                            .arg(rowInWindow(*window, *first).top())
+                            .arg(rowInWindow(*window, *first).bottom())
+                            .arg(viewportTop(*window))));
+
+    const QStringList reading{
+        "showDrawsSample",    "showMonospace",      "showVariable",    "showColour",
+        "showRealItalic",     "showHasFeatures",    "showShortlisted", "showOpenedFromFiles",
+        "showInstalledTwice", "showHasCharacters",  "showFamilyView",  "showOwnSamples",
+        "showLanguage",       "showNearMisses",     "showClass",       "showCollection",
+        "showCollections",    "showWeightAndWidth", "showScript",      "showAll",
+        "showOnlyClose"};
+    auto *bar = control<QWidget>(*window, "showOnlyBar");
+    auto *scroll = control<QScrollArea>(*window, "showOnlyScroll");
+    // The control with the focus, by name, once it shows whole: a line edit
+    // inside a box stands for the box.
+    const auto focused = [&]() -> QString {
+        QWidget *focus = QApplication::focusWidget();
+        while (focus && focus != bar && !focus->objectName().startsWith(QLatin1String("show")))
+            focus = focus->parentWidget();
+        if (!focus || focus == bar)
+            return QStringLiteral("(outside the bar)");
+        QRect seen = bar->rect();
+        if (scroll->isAncestorOf(focus))
+            seen = QRect(scroll->viewport()->mapTo(bar, QPoint()), scroll->viewport()->size());
+        const QRect at(focus->mapTo(bar, QPoint()), focus->size());
+        return seen.contains(at) ? focus->objectName() : focus->objectName() + " (out of sight)";
+    };
+    // From the count's line back up to the first box, then down again.
+    QTest::mouseClick(control<QAbstractButton>(*window, "showAll"), Qt::LeftButton);
+    QStringList visited{focused()};
+    for (int i = 2; i < int(reading.size()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        visited.prepend(focused());
+    }
+    QCOMPARE(visited.mid(0, int(reading.size()) - 1), reading.mid(0, int(reading.size()) - 1));
+    visited = QStringList{focused()};
+    for (int i = 1; i < int(reading.size()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(focused());
+    }
+    QCOMPARE(visited, reading);
+    perform(*window, "Ctrl+L");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
 }
 
 void TstTypeRows::topRowStaysAtTheTop_data()

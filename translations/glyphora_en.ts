@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>rows::FindField</name>
+    <message numerus="yes">
+        <source>%Ln matches</source>
+        <translation>
+            <numerusform>%Ln match</numerusform>
+            <numerusform>%Ln matches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden by Show only: %Ln matches</source>
+        <translation>
+            <numerusform>Hidden by Show only: %Ln match</numerusform>
+            <numerusform>Hidden by Show only: %Ln matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>rows::ShowOnlyBar</name>
+    <message numerus="yes">
+        <source>%1 of %2 fonts</source>
+        <extracomment>%1 fonts shown of %2 in all; the plural agrees with %2.</extracomment>
+        <translation>
+            <numerusform>%1 of %2 font</numerusform>
+            <numerusform>%1 of %2 fonts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 fonts have %3</source>
+        <extracomment>%1 fonts shown of %2 in all have the characters %3; the plural agrees with %1.</extracomment>
+        <translation>
+            <numerusform>%1 of %2 fonts has %3</numerusform>
+            <numerusform>%1 of %2 fonts have %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 on the shortlist are installed</source>
+        <extracomment>%1 installed of %2 on the shortlist; the plural agrees with %1.</extracomment>
+        <translation>
+            <numerusform>%1 of %2 on the shortlist is installed</numerusform>
+            <numerusform>%1 of %2 on the shortlist are installed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>rows::TagPainter</name>
+    <message numerus="yes">
+        <source>%1 · %Ln styles</source>
+        <translation>
+            <numerusform>%1 · %Ln style</numerusform>
+            <numerusform>%1 · %Ln styles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>windows::CharactersWindow</name>
+    <message numerus="yes">
+        <source>%Ln characters found</source>
+        <translation>
+            <numerusform>%Ln character found</numerusform>
+            <numerusform>%Ln characters found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters found; not in this font (%L1): %2</source>
+        <translation>
+            <numerusform>%Ln character found; not in this font (%L1): %2</numerusform>
+            <numerusform>%Ln characters found; not in this font (%L1): %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters</source>
+        <translation>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln glyphs</source>
+        <translation>
+            <numerusform>%Ln glyph</numerusform>
+            <numerusform>%Ln glyphs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>windows::FontDetailsWaterfall</name>
     <message numerus="yes">
         <source>Sample at %n sizes</source>

@@ -109,11 +109,12 @@ void FaceCache::trimWhenDue(int facesClosed)
     }
 }
 
-void FaceCache::close(const QByteArray &file, int index)
+void FaceCache::close(const QByteArray &file, int index, double keptPixelSize)
 {
     int closed = 0;
     for (const FaceKey &key : faces_.keys()) {
-        if (key.choice.file == file && key.choice.index == index) {
+        if (key.choice.file == file && key.choice.index == index &&
+            key.pixelSize != keptPixelSize) {
             faces_.remove(key);
             ++closed;
         }
@@ -168,12 +169,19 @@ OpenFace *FaceCache::takeOver(const FaceKey &key)
     OpenFace *held = faces_.object(previous);
     if (!held || held->file().use_count() > 1)
         return nullptr;
+    // Another size open at this instance already has its file: this size draws
+    // from it, and the file of the instance before closes with its only face.
+    const FileKey target{key.choice.file, key.choice.index, key.instance};
+    if (const std::shared_ptr<FaceFile> shared = files_.value(target).file.lock();
+        shared && shared->unchanged()) {
+        faces_.remove(previous);
+        return nullptr;
+    }
     std::unique_ptr<OpenFace> face(faces_.take(previous));
     files_.remove(FileKey{previous.choice.file, previous.choice.index, previous.instance});
     if (!face->unchanged() || !face->setInstance(key.instance, key.pixelSize))
         return nullptr;
-    files_.insert(FileKey{key.choice.file, key.choice.index, key.instance},
-                  {face->file(), qint64(face->file()->bytes())});
+    files_.insert(target, {face->file(), qint64(face->file()->bytes())});
     OpenFace *moved = face.get();
     faces_.insert(key, face.release());
     return moved;

@@ -65,9 +65,10 @@ public:
     // What the face offers to be set with, read from it open, or opened for the
     // purpose and closed again; nothing when it does not open.
     std::optional<FaceDesign> design(const FaceChoice &choice, double pixelSize);
-    // Closes every size and instance of the face file, as when what drew it has
-    // moved on; the next draw opens it again.
-    void close(const QByteArray &file, int index);
+    // Closes every size and instance of the face file but those at
+    // `keptPixelSize`, as when what drew it has moved on while something else
+    // still draws it at that size; the next draw opens it again.
+    void close(const QByteArray &file, int index, double keptPixelSize = -1);
     std::size_t openFaces() const { return std::size_t(faces_.size()); }
     // The files open for them: one for all the sizes of a file at one instance.
     std::size_t openFiles() const;

@@ -373,6 +373,15 @@ QString FontFamilies::fileRowName(const QString &family)
     return family + QStringLiteral(" \u2014 file");
 }
 
+QString FontFamilies::shownName(const QString &row) const
+{
+    const auto real = realName_.constFind(row);
+    if (real == realName_.cend())
+        return row;
+    return tr("%1 \u2014 file", "a row of a font read from a file, beside the installed one")
+        .arg(*real);
+}
+
 QStringList FontFamilies::filesOf(const QString &family) const
 {
     QStringList files;
@@ -411,13 +420,19 @@ FontFamilies::Installed FontFamilies::filesInstalled(const QList<QPair<QString, 
     QSet<QByteArray> gone;
     for (const QString &file : replaced)
         gone.insert(QFile::encodeName(file));
-    // A replaced face gives way in every installed family that lists it.
-    for (auto it = faces_.begin(); it != faces_.end(); ++it) {
-        if (!fileOf_.contains(it.key()))
-            dropFaces(it.value(), gone);
+    // A replaced face gives way in every installed family that lists it: the
+    // family it clashed with, and the others its faces there name.
+    const QStringList rows = fileOf_.keys();
+    if (!gone.isEmpty()) {
+        QStringList near;
+        for (const QString &row : rows)
+            near << familyName(row);
+        for (const QString &row : rowsListing(gone, near)) {
+            if (!fileOf_.contains(row))
+                dropFaces(faces_.value(row), gone);
+        }
     }
     Installed result;
-    const QStringList rows = fileOf_.keys();
     for (const QString &row : rows) {
         FcFontSet *set = faces_.value(row);
         bool all = set && set->nfont > 0;
@@ -461,33 +476,59 @@ FontFamilies::Installed FontFamilies::filesInstalled(const QList<QPair<QString, 
     return result;
 }
 
-QStringList FontFamilies::filesRemoved(const QStringList &files)
+QStringList FontFamilies::filesRemoved(const QStringList &files, const QString &row)
 {
     QSet<QByteArray> gone;
     for (const QString &file : files)
         gone.insert(QFile::encodeName(file));
     QStringList empty;
-    for (auto it = variableFaces_.begin(); it != variableFaces_.end(); ++it) {
-        std::erase_if(it.value(), [&](FcPattern *face) {
-            const bool drop = gone.contains(fileNameOf(face));
-            if (drop)
-                FcPatternDestroy(face);
-            return drop;
-        });
-    }
-    for (auto it = faces_.begin(); it != faces_.end();) {
-        if (dropFaces(it.value(), gone)) {
-            ++it;
-            continue;
+    if (gone.isEmpty())
+        return empty;
+    for (const QString &listing :
+         rowsListing(gone, row.isEmpty() ? QStringList() : QStringList{row})) {
+        if (auto variable = variableFaces_.find(listing); variable != variableFaces_.end()) {
+            std::erase_if(variable.value(), [&](FcPattern *face) {
+                const bool drop = gone.contains(fileNameOf(face));
+                if (drop)
+                    FcPatternDestroy(face);
+                return drop;
+            });
         }
-        empty << it.key();
+        const auto it = faces_.find(listing);
+        if (it == faces_.end() || dropFaces(it.value(), gone))
+            continue;
+        empty << listing;
         FcFontSetDestroy(it.value());
-        fileOf_.remove(it.key());
-        realName_.remove(it.key());
-        withVariableFace_.remove(it.key());
-        it = faces_.erase(it);
+        fileOf_.remove(listing);
+        realName_.remove(listing);
+        withVariableFace_.remove(listing);
+        faces_.erase(it);
     }
     return empty;
+}
+
+QStringList FontFamilies::rowsListing(const QSet<QByteArray> &files, const QStringList &near) const
+{
+    QSet<QString> rows(fileOf_.keyBegin(), fileOf_.keyEnd());
+    QSet<QByteArray> found;
+    FamilyNames familyNames;
+    for (const QString &row : near) {
+        const FcFontSet *set = faces_.value(row);
+        for (int i = 0; set && i < set->nfont; ++i) {
+            const QByteArray file = fileNameOf(set->fonts[i]);
+            if (!files.contains(file))
+                continue;
+            found.insert(file);
+            rows.insert(row);
+            for (const QString &name : familyNames.of(set->fonts[i])) {
+                if (faces_.contains(name))
+                    rows.insert(name);
+            }
+        }
+    }
+    if (found.size() < files.size())
+        return faces_.keys();
+    return QStringList(rows.cbegin(), rows.cend());
 }
 
 QStringList FontFamilies::fontFolders() const

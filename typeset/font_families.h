@@ -3,6 +3,7 @@
 #include "typeset/face_choice.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -22,6 +23,8 @@ namespace typeset {
 // compares only the faces of the family asked for, so its cost does not grow
 // with the number of fonts installed.
 class FontFamilies {
+    Q_DECLARE_TR_FUNCTIONS(typeset::FontFamilies)
+
 public:
     // Over fontconfig's current configuration.
     FontFamilies();
@@ -115,6 +118,9 @@ public:
     QStringList fileRows() const { return fileOf_.keys(); }
     // The name of the row for a file's faces of a family installed already.
     static QString fileRowName(const QString &family);
+    // A row's name as the user reads it: a file row of an installed family
+    // says "file" in the user's language, while the row keeps its own name.
+    QString shownName(const QString &row) const;
     // The family a row's name stands for: itself, but for a file row of an
     // installed family.
     QString familyName(const QString &row) const { return realName_.value(row, row); }
@@ -133,12 +139,16 @@ public:
     Installed filesInstalled(const QList<QPair<QString, QString>> &copies,
                              const QStringList &replaced);
     // These files are gone: their faces are dropped, and the families left with
-    // none are returned.
-    QStringList filesRemoved(const QStringList &files);
+    // none are returned. `row` is the one they were removed from, where their
+    // faces say which other rows list them.
+    QStringList filesRemoved(const QStringList &files, const QString &row = {});
     // The font folders the configuration names, as it resolved them.
     QStringList fontFolders() const;
 
 private:
+    // The rows that may list `files`: the rows their faces in `near` are named
+    // in, and every row read from files; every row when `near` lacks one.
+    QStringList rowsListing(const QSet<QByteArray> &files, const QStringList &near) const;
     friend class FamilyFacts;
     void load();
     void addFamily(const QString &family, const std::vector<_FcPattern *> &faces);

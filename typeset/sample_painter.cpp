@@ -274,7 +274,7 @@ std::optional<GlyphFacts> SamplePainter::glyphFacts(const QString &family, Sampl
     return readGlyphFacts(*face, code);
 }
 
-void SamplePainter::closeFaces(const QString &family, SampleStyle style)
+void SamplePainter::closeFaces(const QString &family, SampleStyle style, double keptPixelSize)
 {
     // The choice depends on the size only for faces of bitmap strikes, which
     // may be a file to each size: every size chosen lately is closed.
@@ -286,7 +286,7 @@ void SamplePainter::closeFaces(const QString &family, SampleStyle style)
             files.insert(Private::FaceFile{(*made)->file, (*made)->index});
     }
     for (const Private::FaceFile &file : std::as_const(files))
-        d->cache_->close(file.file, file.index);
+        d->cache_->close(file.file, file.index, keptPixelSize);
 }
 
 std::optional<FaceAbilities> SamplePainter::abilities(const QString &family, SampleStyle style)

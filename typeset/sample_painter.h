@@ -79,9 +79,10 @@ public:
     // face `family` is drawn in, in `style`, lacks a character of; nothing when
     // it has them all, or has nothing of its own to draw, or does not open.
     std::optional<QString> ownSample(const QString &family, SampleStyle style, const QString &text);
-    // Closes the faces open for `family` in `style`, at every size and instance,
-    // as a window that has moved on to another family does.
-    void closeFaces(const QString &family, SampleStyle style);
+    // Closes the faces open for `family` in `style`, at every size and instance
+    // but `keptPixelSize`, as a window that has moved on to another family does
+    // while the rows still draw it at that size.
+    void closeFaces(const QString &family, SampleStyle style, double keptPixelSize = -1);
 
     // The listed family that fontconfig serves for `requested`, such as the one an
     // interface font's name stands for; empty when it serves none that is listed.

@@ -1,6 +1,7 @@
 #include "windows/characters_window.h"
 
 #include "platform/window_placement.h"
+#include "typeset/font_families.h"
 
 #include "windows/character_grid.h"
 #include "windows/frm_glyphora.h"
@@ -282,9 +283,10 @@ void CharactersWindow::buildControls()
 
 void CharactersWindow::showFamily(const QString &family, typeset::SampleStyle style)
 {
-    // The face left, drawn at the window's three sizes, is not kept for the rows.
+    // The face left, drawn at the window's three sizes, is not kept for the
+    // rows, but the size the rows draw it at is theirs.
     if (family_ != family)
-        engine_.closeFaces(family_, style_);
+        engine_.closeFaces(family_, style_, rowsPixelSize ? rowsPixelSize() : -1);
     family_ = family;
     style_ = style;
     faceLost_ = false;
@@ -303,7 +305,7 @@ void CharactersWindow::showFamily(const QString &family, typeset::SampleStyle st
             ++blockCounts_[std::size_t(block)];
     }
     delegate_->setFace(family, style);
-    setWindowTitle(tr("Characters of %1").arg(family));
+    setWindowTitle(tr("Characters of %1").arg(engine_.families().shownName(family)));
     search_.reset();
     if (!txtSearch_->text().trimmed().isEmpty())
         startSearch();
@@ -367,17 +369,18 @@ void CharactersWindow::searchFinished()
         searching_.future().isCanceled())
         return;
     search_ = searching_.result();
-    QString said = search_->found.size() == 1
-                       ? tr("1 character found")
-                       : tr("%L1 characters found").arg(search_->found.size());
+    const int found = int(search_->found.size());
+    QString said = tr("%Ln characters found", nullptr, found);
     if (search_->missingCount > 0) {
         QString missing;
         for (const char32_t code : search_->missing)
             missing += characterText(code) + u' ';
-        said +=
-            tr("; not in this font (%L1): %2").arg(search_->missingCount).arg(missing.trimmed());
+        missing = missing.trimmed();
         if (search_->missingCount > long(search_->missing.size()))
-            said += u'…';
+            missing += u'…';
+        said = tr("%Ln characters found; not in this font (%L1): %2", nullptr, found)
+                   .arg(search_->missingCount)
+                   .arg(missing);
     }
     lblFound_->setText(said);
     fill();
@@ -428,18 +431,24 @@ void CharactersWindow::fill()
             continue;
         }
         const UnicodeBlock &b = blocks[std::size_t(block)];
-        QString heading =
-            tr("%1 — %L2 of %L3").arg(b.name).arg(blockCounts_[std::size_t(block)]).arg(b.assigned);
+        QString missing;
         if (chkWholeBlocks_->isChecked() && !search_) {
-            QString missing;
             int named = 0;
             for (std::size_t j = i; j < cells.size() && cells[j].code <= b.last; ++j)
                 if (!cells[j].present && named++ < kMissingNamed)
                     missing += characterText(cells[j].code) + u' ';
-            if (named > 0)
-                heading += tr(": missing %1").arg(missing.trimmed()) +
-                           (named > kMissingNamed ? QStringLiteral("…") : QString());
+            missing = missing.trimmed();
+            if (named > kMissingNamed)
+                missing += u'…';
         }
+        const int has = blockCounts_[std::size_t(block)];
+        const QString heading = missing.isEmpty()
+                                    ? tr("%1 — %L2 of %L3").arg(b.name).arg(has).arg(b.assigned)
+                                    : tr("%1 — %L2 of %L3: missing %4")
+                                          .arg(b.name)
+                                          .arg(has)
+                                          .arg(b.assigned)
+                                          .arg(missing);
         headings.push_back(heading);
     }
     model_->setCells(std::move(cells), std::move(headings), std::move(starts));
@@ -460,12 +469,13 @@ void CharactersWindow::showDetails()
         action->setEnabled(cell.has_value());
     preview_->show(family_, style_, cell ? std::optional<char32_t>(cell->code) : std::nullopt);
     if (faceLost_)
-        lblFace_->setText(tr("%1 could not be opened.").arg(family_));
+        lblFace_->setText(tr("%1 could not be opened.").arg(engine_.families().shownName(family_)));
     else
-        lblFace_->setText(tr("%1: %L2 characters, %L3 glyphs")
-                              .arg(family_)
-                              .arg(map_ ? map_->characters.size() : 0)
-                              .arg(map_ ? map_->glyphCount : 0));
+        lblFace_->setText(
+            tr("%1: %2, %3", "a font, how many characters it has, how many glyphs")
+                .arg(engine_.families().shownName(family_),
+                     tr("%Ln characters", nullptr, map_ ? int(map_->characters.size()) : 0),
+                     tr("%Ln glyphs", nullptr, map_ ? int(map_->glyphCount) : 0)));
     if (!cell) {
         for (QLabel *label :
              {lblCodePoint_, lblName_, lblBlock_, lblScript_, lblCategory_, lblGlyph_, lblAdvance_})

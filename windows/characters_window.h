@@ -6,6 +6,7 @@
 
 #include <QFutureWatcher>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,8 @@ public:
 
     // The axes and features the cells are drawn with, as the rows are.
     void setTypeSettings(const typeset::TypeSettings &settings);
+    // The pixel size the rows draw at: the faces of a family left at that size stay open.
+    std::function<double()> rowsPixelSize;
 
 public slots:
     // Draws the cells again, after the type settings changed.

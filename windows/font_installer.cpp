@@ -35,7 +35,7 @@ FontInstaller::FontInstaller(typeset::FontFamilies &families, QWidget *window)
 FontInstaller::Offer FontInstaller::installOffer(const QString &row) const
 {
     if (families_.fileOf(row).isEmpty())
-        return {false, tr("%1 is installed").arg(row)};
+        return {false, tr("%1 is installed").arg(families_.shownName(row))};
     return {true, {}};
 }
 
@@ -141,10 +141,10 @@ FontInstaller::Change FontInstaller::remove(const QString &row)
         change.faults << removeOffer(row).why;
         return change;
     }
-    QMessageBox box(
-        QMessageBox::Question, tr("Remove %1").arg(row),
-        tr("Move these files of %1 to the trash?\n\n%2").arg(row, files.join(QLatin1Char('\n'))),
-        QMessageBox::NoButton, window_);
+    QMessageBox box(QMessageBox::Question, tr("Remove %1").arg(families_.shownName(row)),
+                    tr("Move these files of %1 to the trash?\n\n%2")
+                        .arg(families_.shownName(row), files.join(QLatin1Char('\n'))),
+                    QMessageBox::NoButton, window_);
     box.setObjectName(QStringLiteral("removeBox"));
     box.setTextFormat(Qt::PlainText);
     QPushButton *trash = box.addButton(tr("&Move to Trash"), QMessageBox::DestructiveRole);
@@ -158,7 +158,7 @@ FontInstaller::Change FontInstaller::remove(const QString &row)
     const RemoveResult result = removeFonts(files);
     if (!result.fault.isEmpty())
         change.faults << result.fault;
-    const QStringList empty = families_.filesRemoved(result.removed);
+    const QStringList empty = families_.filesRemoved(result.removed, row);
     change.gone << empty;
     if (!empty.contains(row) && !result.removed.isEmpty())
         change.changed << row;

@@ -322,6 +322,10 @@ void FrmGlyphora::showCharacters(const QString &family)
     window->setTypeSettings(sample_->settingsToDraw());
     if (open)
         return;
+    // As the rows' painter works it out on the panel they are drawn on.
+    window->rowsPixelSize = [this] {
+        return sample_->size() * picHolder->logicalDpiY() / 72.0 * picHolder->devicePixelRatioF();
+    };
     connect(window, &CharactersWindow::appendToSample, this,
             [this](const QString &text) { txtPreviewtext->insert(text); });
     connect(window, &CharactersWindow::showFontsWith, this,

@@ -20,12 +20,12 @@
 
 namespace windows {
 
-namespace {
+// What installing and removing say, under a context of their own.
+class UserFonts {
+    Q_DECLARE_TR_FUNCTIONS(windows::UserFonts)
+};
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("windows::UserFonts", text);
-}
+namespace {
 
 QString errorText(int error)
 {
@@ -73,8 +73,9 @@ std::optional<QByteArray> readWhole(const QString &path, QString &fault)
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         fault = errno == ENOENT
-                    ? tr("%1 is gone: it was moved or deleted after it was opened.").arg(path)
-                    : tr("%1 cannot be read: %2.").arg(path, errorText(errno));
+                    ? UserFonts::tr("%1 is gone: it was moved or deleted after it was opened.")
+                          .arg(path)
+                    : UserFonts::tr("%1 cannot be read: %2.").arg(path, errorText(errno));
         return std::nullopt;
     }
     const auto closeAfter = qScopeGuard([fd] { ::close(fd); });
@@ -83,17 +84,18 @@ std::optional<QByteArray> readWhole(const QString &path, QString &fault)
         break;
     case typeset::FileFault::NotRegular:
         fault =
-            tr("%1 is not a regular file (a FIFO, socket or device); it was not copied.").arg(path);
+            UserFonts::tr("%1 is not a regular file (a FIFO, socket or device); it was not copied.")
+                .arg(path);
         return std::nullopt;
     default:
-        fault = tr("%1 is not a font that can be installed.").arg(path);
+        fault = UserFonts::tr("%1 is not a font that can be installed.").arg(path);
         return std::nullopt;
     }
     // Twice the largest CJK collections; no real font comes near it.
     constexpr qint64 kLargestFont = 64 << 20;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || status.st_size > kLargestFont) {
-        fault = tr("%1 is larger than any font, so it was not copied.").arg(path);
+        fault = UserFonts::tr("%1 is larger than any font, so it was not copied.").arg(path);
         return std::nullopt;
     }
     QByteArray bytes;
@@ -103,13 +105,13 @@ std::optional<QByteArray> readWhole(const QString &path, QString &fault)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            fault = tr("%1 cannot be read: %2.").arg(path, errorText(errno));
+            fault = UserFonts::tr("%1 cannot be read: %2.").arg(path, errorText(errno));
             return std::nullopt;
         }
         if (n == 0)
             break;
         if (bytes.size() + n > kLargestFont) {
-            fault = tr("%1 is larger than any font, so it was not copied.").arg(path);
+            fault = UserFonts::tr("%1 is larger than any font, so it was not copied.").arg(path);
             return std::nullopt;
         }
         bytes.append(buffer, n);
@@ -155,14 +157,15 @@ QString checkFolders(const QString &folder, bool mustExist)
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
             if (!mustExist && errno == ENOENT)
                 continue;
-            return tr("The folder %1 cannot be read: %2.").arg(path, errorText(errno));
+            return UserFonts::tr("The folder %1 cannot be read: %2.").arg(path, errorText(errno));
         }
         if (S_ISLNK(st.st_mode))
-            return tr("%1 is a symbolic link; Glyphora installs fonts only into a folder, "
-                      "not through a link.")
+            return UserFonts::tr(
+                       "%1 is a symbolic link; Glyphora installs fonts only into a folder, "
+                       "not through a link.")
                 .arg(path);
         if (!S_ISDIR(st.st_mode))
-            return tr("%1 is not a folder.").arg(path);
+            return UserFonts::tr("%1 is not a folder.").arg(path);
     }
     return {};
 }
@@ -181,7 +184,7 @@ QString makeFolder(const QString &folder, MadeFolders &made)
     }
     for (const QString &path : std::as_const(missing)) {
         if (::mkdir(QFile::encodeName(path).constData(), 0755) != 0 && errno != EEXIST)
-            return tr("The folder %1 cannot be made: %2.").arg(path, errorText(errno));
+            return UserFonts::tr("The folder %1 cannot be made: %2.").arg(path, errorText(errno));
         made.made << path;
     }
     // Checked again, as another program may have put a link there meanwhile.
@@ -198,15 +201,16 @@ Lock takeLock()
     Lock lock;
     const QString path = installLockPath();
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        lock.fault = tr("The folder %1 cannot be made.").arg(QFileInfo(path).path());
+        lock.fault = UserFonts::tr("The folder %1 cannot be made.").arg(QFileInfo(path).path());
         return lock;
     }
     lock.file = std::make_unique<QLockFile>(path);
     if (!lock.file->tryLock(0)) {
-        lock.fault = lock.file->error() == QLockFile::LockFailedError
-                         ? tr("Another Glyphora is installing or removing fonts just now; "
-                              "try again in a moment.")
-                         : tr("The lock %1 cannot be made.").arg(path);
+        lock.fault =
+            lock.file->error() == QLockFile::LockFailedError
+                ? UserFonts::tr("Another Glyphora is installing or removing fonts just now; "
+                                "try again in a moment.")
+                : UserFonts::tr("The lock %1 cannot be made.").arg(path);
         lock.file.reset();
     }
     return lock;
@@ -249,11 +253,11 @@ InstallPlan planInstall(const typeset::FontFamilies &families, const QString &ro
     plan.folder = userFontFolder() + QLatin1Char('/') + familyFolderName(plan.family);
     plan.files = families.filesOf(row);
     if (families.fileOf(row).isEmpty() || plan.files.isEmpty()) {
-        plan.fault = tr("%1 is installed already.").arg(row);
+        plan.fault = UserFonts::tr("%1 is installed already.").arg(families.shownName(row));
         return plan;
     }
     if (!isInside(plan.folder, userFontFolder())) {
-        plan.fault = tr("%1 cannot be given a folder of its own.").arg(plan.family);
+        plan.fault = UserFonts::tr("%1 cannot be given a folder of its own.").arg(plan.family);
         return plan;
     }
     // Faces of the same family and style that fontconfig lists already.
@@ -289,7 +293,7 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
         return result;
     }
     if (onClash == OnClash::Replace && !plan.canReplace()) {
-        result.fault = tr("Only your own fonts can be replaced.");
+        result.fault = UserFonts::tr("Only your own fonts can be replaced.");
         return result;
     }
     const Lock lock = takeLock();
@@ -299,7 +303,7 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
     }
     // The folder must stay inside the font folder, whatever the family is named.
     if (QFileInfo(plan.folder).path() != userFontFolder()) {
-        result.fault = tr("%1 cannot be given a folder of its own.").arg(plan.family);
+        result.fault = UserFonts::tr("%1 cannot be given a folder of its own.").arg(plan.family);
         return result;
     }
     MadeFolders made;
@@ -332,8 +336,8 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
         out->setDirectWriteFallback(false);
         if (!out->open(QIODevice::WriteOnly) || out->write(*bytes) != bytes->size() ||
             !out->flush()) {
-            result.fault =
-                tr("%1 cannot be written: %2. Nothing was installed.").arg(to, out->errorString());
+            result.fault = UserFonts::tr("%1 cannot be written: %2. Nothing was installed.")
+                               .arg(to, out->errorString());
             return result;
         }
         result.copies.push_back({from, to});
@@ -349,8 +353,8 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
         QString inTrash;
         if (QFileInfo(file).exists() && !QFile::moveToTrash(file, &inTrash)) {
             putBack();
-            result.fault = tr("%1 cannot be moved to the trash, so it was not replaced. "
-                              "Nothing was installed.")
+            result.fault = UserFonts::tr("%1 cannot be moved to the trash, so it was not replaced. "
+                                         "Nothing was installed.")
                                .arg(file);
             result.copies.clear();
             return result;
@@ -361,7 +365,7 @@ InstallResult installFonts(const InstallPlan &plan, OnClash onClash)
     }
     for (std::size_t i = 0; i < written.size(); ++i) {
         if (!written[i]->commit()) {
-            result.fault = tr("%1 cannot be written: %2.")
+            result.fault = UserFonts::tr("%1 cannot be written: %2.")
                                .arg(result.copies[qsizetype(i)].second, written[i]->errorString());
             for (std::size_t j = 0; j < i; ++j)
                 QFile::remove(result.copies[qsizetype(j)].second);
@@ -380,7 +384,8 @@ RemoveResult removeFonts(const QStringList &files)
     RemoveResult result;
     for (const QString &file : files) {
         if (!isUserFontFile(file)) {
-            result.fault = tr("%1 is not one of your own fonts, so it was not removed.").arg(file);
+            result.fault =
+                UserFonts::tr("%1 is not one of your own fonts, so it was not removed.").arg(file);
             return result;
         }
     }
@@ -395,7 +400,7 @@ RemoveResult removeFonts(const QStringList &files)
             continue;
         }
         if (!QFile::moveToTrash(file)) {
-            result.fault = tr("%1 cannot be moved to the trash.").arg(file);
+            result.fault = UserFonts::tr("%1 cannot be moved to the trash.").arg(file);
             return result;
         }
         result.removed << file;
