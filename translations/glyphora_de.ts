@@ -2,104 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>FontRows</name>
-    <message>
-        <source>Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No font matches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample size %1 pt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Added to the shortlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removed from the shortlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FontRows::Parts</name>
-    <message>
-        <source>%1 pt</source>
-        <translation type="unfinished">%1 pt</translation>
-    </message>
-    <message>
-        <source>Rename Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A collection cannot be named so.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete the collection “%1”?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to &amp;Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;New Collection…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished">Name:</translation>
-    </message>
-    <message>
-        <source>Save as Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tick a condition first: a smart collection keeps the conditions of the bar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shortlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collections (*.json)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collections (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be imported: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>platform::LabelAccessible</name>
     <message>
         <source>Bold</source>
@@ -115,414 +17,643 @@
     </message>
 </context>
 <context>
-    <name>rows</name>
+    <name>platform::Settings</name>
     <message>
-        <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <source>glyphora: cannot read the settings %1: not a regular file; starting with the defaults</source>
+        <translation>glyphora: Die Einstellungen %1 können nicht gelesen werden: keine reguläre Datei; Glyphora startet mit den Standardeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>rows::Collections</name>
+    <message>
+        <source>not a regular file</source>
+        <comment>why a file was not imported</comment>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <source>Extra Light</source>
-        <translation type="unfinished"></translation>
+        <source>larger than %1 bytes</source>
+        <comment>why a file was not imported</comment>
+        <translation>größer als %1 Bytes</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
+        <source>cannot be read</source>
+        <comment>why a file was not imported</comment>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
-        <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <source>no such collection</source>
+        <comment>why a collection was not exported</comment>
+        <translation>diese Sammlung gibt es nicht</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <source>not a collection saved by Glyphora</source>
+        <comment>why a file was not imported</comment>
+        <translation>keine von Glyphora gespeicherte Sammlung</translation>
     </message>
     <message>
-        <source>Semi Bold</source>
-        <translation type="unfinished"></translation>
+        <source>Imported</source>
+        <comment>the name of a collection imported without one</comment>
+        <translation>Importiert</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation type="unfinished">Fett</translation>
+        <source>the collection could not be kept</source>
+        <comment>why a file was not imported</comment>
+        <translation>die Sammlung konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Extra Bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ultra Condensed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extra Condensed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Condensed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Semi Condensed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Semi Expanded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expanded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extra Expanded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ultra Expanded</source>
-        <translation type="unfinished"></translation>
+        <source>it lists no families</source>
+        <comment>why a file was not imported</comment>
+        <translation>sie enthält keine Familien</translation>
     </message>
 </context>
 <context>
     <name>rows::FindField</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Find a font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift suchen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Only names containing the find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Namen, die den Suchtext enthalten</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln matches</source>
+        <translation>
+            <numerusform>%Ln Treffer</numerusform>
+            <numerusform>%Ln Treffer</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hidden by Show only: %Ln matches</source>
+        <translation>
+            <numerusform>Vom Filter ausgeblendet: %Ln Treffer</numerusform>
+            <numerusform>Vom Filter ausgeblendet: %Ln Treffer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>rows::FontRows</name>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
     </message>
     <message>
-        <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <source>No font matches</source>
+        <translation>Keine Schrift passt</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation type="unfinished">%1 von %2</translation>
+        <source>Sample size %1 pt</source>
+        <translation>Schriftgröße %1 pt</translation>
     </message>
     <message>
-        <source>Hidden by Show only: 1 match</source>
-        <translation type="unfinished"></translation>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
     </message>
     <message>
-        <source>Hidden by Show only: %1 matches</source>
-        <translation type="unfinished"></translation>
+        <source>Added to the shortlist</source>
+        <translation>Zur Merkliste hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Removed from the shortlist</source>
+        <translation>Von der Merkliste entfernt</translation>
+    </message>
+    <message>
+        <source>Rename Collection</source>
+        <translation>Sammlung umbenennen</translation>
+    </message>
+    <message>
+        <source>A collection cannot be named so.</source>
+        <translation>So kann keine Sammlung heißen.</translation>
+    </message>
+    <message>
+        <source>Delete Collection</source>
+        <translation>Sammlung löschen</translation>
+    </message>
+    <message>
+        <source>Delete the collection “%1”?</source>
+        <translation>Die Sammlung „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Collection</source>
+        <translation>Zu einer &amp;Sammlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;New Collection…</source>
+        <translation>&amp;Neue Sammlung…</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Save as Collection</source>
+        <translation>Als Sammlung speichern</translation>
+    </message>
+    <message>
+        <source>Tick a condition first: a smart collection keeps the conditions of the bar.</source>
+        <translation>Zuerst eine Bedingung ankreuzen: Eine intelligente Sammlung speichert die Bedingungen des Filters.</translation>
+    </message>
+    <message>
+        <source>Shortlist</source>
+        <translation>Merkliste</translation>
+    </message>
+    <message>
+        <source>Export Collection</source>
+        <translation>Sammlung exportieren</translation>
+    </message>
+    <message>
+        <source>Collections (*.json)</source>
+        <translation>Sammlungen (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Import Collection</source>
+        <translation>Sammlung importieren</translation>
+    </message>
+    <message>
+        <source>Collections (*.json);;All files (*)</source>
+        <translation>Sammlungen (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2</source>
+        <translation>%1 konnte nicht importiert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>rows::Narrowing</name>
     <message>
         <source>%1: %2 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ohne %2</translation>
     </message>
 </context>
 <context>
     <name>rows::RowActions</name>
     <message>
         <source>This font cannot draw the sample text: it shows its own script, in grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schrift kann den Mustertext nicht darstellen: Sie zeigt grau ihr eigenes Schriftsystem.</translation>
     </message>
     <message>
         <source>This face has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Schnitt fehlt: %1</translation>
     </message>
     <message>
         <source>Copy &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren &amp;als</translation>
     </message>
     <message>
         <source>&amp;Remove from Shortlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der &amp;Merkliste entfernen</translation>
     </message>
     <message>
         <source>Add to &amp;Shortlist</source>
-        <translation type="unfinished">Zur &amp;Merkliste hinzufügen</translation>
+        <translation>Zur &amp;Merkliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Not installed: %1</source>
+        <translation>Nicht installiert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>rows::Shortlist</name>
+    <message>
+        <source>a name longer than %1 characters is not kept</source>
+        <translation>ein Name mit mehr als %1 Zeichen wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, and the rest is left out</source>
+        <translation>sie ist größer als %1 Bytes, der Rest bleibt unberücksichtigt</translation>
+    </message>
+    <message>
+        <source>line %1 is too long for a name</source>
+        <translation>Zeile %1 ist für einen Namen zu lang</translation>
+    </message>
+    <message>
+        <source>line %1 is not UTF-8</source>
+        <translation>Zeile %1 ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 holds control characters</source>
+        <translation>Zeile %1 enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file, which could not be replaced</source>
+        <translation>sie ist eine Verknüpfung auf etwas anderes als eine Datei und konnte nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot read the shortlist %1: %2</source>
+        <translation>glyphora: Die Merkliste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot read the collections %1: %2</source>
+        <translation>glyphora: Die Sammlungen %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot read the collection %1: %2</source>
+        <translation>glyphora: Die Sammlung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot write the shortlist %1: %2</source>
+        <translation>glyphora: Die Merkliste %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot write the collections %1: %2</source>
+        <translation>glyphora: Die Sammlungen %1 können nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot write the collection %1: %2</source>
+        <translation>glyphora: Die Sammlung %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot add to the shortlist %1: %2</source>
+        <translation>glyphora: Zur Merkliste %1 kann nichts hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot add to the collections %1: %2</source>
+        <translation>glyphora: Zu den Sammlungen %1 kann nichts hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>glyphora: cannot add to the collection %1: %2</source>
+        <translation>glyphora: Zur Sammlung %1 kann nichts hinzugefügt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>rows::ShowOnlyBar</name>
     <message>
         <source>Show only</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Draws the sample text</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Mustertext dar</translation>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicktengleich</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig</translation>
     </message>
     <message>
         <source>Real italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Kursive</translation>
     </message>
     <message>
         <source>Has the features set</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat die gewählten Merkmale</translation>
     </message>
     <message>
         <source>On the shortlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Merkliste</translation>
     </message>
     <message>
         <source>Has the characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat die Zeichen</translation>
     </message>
     <message>
         <source>Installed more than once</source>
-        <translation type="unfinished">Mehrfach installiert</translation>
+        <translation>Mehrfach installiert</translation>
     </message>
     <message>
         <source>Opened from files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Dateien geöffnet</translation>
     </message>
     <message>
         <source>Characters the fonts have</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Zeichen</translation>
     </message>
     <message>
         <source>Script:</source>
-        <translation type="unfinished">Schriftsystem:</translation>
+        <translation>Schriftsystem:</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftsystem</translation>
     </message>
     <message>
         <source>Any script</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schriftsysteme</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 fonts</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 fonts shown of %2 in all; the plural agrees with %2.</extracomment>
+        <translation>
+            <numerusform>%1 von %2 Schrift</numerusform>
+            <numerusform>%1 von %2 Schriften</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 fonts has %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 fonts have %3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 fonts shown of %2 in all have the characters %3; the plural agrees with %1.</extracomment>
+        <translation>
+            <numerusform>%1 von %2 Schriften hat %3</numerusform>
+            <numerusform>%1 von %2 Schriften haben %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, checking %2 more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-%2 of %3 on the shortlist are installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 werden noch geprüft</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse:</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Any class</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Klassen</translation>
     </message>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Serifen</translation>
     </message>
     <message>
         <source>Sans serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifenlos</translation>
     </message>
     <message>
         <source>Slab serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifenbetont</translation>
     </message>
     <message>
         <source>Script and handwriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib- und Handschrift</translation>
     </message>
     <message>
         <source>Display and decorative</source>
-        <translation type="unfinished"></translation>
+        <translation>Schau- und Zierschrift</translation>
     </message>
     <message>
         <source>Symbols and icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole und Piktogramme</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingeordnet</translation>
     </message>
     <message>
         <source>Show each font&apos;s own script where it cannot draw the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht darstellbaren Text durch eigenes Muster ersetzen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Any language</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sprachen</translation>
     </message>
     <message>
         <source>Show near misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Beinahe-Treffer anzeigen</translation>
     </message>
     <message>
         <source>Also fonts that lack up to %1 characters of the language</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Schriften, denen bis zu %1 Zeichen der Sprache fehlen</translation>
     </message>
     <message>
         <source>One row per family</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile pro Familie</translation>
     </message>
     <message>
         <source>Lightest weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringste Stärke</translation>
     </message>
     <message>
         <source>Boldest weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Stärke</translation>
     </message>
     <message>
         <source>Narrowest width</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringste Breite</translation>
     </message>
     <message>
         <source>Widest width</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Breite</translation>
     </message>
     <message>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Weight and width</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke und Breite</translation>
     </message>
     <message>
         <source>Weight and width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke und Breite: %1</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlung</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlungen</translation>
     </message>
     <message>
         <source>&amp;Save as Collection…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Sammlung &amp;speichern…</translation>
     </message>
     <message>
         <source>Shortlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkliste</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren…</translation>
     </message>
     <message>
         <source>Any collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sammlungen</translation>
     </message>
     <message>
         <source>%1 (smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (intelligent)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 on the shortlist are installed</source>
+        <extracomment>%1 installed of %2 on the shortlist; the plural agrees with %1.</extracomment>
+        <translation>
+            <numerusform>%1 von %2 auf der Merkliste ist installiert</numerusform>
+            <numerusform>%1 von %2 auf der Merkliste sind installiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation>Sammlung:</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Extraleicht</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Semi Bold</source>
+        <translation>Halbfett</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Extrafett</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Ultrafett</translation>
+    </message>
+    <message>
+        <source>Ultra Condensed</source>
+        <translation>Ultraschmal</translation>
+    </message>
+    <message>
+        <source>Extra Condensed</source>
+        <translation>Extraschmal</translation>
+    </message>
+    <message>
+        <source>Condensed</source>
+        <translation>Schmal</translation>
+    </message>
+    <message>
+        <source>Semi Condensed</source>
+        <translation>Halbschmal</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Semi Expanded</source>
+        <translation>Halbbreit</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Breit</translation>
+    </message>
+    <message>
+        <source>Extra Expanded</source>
+        <translation>Extrabreit</translation>
+    </message>
+    <message>
+        <source>Ultra Expanded</source>
+        <translation>Ultrabreit</translation>
     </message>
 </context>
 <context>
     <name>rows::TagPainter</name>
     <message>
-        <source>%1 · 1 style</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · %2 styles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>On the shortlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Merkliste</translation>
     </message>
     <message>
         <source>In a collection</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Sammlung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln styles</source>
+        <translation>
+            <numerusform>%1 · %Ln Stil</numerusform>
+            <numerusform>%1 · %Ln Stile</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,6 +782,14 @@
     </message>
 </context>
 <context>
+    <name>typeset::FontFamilies</name>
+    <message>
+        <source>%1 — file</source>
+        <comment>a row of a font read from a file, beside the installed one</comment>
+        <translation>%1 – Datei</translation>
+    </message>
+</context>
+<context>
     <name>typeset::TypeSettings</name>
     <message>
         <source>Weight</source>
@@ -731,89 +870,6 @@
     <message>
         <source>Stylistic set %1 (%2)</source>
         <translation>Stilsatz %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>windows</name>
-    <message>
-        <source>%1 is gone: it was moved or deleted after it was opened.</source>
-        <translation>%1 ist nicht mehr da: Die Datei wurde nach dem Öffnen verschoben oder gelöscht.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2.</source>
-        <translation>%1 kann nicht gelesen werden: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file (a FIFO, socket or device); it was not copied.</source>
-        <translation>%1 ist keine reguläre Datei (sondern ein FIFO, Socket oder Gerät) und wurde nicht kopiert.</translation>
-    </message>
-    <message>
-        <source>%1 is not a font that can be installed.</source>
-        <translation>%1 ist keine Schrift, die sich installieren lässt.</translation>
-    </message>
-    <message>
-        <source>%1 is larger than any font, so it was not copied.</source>
-        <translation>%1 ist größer als jede Schrift und wurde daher nicht kopiert.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read: %2.</source>
-        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link; Glyphora installs fonts only into a folder, not through a link.</source>
-        <translation>%1 ist eine symbolische Verknüpfung; Glyphora installiert Schriften nur in einen Ordner, nicht über eine Verknüpfung.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 ist kein Ordner.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made: %2.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Another Glyphora is installing or removing fonts just now; try again in a moment.</source>
-        <translation>Ein anderes Glyphora installiert oder entfernt gerade Schriften; bitte gleich noch einmal versuchen.</translation>
-    </message>
-    <message>
-        <source>The lock %1 cannot be made.</source>
-        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>%1 is installed already.</source>
-        <translation>%1 ist bereits installiert.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be given a folder of its own.</source>
-        <translation>Für %1 kann kein eigener Ordner angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Only your own fonts can be replaced.</source>
-        <translation>Nur eigene Schriften können ersetzt werden.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2. Nothing was installed.</source>
-        <translation>%1 kann nicht geschrieben werden: %2. Es wurde nichts installiert.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be moved to the trash, so it was not replaced. Nothing was installed.</source>
-        <translation>%1 kann nicht in den Papierkorb verschoben werden und wurde daher nicht ersetzt. Es wurde nichts installiert.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2.</source>
-        <translation>%1 kann nicht geschrieben werden: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not one of your own fonts, so it was not removed.</source>
-        <translation>%1 gehört nicht zu den eigenen Schriften und wurde daher nicht entfernt.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be moved to the trash.</source>
-        <translation>%1 kann nicht in den Papierkorb verschoben werden.</translation>
     </message>
 </context>
 <context>
@@ -969,18 +1025,6 @@
         <translation>Suche läuft…</translation>
     </message>
     <message>
-        <source>1 character found</source>
-        <translation>1 Zeichen gefunden</translation>
-    </message>
-    <message>
-        <source>%L1 characters found</source>
-        <translation>%L1 Zeichen gefunden</translation>
-    </message>
-    <message>
-        <source>; not in this font (%L1): %2</source>
-        <translation>; nicht in dieser Schrift (%L1): %2</translation>
-    </message>
-    <message>
         <source>No block — %L1</source>
         <translation>Kein Block – %L1</translation>
     </message>
@@ -989,16 +1033,8 @@
         <translation>%1 – %L2 von %L3</translation>
     </message>
     <message>
-        <source>: missing %1</source>
-        <translation>: ohne %1</translation>
-    </message>
-    <message>
         <source>%1 could not be opened.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>%1: %L2 characters, %L3 glyphs</source>
-        <translation>%1: %L2 Zeichen, %L3 Glyphen</translation>
     </message>
     <message>
         <source>No block</source>
@@ -1023,6 +1059,43 @@
     <message>
         <source>%L1 px at %2 pt</source>
         <translation>%L1 px bei %2 pt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters found</source>
+        <translation>
+            <numerusform>%Ln Zeichen gefunden</numerusform>
+            <numerusform>%Ln Zeichen gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters found; not in this font (%L1): %2</source>
+        <translation>
+            <numerusform>%Ln Zeichen gefunden; nicht in dieser Schrift (%L1): %2</numerusform>
+            <numerusform>%Ln Zeichen gefunden; nicht in dieser Schrift (%L1): %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — %L2 of %L3: missing %4</source>
+        <translation>%1 – %L2 von %L3: ohne %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a font, how many characters it has, how many glyphs</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln characters</source>
+        <translation>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln glyphs</source>
+        <translation>
+            <numerusform>%Ln Glyphe</numerusform>
+            <numerusform>%Ln Glyphen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1773,89 @@
     <message>
         <source>unassigned</source>
         <translation>nicht zugewiesen</translation>
+    </message>
+</context>
+<context>
+    <name>windows::UserFonts</name>
+    <message>
+        <source>%1 is gone: it was moved or deleted after it was opened.</source>
+        <translation>%1 ist nicht mehr da: Die Datei wurde nach dem Öffnen verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a FIFO, socket or device); it was not copied.</source>
+        <translation>%1 ist keine reguläre Datei (sondern ein FIFO, Socket oder Gerät) und wurde nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a font that can be installed.</source>
+        <translation>%1 ist keine Schrift, die sich installieren lässt.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any font, so it was not copied.</source>
+        <translation>%1 ist größer als jede Schrift und wurde daher nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; Glyphora installs fonts only into a folder, not through a link.</source>
+        <translation>%1 ist eine symbolische Verknüpfung; Glyphora installiert Schriften nur in einen Ordner, nicht über eine Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Another Glyphora is installing or removing fonts just now; try again in a moment.</source>
+        <translation>Ein anderes Glyphora installiert oder entfernt gerade Schriften; bitte gleich noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is installed already.</source>
+        <translation>%1 ist bereits installiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given a folder of its own.</source>
+        <translation>Für %1 kann kein eigener Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Only your own fonts can be replaced.</source>
+        <translation>Nur eigene Schriften können ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. Nothing was installed.</source>
+        <translation>%1 kann nicht geschrieben werden: %2. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash, so it was not replaced. Nothing was installed.</source>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden und wurde daher nicht ersetzt. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of your own fonts, so it was not removed.</source>
+        <translation>%1 gehört nicht zu den eigenen Schriften und wurde daher nicht entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.</source>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden.</translation>
     </message>
 </context>
 </TS>
