@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>%1, checking %2 more</source>
-        <translation>%1, %2 werden noch geprüft</translation>
+        <translation>%1, noch %2 in Prüfung</translation>
     </message>
     <message>
         <source>Class:</source>
