@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Draws the sample text</source>
-        <translation>Stellt den Mustertext dar</translation>
+        <translation>Mustertext darstellbar</translation>
     </message>
     <message>
         <source>Monospace</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Has the features set</source>
-        <translation>Hat die gewählten Merkmale</translation>
+        <translation>Hat die Merkmale</translation>
     </message>
     <message>
         <source>On the shortlist</source>
