@@ -42,7 +42,7 @@ echo "== Installed more than once at 100 and 20,000 families, 200 of them instal
 under 20000d $bench/bench_narrowing installedTwice firstInstalledTwice | results
 echo "== The Language choice and its near misses against a Bold click (100 and 20,000 families)"
 under 20000 $bench/bench_languages | results
-bench/narrowing_memory.sh build/glyphora $many/20000/fonts.conf
+bench/narrowing_memory.sh $bench $many/20000/fonts.conf
 
 echo "== Type controls over variable faces: a Weight step at 100 and 20,000 families, a drag of Weight against repaints, a size step against Bold"
 type=$(under 20000v $bench/bench_type)

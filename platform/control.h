@@ -3,6 +3,9 @@
 #include "platform/label_host.h"
 #include "platform/twips.h"
 
+#include <QStyle>
+#include <QWidget>
+
 namespace platform {
 
 // A widget placed in twips inside a window or picture box.
@@ -23,9 +26,15 @@ public:
     void setVisibleSetting(bool visible) { this->setVisible(visible); }
 
 protected:
-    virtual void layoutInContainer()
+    virtual void layoutInContainer() { this->setGeometry(placeOnSurface()); }
+    // Where the control goes on its container. Right to left, the window reads
+    // from the right: the place is mirrored within the container, as Qt's
+    // layouts mirror what they place.
+    QRect placeOnSurface() const
     {
-        this->setGeometry(geometry_.toPixels().translated(container_->contentOrigin()));
+        const QRect place = geometry_.toPixels().translated(container_->contentOrigin());
+        const QWidget *surface = container_->surface();
+        return QStyle::visualRect(surface->layoutDirection(), surface->rect(), place);
     }
 
     LabelHost *container_;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -27,12 +28,36 @@ QFont describedFont(const FontDescription &description)
     return font;
 }
 
-template <class W> W *placed(W *control, const ControlDescription &d)
+template <class W>
+W *placed(W *control, const ControlDescription &d, std::vector<std::function<void()>> &placements)
 {
     control->setObjectName(QString::fromUtf8(d.name));
     control->setTwipGeometry(d.geometry);
     control->setVisibleSetting(d.visible);
+    placements.push_back([control] { control->setTwipGeometry(control->twipGeometry()); });
     return control;
+}
+
+// A label has no widget to mirror itself: right to left, its place is mirrored
+// within its container's inside here.
+TwipRect across(const TwipRect &place, const LabelHost &container)
+{
+    const QWidget *surface = container.surface();
+    if (surface->layoutDirection() != Qt::RightToLeft)
+        return place;
+    const float inside = pixelsToTwips(surface->width() - 2 * container.contentOrigin().x());
+    TwipRect mirrored = place;
+    mirrored.left = inside - place.left - place.width;
+    return mirrored;
+}
+
+// Its text keeps to the side the window reads from.
+Qt::Alignment alignedAcross(const ControlDescription &d, const LabelHost &container)
+{
+    if (d.centred)
+        return Qt::AlignHCenter;
+    return container.surface()->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight
+                                                                     : Qt::AlignLeft;
 }
 
 } // namespace
@@ -80,17 +105,17 @@ void Controls::add(LabelHost &window, const ControlDescription &d)
 
     switch (d.kind) {
     case ControlKind::CommandButton:
-        widgets_[name] = placed(new CommandButton(container), d);
+        widgets_[name] = placed(new CommandButton(container), d, placements_);
         static_cast<CommandButton *>(widgets_[name])->setCaption(caption);
         break;
     case ControlKind::CheckBox:
-        widgets_[name] = placed(new CheckBox(container), d);
+        widgets_[name] = placed(new CheckBox(container), d, placements_);
         static_cast<CheckBox *>(widgets_[name])->setCaption(caption);
         break;
     case ControlKind::TextBox: {
         auto *box = new TextBox(container);
         box->setText(caption);
-        widgets_[name] = placed(box, d);
+        widgets_[name] = placed(box, d, placements_);
         break;
     }
     case ControlKind::VScrollBar: {
@@ -99,7 +124,7 @@ void Controls::add(LabelHost &window, const ControlDescription &d)
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setFocusPolicy(Qt::StrongFocus);
-        widgets_[name] = placed(bar, d);
+        widgets_[name] = placed(bar, d, placements_);
         break;
     }
     case ControlKind::PictureBox: {
@@ -110,13 +135,13 @@ void Controls::add(LabelHost &window, const ControlDescription &d)
             box->setBackColor(*d.backColor);
         if (d.foreColor)
             box->setForeColor(*d.foreColor);
-        widgets_[name] = placed(box, d);
+        widgets_[name] = placed(box, d, placements_);
         break;
     }
     case ControlKind::ListBox: {
         auto *list = new ListBox(container);
         list->setSorted(d.sorted);
-        widgets_[name] = placed(list, d);
+        widgets_[name] = placed(list, d, placements_);
         break;
     }
     case ControlKind::ColorDialog:
@@ -125,7 +150,8 @@ void Controls::add(LabelHost &window, const ControlDescription &d)
     case ControlKind::Label: {
         auto label = std::make_unique<Label>();
         label->setName(name);
-        label->setTwipGeometry(d.geometry);
+        // A template's copies are placed by whoever loads them.
+        label->setTwipGeometry(d.index >= 0 ? d.geometry : across(d.geometry, *container));
         label->setCaption(caption);
         label->setVisible(d.visible);
         if (d.backColor)
@@ -133,10 +159,18 @@ void Controls::add(LabelHost &window, const ControlDescription &d)
         if (d.foreColor)
             label->setForeColor(*d.foreColor);
         label->setOpaque(!d.transparent);
-        label->setAlignment(d.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        label->setAlignment(d.index >= 0
+                                ? Qt::Alignment(d.centred ? Qt::AlignHCenter : Qt::AlignLeft)
+                                : alignedAcross(d, *container));
         if (d.font)
             label->setFont(describedFont(*d.font));
         label->setContainer(container);
+        if (d.index < 0) {
+            placements_.push_back([placed = label.get(), container, d] {
+                placed->setTwipGeometry(across(d.geometry, *container));
+                placed->setAlignment(alignedAcross(d, *container));
+            });
+        }
         if (d.index >= 0)
             labelArrays_[name] = std::make_unique<ControlArray<Label>>(std::move(label));
         else
@@ -144,6 +178,12 @@ void Controls::add(LabelHost &window, const ControlDescription &d)
         break;
     }
     }
+}
+
+void Controls::placeAcross()
+{
+    for (const std::function<void()> &place : placements_)
+        place();
 }
 
 QWidget *Controls::findWidget(const QString &name) const

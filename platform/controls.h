@@ -6,6 +6,7 @@
 #include "platform/window_description.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -29,6 +30,9 @@ public:
 
     // Creates every control in the given order and chains the tab order.
     void build(LabelHost &window, std::span<const ControlDescription> description);
+    // Places every control again across its container, as the window's
+    // direction says: right to left, from the right edge.
+    void placeAcross();
 
     template <class T> T *widget(const QString &name) const
     {
@@ -50,6 +54,9 @@ private:
     std::map<QString, std::unique_ptr<ColorDialog>> dialogs_;
     std::map<QString, std::unique_ptr<ControlArray<Label>>> labelArrays_;
     std::map<QString, std::unique_ptr<Label>> labels_;
+    // Each control's own placing, in the order they were made: a box before
+    // what it holds.
+    std::vector<std::function<void()>> placements_;
 };
 
 } // namespace platform

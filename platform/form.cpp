@@ -41,6 +41,23 @@ void Form::hideForm()
     hide();
 }
 
+// Qt mirrors what its layouts place; the controls placed by the description
+// are placed again when the direction changes.
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        controls_.placeAcross();
+    QWidget::changeEvent(event);
+}
+
+// Right to left, the controls keep to the right edge wherever it goes.
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (layoutDirection() == Qt::RightToLeft)
+        controls_.placeAcross();
+}
+
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

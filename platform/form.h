@@ -32,6 +32,8 @@ protected:
     // Runs once, after the controls exist and before the window is first shown.
     virtual void formLoad() {}
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     Controls controls_;
 };

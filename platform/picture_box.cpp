@@ -47,7 +47,7 @@ std::optional<QRect> PictureBox::clipArea() const
 
 void PictureBox::layoutInContainer()
 {
-    const QRect panel = geometry_.toPixels().translated(container_->contentOrigin());
+    const QRect panel = placeOnSurface();
     const std::optional<QRect> clip = container_->clipArea();
     QRect shown = clip ? panel & *clip : panel;
     if (shown.isEmpty())

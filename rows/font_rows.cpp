@@ -275,6 +275,11 @@ void FontRows::listFonts()
     }
 }
 
+void FontRows::followDirection()
+{
+    d->layout.followDirection();
+}
+
 void FontRows::Parts::followFamilyView()
 {
     if (narrowing.applied().familyView == familyView)

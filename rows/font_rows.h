@@ -60,6 +60,8 @@ public:
     FontRows &operator=(const FontRows &) = delete;
 
     void listFonts();
+    // The rows read from the side the panel's direction says.
+    void followDirection();
     // Rows for families the list took after the rows were built, at these places.
     void addRows(const QList<int> &places);
     // The faces of these families changed, as when they were installed: their

@@ -55,9 +55,9 @@ QString RowActions::fontNameAt(const QPoint &point) const
     const platform::Label *label = under.back();
     if (table_.isTag(*label))
         return label->caption();
-    // A sample's tag starts its row, at the panel's left edge.
-    for (const platform::Label *tag :
-         picHolder_->labelsIn(QRect(QPoint(0, label->pixelRect().top()), QSize(1, 1)))) {
+    // A sample's tag starts its row, at the edge the panel reads from.
+    for (const platform::Label *tag : picHolder_->labelsIn(
+             QRect(QPoint(0, label->pixelRect().top()), QSize(QWIDGETSIZE_MAX, 1)))) {
         if (table_.isTag(*tag) && tag->pixelRect().top() == label->pixelRect().top())
             return tag->caption();
     }

@@ -110,6 +110,10 @@ void RowLayout::rowsAdded(const std::vector<std::size_t> &fresh, bool shownFresh
     }
     now_ = std::move(now);
     builtDense_ = false;
+    if (mirrored_) {
+        for (const std::size_t row : fresh)
+            mirrorAcross(row);
+    }
     layOut(std::move(shown), asBuilt_);
     picHolder_->sortLabelsByTop();
 }
@@ -160,6 +164,29 @@ void RowLayout::layOut(std::vector<bool> shown, bool asBuilt, bool resized)
     shown_ = std::move(shown);
     asBuilt_ = asBuilt;
     fitPanel();
+}
+
+void RowLayout::followDirection()
+{
+    if ((picHolder_->layoutDirection() == Qt::RightToLeft) == mirrored_)
+        return;
+    mirrored_ = !mirrored_;
+    platform::LabelHost::Rearrangement rearrangement(*picHolder_);
+    for (std::size_t row = 0; row < table_.rows().size(); ++row)
+        mirrorAcross(row);
+}
+
+void RowLayout::mirrorAcross(std::size_t row)
+{
+    const float border = picHolder_->hasBorder() ? platform::pixelsToTwips(1) : 0;
+    const float inside = picHolder_->widthTwips() - 2 * border;
+    for (platform::Label *label : {table_.rows()[row].tag, table_.rows()[row].sample}) {
+        if (!label)
+            continue;
+        platform::TwipRect place = label->twipGeometry();
+        place.left = inside - place.left - place.width;
+        label->setTwipGeometry(place);
+    }
 }
 
 void RowLayout::fitPanel()

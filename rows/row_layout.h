@@ -51,6 +51,9 @@ public:
     // The layout the rows were built with, read from their labels the first
     // time anything asks where a row is.
     void capture();
+    // Right to left, the rows read from the panel's right edge; left to right,
+    // as built. Changes nothing while the direction stays as it was.
+    void followDirection();
 
 private:
     struct Place {
@@ -61,6 +64,9 @@ private:
     void layOut(std::vector<bool> shown, bool asBuilt, bool resized = false);
     // The panel's height and the scroll bar's range, for the rows laid out.
     void fitPanel();
+    // Mirrors the row's labels within the panel's inside: the tag goes to the
+    // other edge and the sample beside it. Twice puts them back.
+    void mirrorAcross(std::size_t row);
 
     RowTable &table_;
     Scroller &scroller_;
@@ -76,6 +82,8 @@ private:
     bool builtDense_ = false;
     std::vector<bool> shown_;
     std::vector<int> shownRows_;
+    // The rows read from the right.
+    bool mirrored_ = false;
 };
 
 } // namespace rows

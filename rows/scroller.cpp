@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -135,9 +136,12 @@ void Scroller::scrollIntoView(double top, double bottom)
     adjustScrolls();
 }
 
+// Right to left, the bar is at the panel's left edge and the viewport beside it.
 QRect Scroller::viewportRect() const
 {
-    return picMainHolder_->geometry().adjusted(1, 1, -1 - VScroll_->width(), -1);
+    const QRect panel = picMainHolder_->geometry();
+    return QStyle::visualRect(picMainHolder_->layoutDirection(), panel,
+                              panel.adjusted(1, 1, -1 - VScroll_->width(), -1));
 }
 
 // The strips open over the rows push them down, so none is ever out of reach
@@ -152,9 +156,9 @@ void Scroller::layOutStrips()
     const int border = picHolder_->hasBorder() ? 1 : 0;
     showOnlyBar_->setRoom(viewport.height() - std::max(0, heightOf(findField_)),
                           rowPitchTwips ? platform::twipsToPixels(rowPitchTwips()) + border : 0);
-    const std::array<int, 5> state{viewport.width(), heightOf(showOnlyBar_),
-                                   int(showOnlyBar_->isOpen()), heightOf(findField_),
-                                   int(noMatch_->isHidden())};
+    const std::array<int, 6> state{viewport.left(),        viewport.width(),
+                                   heightOf(showOnlyBar_), int(showOnlyBar_->isOpen()),
+                                   heightOf(findField_),   int(noMatch_->isHidden())};
     if (state == laidStrips_)
         return;
     laidStrips_ = state;

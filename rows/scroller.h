@@ -19,7 +19,7 @@ class ShowOnlyBar;
 
 // The bar, the panel of rows it moves, and the strips open over the top of the
 // rows (Show only, find, no match), which push the rows down. Everything here
-// measures the same viewport: the panel's inside, left of the bar, below the
+// measures the same viewport: the panel's inside, beside the bar, below the
 // strips.
 class Scroller {
 public:
@@ -39,7 +39,7 @@ public:
     void scrollIntoView(double top, double bottom);
     void layOutStrips();
 
-    // The panel's inside, left of the bar, in the window's pixels; the strips
+    // The panel's inside, beside the bar, in the window's pixels; the strips
     // and the notes lie along its edges.
     QRect viewportRect() const;
     double viewportTwips() const;
@@ -62,7 +62,7 @@ private:
     QLabel *noMatch_;
     int stripPixels_ = 0;
     // What the strips were last laid out for.
-    std::array<int, 5> laidStrips_{};
+    std::array<int, 6> laidStrips_{};
 };
 
 } // namespace rows

@@ -3,11 +3,13 @@
 #include "platform/text_box.h"
 #include "test_support.h"
 #include "typeset/face_class.h"
+#include "typeset/own_sample.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,6 +31,8 @@ private slots:
     void classesAreReadOnceAndKept();
     void ownSamplesReplaceOnlyWhatCannotBeDrawn();
     void ownSamplesAreRemembered();
+    void ownSampleIsOfTheFacesOwnScript_data();
+    void ownSampleIsOfTheFacesOwnScript();
 };
 
 namespace {
@@ -189,6 +193,35 @@ void TstClasses::ownSamplesAreRemembered()
     // The bar stays away: own samples narrow nothing.
     QVERIFY(!control<QWidget>(*window, "showOnlyBar")->isVisible());
     platform::Settings().remove(QStringLiteral("ShowOnly/ownSamples"));
+}
+
+void TstClasses::ownSampleIsOfTheFacesOwnScript_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("sample");
+    const QString latin = QFontDatabase::writingSystemSample(QFontDatabase::Latin);
+    QTest::newRow("a script Qt has a sample for") << latin + QStringLiteral("!?") << latin;
+    // Adlam, which Qt has no sample for, after the punctuation it shares.
+    QTest::newRow("after the shared punctuation")
+        << QString::fromUcs4(U"!#,.0\U0001E900\U0001E901\U0001E922")
+        << QString::fromUcs4(U"\U0001E900 \U0001E901 \U0001E922");
+    QTest::newRow("only the shared") << QStringLiteral("!#0") << QStringLiteral("! # 0");
+    QTest::newRow("marks and spaces alone") << QString::fromUcs4(U" \u0301\u200b") << QString();
+}
+
+void TstClasses::ownSampleIsOfTheFacesOwnScript()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, sample);
+    typeset::CharacterMap map;
+    for (const char32_t code : characters.toUcs4())
+        map.characters.push_back({code, 1});
+    std::sort(map.characters.begin(), map.characters.end(),
+              [](const auto &a, const auto &b) { return a.code < b.code; });
+    map.characters.erase(std::unique(map.characters.begin(), map.characters.end(),
+                                     [](const auto &a, const auto &b) { return a.code == b.code; }),
+                         map.characters.end());
+    QCOMPARE(typeset::ownSampleOf(map), sample);
 }
 
 QTEST_MAIN(TstClasses)

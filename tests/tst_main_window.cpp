@@ -1,4 +1,5 @@
 #include "cannot_run_here.h"
+#include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
@@ -21,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace platform;
@@ -33,6 +35,8 @@ private slots:
     void enlargingMovesNothing();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void captionsFitInTheUsersLanguage_data();
+    void captionsFitInTheUsersLanguage();
     void captionsFollowTheApplicationFont_data();
     void captionsFollowTheApplicationFont();
     void captionsFitUnderADesktopTheme();
@@ -211,6 +215,62 @@ void TstMainWindow::captionsFitTheirControls()
         QVERIFY(!(cutCaptions(*roomier) + cutCaptions(*roomier->splash())).isEmpty());
     }
     QApplication::setFont(desktopFont_);
+}
+
+namespace {
+
+// A language whose words are all half as long again as the English ones.
+class LongerTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (!QByteArray(context).startsWith("windows::FrmGlyphora"))
+            return {};
+        const QString text = QString::fromUtf8(source);
+        return text + text.left((text.size() + 1) / 2);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void TstMainWindow::captionsFitInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr", "longer"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The captions measured are the ones the window shows, in the user's language.
+void TstMainWindow::captionsFitInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    const QString file =
+        QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf");
+    if (!QFile::exists(file))
+        GLYPHORA_CANNOT_RUN_HERE((file + " is not installed (./test.sh installs it)").toUtf8());
+    std::unique_ptr<QTranslator> translator;
+    if (language == QLatin1String("longer")) {
+        translator = std::make_unique<LongerTranslator>();
+    } else {
+        translator = std::make_unique<QTranslator>();
+        QVERIFY(translator->load(QStringLiteral(":/i18n/glyphora_") + language));
+    }
+    QCoreApplication::installTranslator(translator.get());
+    const int id = QFontDatabase::addApplicationFont(file);
+    QVERIFY(id >= 0);
+    QFont desktop(QFontDatabase::applicationFontFamilies(id).first());
+    desktop.setPointSizeF(11);
+    QApplication::setFont(desktop);
+    windows::fitInterfaceFontToCaptions();
+    const QFont chosen = QApplication::font();
+    auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
+    QVERIFY(window->chkBold->caption() != QLatin1String("Bold"));
+    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    QCoreApplication::removeTranslator(translator.get());
+    QApplication::setFont(desktopFont_);
+    QVERIFY2(cut.isEmpty() || chosen.pointSizeF() == 7,
+             qPrintable(QStringLiteral("%1 pt: %2").arg(chosen.pointSizeF()).arg(cut.join(", "))));
 }
 
 void TstMainWindow::captionsFollowTheApplicationFont_data()

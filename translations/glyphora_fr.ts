@@ -1220,6 +1220,56 @@
         <source>QML debugging</source>
         <translation>débogage QML</translation>
     </message>
+    <message>
+        <source>Usage: %1 [option...] [FILE...]</source>
+        <translation>Utilisation&#xa0;: %1 [option…] [FICHIER…]</translation>
+    </message>
+    <message>
+        <source>Each FILE is a font file, or a folder of them, to show beside the
+installed fonts without installing it. While Glyphora runs on the
+display, the files open in its window, which comes to the front.</source>
+        <translation>Chaque FICHIER est un fichier de police, ou un dossier de polices, à
+afficher à côté des polices installées sans l’installer. Si Glyphora
+tourne déjà sur l’écran, les fichiers s’ouvrent dans sa fenêtre, qui
+passe au premier plan.</translation>
+    </message>
+    <message>
+        <source>  -h, --help                  shows this help
+  -v, --version               shows the version
+  --new-window                opens the FILEs in a window of their own,
+                              not in the one already running
+  --                          ends the options: every argument after
+                              it is a FILE, even one such as -platform</source>
+        <translation>  -h, --help                  affiche cette aide
+  -v, --version               affiche la version
+  --new-window                ouvre les FICHIERS dans une fenêtre à part,
+                              et non dans celle qui est déjà ouverte
+  --                          termine les options&#xa0;: chaque argument
+                              qui suit est un FICHIER, même -platform</translation>
+    </message>
+    <message>
+        <source>A FILE whose name begins with a dash, such as -platform, is taken
+as a file when it exists, so &apos;%1 *&apos; opens every file of a folder.
+Where such a file exists, write the option of that name another
+way: --reverse for -reverse, --platform=xcb for -platform xcb.</source>
+        <translation>Un FICHIER dont le nom commence par un tiret, comme -platform, est pris
+pour un fichier s’il existe&#xa0;; ainsi «&#xa0;%1 *&#xa0;» ouvre tous les
+fichiers d’un dossier. Si un tel fichier existe, écrivez l’option du
+même nom autrement&#xa0;: --reverse pour -reverse, --platform=xcb pour
+-platform xcb.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options, with one dash or two:</source>
+        <translation>Options standard de Qt, avec un ou deux tirets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;.</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1&#xa0;: %2 Essayez «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>windows::FontDetailsWaterfall</name>

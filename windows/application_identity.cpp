@@ -9,8 +9,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace windows {
 
@@ -101,33 +103,47 @@ QString helpText(const QString &program)
 {
     QStringList lines{
         QStringLiteral("%1.").arg(QString::fromLatin1(glyphora::kDescription)),
-        text("Usage: %1 [option...] [FILE...]").arg(program),
-        QString(),
-        text("Each FILE is a font file, or a folder of them, to show beside the\n"
-             "installed fonts without installing it. While Glyphora runs on the\n"
-             "display, the files open in its window, which comes to the front."),
-        QString(),
-        text("  -h, --help                  shows this help\n"
-             "  -v, --version               shows the version\n"
-             "  --new-window                opens the FILEs in a window of their own,\n"
-             "                              not in the one already running\n"
-             "  --                          ends the options: every argument after\n"
-             "                              it is a FILE, even one such as -platform"),
-        QString(),
-        text("A FILE whose name begins with a dash, such as -platform, is taken\n"
-             "as a file when it exists, so '%1 *' opens every file of a folder.\n"
-             "Where such a file exists, write the option of that name another\n"
-             "way: --reverse for -reverse, --platform=xcb for -platform xcb.")
+        text(QT_TRANSLATE_NOOP("windows::CommandLine", "Usage: %1 [option...] [FILE...]"))
             .arg(program),
         QString(),
-        text("Qt's standard options, with one dash or two:"),
+        text(QT_TRANSLATE_NOOP("windows::CommandLine",
+                               "Each FILE is a font file, or a folder of them, to show beside the\n"
+                               "installed fonts without installing it. While Glyphora runs on the\n"
+                               "display, the files open in its window, which comes to the front.")),
+        QString(),
+        text(QT_TRANSLATE_NOOP(
+            "windows::CommandLine",
+            "  -h, --help                  shows this help\n"
+            "  -v, --version               shows the version\n"
+            "  --new-window                opens the FILEs in a window of their own,\n"
+            "                              not in the one already running\n"
+            "  --                          ends the options: every argument after\n"
+            "                              it is a FILE, even one such as -platform")),
+        QString(),
+        text(QT_TRANSLATE_NOOP("windows::CommandLine",
+                               "A FILE whose name begins with a dash, such as -platform, is taken\n"
+                               "as a file when it exists, so '%1 *' opens every file of a folder.\n"
+                               "Where such a file exists, write the option of that name another\n"
+                               "way: --reverse for -reverse, --platform=xcb for -platform xcb."))
+            .arg(program),
+        QString(),
+        text(QT_TRANSLATE_NOOP("windows::CommandLine",
+                               "Qt's standard options, with one dash or two:")),
     };
+    // The descriptions line up two spaces past the longest option, in any language.
+    std::vector<QString> usages;
+    qsizetype widest = 0;
     for (const QtOption &option : kQtOptions) {
         QString usage = QLatin1Char('-') + QString::fromLatin1(option.name);
         if (option.value)
             usage += QStringLiteral(" <%1>").arg(text(option.value));
-        lines << QStringLiteral("  %1%2").arg(usage, -28).arg(text(option.what));
+        widest = std::max(widest, usage.size());
+        usages.push_back(usage);
     }
+    for (std::size_t i = 0; i < std::size(kQtOptions); ++i)
+        lines << QStringLiteral("  %1  %2")
+                     .arg(usages[i], -int(widest))
+                     .arg(text(kQtOptions[i].what));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -279,10 +295,14 @@ std::optional<int> answerCommandLine(const QStringList &arguments, QStringList *
         const QStringList unknown = parser.unknownOptionNames();
         const QString typed =
             unknown.isEmpty() ? QString() : typedOption(arguments, unknown.first());
-        error = typed.isEmpty() ? parser.errorText() : text("unknown option '%1'.").arg(typed);
+        error = typed.isEmpty()
+                    ? parser.errorText()
+                    : text(QT_TRANSLATE_NOOP("windows::CommandLine", "unknown option '%1'."))
+                          .arg(typed);
     }
     if (!error.isEmpty()) {
-        printLine(stderr, text("%1: %2 Try '%1 --help'.").arg(program, error));
+        printLine(stderr, text(QT_TRANSLATE_NOOP("windows::CommandLine", "%1: %2 Try '%1 --help'."))
+                              .arg(program, error));
         return 2;
     }
     if (parser.isSet(help)) {

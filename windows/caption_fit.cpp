@@ -4,6 +4,7 @@
 #include "windows/installed_fonts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -65,10 +66,9 @@ int buttonRoom(QStyle::SubElement contents, const QSize &size, const QFont &font
 // every installed font; the sample painter measures the same face without one.
 // The largest half-point size at which it finds every caption fits, if it
 // knows the face.
-std::optional<qreal>
-largestFittingByPainter(const QFont &font,
-                        std::initializer_list<std::span<const ControlDescription>> windows,
-                        qreal smallest)
+std::optional<qreal> largestFittingByPainter(const QFont &font,
+                                             std::initializer_list<DescribedWindow> windows,
+                                             qreal smallest)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
@@ -91,19 +91,19 @@ largestFittingByPainter(const QFont &font,
 
 } // namespace
 
-std::vector<CaptionMisfit>
-captionMisfits(const QFont &font,
-               std::initializer_list<std::span<const ControlDescription>> windows,
-               const CaptionWidth &width)
+std::vector<CaptionMisfit> captionMisfits(const QFont &font,
+                                          std::initializer_list<DescribedWindow> windows,
+                                          const CaptionWidth &width)
 {
     const QFontMetrics metrics(font);
     std::vector<CaptionMisfit> misfits;
-    for (std::span<const ControlDescription> window : windows) {
+    for (const DescribedWindow &described : windows) {
+        const std::span<const ControlDescription> window = described.controls;
         for (const ControlDescription &d : window) {
             // A font of its own, or a hidden template, is not the interface's to fit.
             if (!d.caption || !d.visible || d.font)
                 continue;
-            const QString caption = QString::fromUtf8(d.caption);
+            const QString caption = QCoreApplication::translate(described.context, d.caption);
             const QSize size = d.geometry.toPixels().size();
             int room = 0;
             switch (d.kind) {
@@ -128,8 +128,7 @@ captionMisfits(const QFont &font,
     return misfits;
 }
 
-QFont captionFittingFont(const QFont &font,
-                         std::initializer_list<std::span<const ControlDescription>> windows,
+QFont captionFittingFont(const QFont &font, std::initializer_list<DescribedWindow> windows,
                          qreal smallest)
 {
     QFont fitted = font;

@@ -233,7 +233,7 @@ void CharactersWindow::buildControls()
         {tr("Advance:"), lblAdvance_},
     };
     for (const auto &[caption, label] : fields) {
-        label->setAccessibleName(QString(caption).remove(u':'));
+        label->setAccessibleName(QString(caption).remove(u':').trimmed());
         details->addRow(caption, label);
     }
     auto *side = new QVBoxLayout;

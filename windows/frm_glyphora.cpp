@@ -339,6 +339,8 @@ void FrmGlyphora::formLoad()
     splash_->showForm();
     Screen::instance().doEvents();
     rows_->listFonts();
+    rowsListed_ = true;
+    rows_->followDirection();
     rows_->scroller().fitScrollPage();
     splash_->hideForm();
     centreOnScreen();
@@ -489,6 +491,18 @@ bool FrmGlyphora::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return Form::eventFilter(watched, event);
+}
+
+// Once the controls are placed the other way round, the rows, the strips and
+// the notes follow them.
+void FrmGlyphora::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && rowsListed_) {
+        rows_->followDirection();
+        rows_->scroller().layOutStrips();
+        layOutNotes();
+    }
 }
 
 // A step past either end changes nothing, and still says the size.

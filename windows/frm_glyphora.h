@@ -91,6 +91,7 @@ public slots:
 protected:
     void formLoad() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -124,6 +125,8 @@ private:
     std::unique_ptr<rows::FontRows> rows_;
     std::unique_ptr<samples::SampleHandlers> samples_;
     int wheelSizing_ = 0;
+    // The rows exist, and can be laid out the other way round.
+    bool rowsListed_ = false;
     // Made the first time it is asked for.
     samples::TypePanel *typePanel_ = nullptr;
     QTimer *facesInViewTimer_ = nullptr;

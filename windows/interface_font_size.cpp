@@ -1,6 +1,7 @@
 #include "windows/interface_font_size.h"
 
 #include "windows/caption_fit.h"
+#include "windows/frm_glyphora.h"
 #include "windows/frm_glyphora_description.h"
 #include "windows/frm_glyphora_splash.h"
 
@@ -12,8 +13,9 @@ namespace windows {
 void fitInterfaceFontToCaptions()
 {
     const QFont font = QApplication::font();
-    const QFont fitted =
-        captionFittingFont(font, {kFrmGlyphoraControls, kFrmGlyphoraSplashControls});
+    const QFont fitted = captionFittingFont(
+        font, {{FrmGlyphora::staticMetaObject.className(), kFrmGlyphoraControls},
+               {FrmGlyphoraSplash::staticMetaObject.className(), kFrmGlyphoraSplashControls}});
     if (fitted != font)
         QApplication::setFont(fitted);
 }

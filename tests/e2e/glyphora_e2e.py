@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 from collections import Counter
 
 from desktop_session import DesktopSession, TestFailure, wait_for
@@ -299,22 +300,58 @@ def ink_right(pixels, width, height, threshold=96):
     return right
 
 
-def case_desktop_font(s, args):
+def ink_left(pixels, width, height, threshold=96):
+    """The leftmost column holding dark ink, or -1."""
+    columns = [i % width for i, pixel in enumerate(pixels) if max(pixel) < threshold]
+    return min(columns) if columns else -1
+
+
+def window_captions(language):
+    """What the main window's captions read in a language, as its translation in
+    the source tree has them: the English where it has none yet."""
+    captions = {}
+    if language is None:
+        return captions
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                        "translations", f"glyphora_{language}.ts")
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        if context.findtext("name") != "windows::FrmGlyphora":
+            continue
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("vanished", "obsolete"):
+                continue
+            if translation.text:
+                captions[message.findtext("source")] = translation.text.replace("&", "")
+    return captions
+
+
+def case_desktop_font(s, args, language=None):
     """Captions are drawn dark on a light ground: a cut one runs up to the edge
     that cuts it, the check box's right edge or the text box over the label."""
+    captions = window_captions(language)
+    caption = lambda source: captions.get(source, source)
     faults = []
-    for name in ("Bold", "Italic", "Underline"):
+    for name in map(caption, ("Bold", "Italic", "Underline")):
         x, y, w, h = s.extents(s.control("check box", name))
         right = ink_right(s.grab(x, y, w, h), w, h)
         if right < 0 or right >= w - 2:
             faults.append(f"check box {name!r}: ink to column {right} of {w}")
-    label_x, label_y, label_w, label_h = s.extents(s.control("label", "Sample Text"))
-    box_x = s.extents(s.control("text", "Sample Text"))[0]
+    # A button's caption is centred, so one too wide is cut at both ends.
+    for name in map(caption, ("Font", "Back")):
+        x, y, w, h = s.extents(s.control("push button", name))
+        pixels = s.grab(x, y, w, h)
+        left, right = ink_left(pixels, w, h), ink_right(pixels, w, h)
+        if left < 3 or right >= w - 3:
+            faults.append(f"button {name!r}: ink from column {left} to {right} of {w}")
+    sample = caption("Sample Text")
+    label_x, label_y, label_w, label_h = s.extents(s.control("label", sample))
+    box_x = s.extents(s.control("text", sample))[0]
     room = min(label_w, box_x - label_x)
     right = ink_right(s.grab(label_x, label_y, room, label_h), room, label_h)
     if right < 0 or right >= room - 2:
-        faults.append(f"label 'Sample Text': ink to column {right} of {room}")
-    shot = os.path.join(args.artifacts, "e2e_desktop_font.png")
+        faults.append(f"label {sample!r}: ink to column {right} of {room}")
+    shot = os.path.join(args.artifacts, f"e2e_{args.case}.png")
     subprocess.run(["import", "-window", "root", shot], timeout=20)
     print(f"screenshot: {shot}")
     check(not faults, "captions cut under qt6ct with Cantarell 11: " + "; ".join(faults))
@@ -517,17 +554,20 @@ def case_desktop_scale(s, args):
 
 
 CASES = {"desktop_scale": case_desktop_scale, "window": case_window, "current_row": case_current_row, "narrowing": case_narrowing, "typing": case_typing, "styles": case_styles,
-         "scrolling": case_scrolling, "colour": case_colour, "desktop_font": case_desktop_font}
+         "scrolling": case_scrolling, "colour": case_colour, "desktop_font": case_desktop_font,
+         "desktop_font_de": lambda s, args: case_desktop_font(s, args, "de"),
+         "desktop_font_fr": lambda s, args: case_desktop_font(s, args, "fr")}
 
 
-def german_locale():
-    """LANG=de_DE.UTF-8 where the machine has that locale; else C.UTF-8 with
-    German messages asked for, which is said."""
+def desktop_locale(language="de", country="DE"):
+    """LANG=de_DE.UTF-8, or another language, where the machine has that locale;
+    else C.UTF-8 with its messages asked for, which is said."""
+    name = f"{language}_{country}"
     have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-    if any(name.lower() in ("de_de.utf8", "de_de.utf-8") for name in have):
-        return {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
-    print("no de_DE.UTF-8 locale here: running under C.UTF-8 with LANGUAGE=de")
-    return {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": "de"}
+    if any(known.lower() in (f"{name.lower()}.utf8", f"{name.lower()}.utf-8") for known in have):
+        return {"LANG": f"{name}.UTF-8", "LC_ALL": f"{name}.UTF-8"}
+    print(f"no {name}.UTF-8 locale here: running under C.UTF-8 with LANGUAGE={language}")
+    return {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": language}
 
 
 def main():
@@ -561,14 +601,18 @@ def main():
     # Never the user's own shortlist, settings, fonts or caches.
     environment = {f"XDG_{kind}_HOME": os.path.join(config.name, kind.lower())
                    for kind in ("CONFIG", "DATA", "CACHE")}
-    if args.case in ("desktop_font", "desktop_scale"):
+    if args.case.startswith("desktop_"):
         qt6ct = os.path.join(environment["XDG_CONFIG_HOME"], "qt6ct")
         os.makedirs(qt6ct)
         with open(os.path.join(qt6ct, "qt6ct.conf"), "w", encoding="utf-8") as conf:
             conf.write(QT6CT_CONF)
         environment["QT_QPA_PLATFORMTHEME"] = "qt6ct"
     if args.case == "desktop_scale":
-        environment.update(QT_SCALE_FACTOR="2", **german_locale())
+        environment.update(QT_SCALE_FACTOR="2", **desktop_locale())
+    elif args.case == "desktop_font_de":
+        environment.update(desktop_locale("de", "DE"))
+    elif args.case == "desktop_font_fr":
+        environment.update(desktop_locale("fr", "FR"))
     try:
         with DesktopSession(binary, args.fonts_conf, environment) as session:
             CASES[args.case](session, args)
