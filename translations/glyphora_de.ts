@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>platform plugin, such as xcb, wayland or offscreen</source>
-        <translation>Plattform-Plugin, etwa xcb, wayland oder offscreen</translation>
+        <translation>Plattform-Plugin, etwa xcb, wayland, offscreen</translation>
     </message>
     <message>
         <source>path</source>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>geometry</source>
-        <translation>Maße</translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>geometry of the main window, as in 576x385+0+0</source>
@@ -1194,15 +1194,15 @@
     </message>
     <message>
         <source>prints how many widgets were made, on exit</source>
-        <translation>gibt beim Beenden aus, wie viele Widgets erzeugt wurden</translation>
+        <translation>nennt beim Beenden die Zahl erzeugter Widgets</translation>
     </message>
     <message>
         <source>talks to the X server synchronously, for debugging</source>
-        <translation>spricht synchron mit dem X-Server, zur Fehlersuche</translation>
+        <translation>spricht synchron mit dem X-Server (Fehlersuche)</translation>
     </message>
     <message>
         <source>never grabs the mouse or keyboard, for debugging</source>
-        <translation>belegt Maus und Tastatur nie exklusiv, zur Fehlersuche</translation>
+        <translation>belegt Maus und Tastatur nie (Fehlersuche)</translation>
     </message>
     <message>
         <source>grabs them even under a debugger</source>
@@ -1219,6 +1219,54 @@
     <message>
         <source>QML debugging</source>
         <translation>QML-Debugging</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [option...] [FILE...]</source>
+        <translation>Aufruf: %1 [Option…] [DATEI…]</translation>
+    </message>
+    <message>
+        <source>Each FILE is a font file, or a folder of them, to show beside the
+installed fonts without installing it. While Glyphora runs on the
+display, the files open in its window, which comes to the front.</source>
+        <translation>Jede DATEI, eine Schriftdatei oder ein Ordner davon, wird neben den
+installierten Schriften gezeigt, ohne installiert zu werden. Läuft
+Glyphora schon, öffnen sich die Dateien in dessen Fenster, das nach vorn kommt.</translation>
+    </message>
+    <message>
+        <source>  -h, --help                  shows this help
+  -v, --version               shows the version
+  --new-window                opens the FILEs in a window of their own,
+                              not in the one already running
+  --                          ends the options: every argument after
+                              it is a FILE, even one such as -platform</source>
+        <translation>  -h, --help                  zeigt diese Hilfe
+  -v, --version               zeigt die Version
+  --new-window                öffnet die Dateien in einem eigenen Fenster,
+                              nicht im bereits laufenden
+  --                          beendet die Optionen: Jedes Argument danach
+                              ist eine DATEI, auch eines wie -platform</translation>
+    </message>
+    <message>
+        <source>A FILE whose name begins with a dash, such as -platform, is taken
+as a file when it exists, so &apos;%1 *&apos; opens every file of a folder.
+Where such a file exists, write the option of that name another
+way: --reverse for -reverse, --platform=xcb for -platform xcb.</source>
+        <translation>Eine DATEI, deren Name mit einem Bindestrich beginnt, etwa -platform,
+gilt als Datei, wenn es sie gibt; so öffnet „%1 *“ alle Dateien im Ordner.
+Gibt es eine solche Datei, die gleichnamige Option anders schreiben:
+--reverse statt -reverse, --platform=xcb statt -platform xcb.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options, with one dash or two:</source>
+        <translation>Die Standardoptionen von Qt, mit einem oder zwei Bindestrichen:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;.</source>
+        <translation>unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 „%1 --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
