@@ -3,6 +3,7 @@
 #include "typeset/sample_painter.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 namespace rows {
@@ -25,7 +26,11 @@ QColor RowSamplePainter::ownSampleInk(const QColor &text)
 void RowSamplePainter::paint(QPainter &painter, const QRect &whole,
                              const platform::LabelText &text) const
 {
-    const QRect rect = whole.adjusted(0, 0, -paintNote(painter, whole, text), 0);
+    // The note is at the sample's end, the left one when laid out from the right.
+    const int note = paintNote(painter, whole, text);
+    const QRect rect = painter.layoutDirection() == Qt::RightToLeft
+                           ? whole.adjusted(note, 0, 0, 0)
+                           : whole.adjusted(0, 0, -note, 0);
     const typeset::SampleStyle style{text.font.bold(), text.font.italic(), text.font.underline()};
     const double points = pointSize_ > 0 ? pointSize_ : text.font.pointSizeF();
     const auto drawIn = [&](const QString &family) {
@@ -50,7 +55,7 @@ void RowSamplePainter::paint(QPainter &painter, const QRect &whole,
             return;
         QColor ink = text.color;
         ink.setAlphaF(0.5f);
-        const QRect mark = markRect(rect);
+        const QRect mark = QStyle::visualRect(painter.layoutDirection(), rect, markRect(rect));
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(ink, 1.2));
@@ -90,8 +95,10 @@ int RowSamplePainter::paintNote(QPainter &painter, const QRect &rect,
     painter.save();
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRect(rect.right() + 1 - width, rect.top(), width, rect.height()),
-                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
+    const bool fromRight = painter.layoutDirection() == Qt::RightToLeft;
+    painter.drawText(
+        QRect(fromRight ? rect.left() : rect.right() + 1 - width, rect.top(), width, rect.height()),
+        (fromRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine, note);
     painter.restore();
     return width;
 }

@@ -224,6 +224,41 @@ private slots:
         }
     }
 
+    void theSamplesStartAtTheirTags_data()
+    {
+        QTest::addColumn<bool>("fromRight");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    // A sample starts beside its tag, whichever side the tag is on.
+    void theSamplesStartAtTheirTags()
+    {
+        QFETCH(bool, fromRight);
+        QGuiApplication::setLayoutDirection(fromRight ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto window = openWindow(QString());
+        QVERIFY(window);
+        const QImage shot = window->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (int r = 1; r <= 5; ++r) {
+            const QRect sample = inWindow(*window, (*window->lblFontItem)[r]);
+            int nearest = -1;
+            for (int x = sample.left(); x <= sample.right(); ++x) {
+                for (int y = sample.top(); y <= sample.bottom(); ++y) {
+                    if (qGray(shot.pixel(int(x * ratio), int(y * ratio))) < 128) {
+                        if (nearest < 0 || (fromRight ? x > nearest : x < nearest))
+                            nearest = x;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(nearest >= 0, qPrintable(QStringLiteral("row %1 drew nothing").arg(r)));
+            const int gap = fromRight ? sample.right() - nearest : nearest - sample.left();
+            QVERIFY2(gap <= 6,
+                     qPrintable(QStringLiteral("row %1: %2 px from its tag").arg(r).arg(gap)));
+        }
+    }
+
     void aRowAnswersOnItsTagAndSample_data()
     {
         QTest::addColumn<int>("row");

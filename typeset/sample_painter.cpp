@@ -237,7 +237,11 @@ bool SamplePainter::paint(QPainter &painter, const QRect &rect, const QString &f
                                shapingFeatures(settings));
     drawGlyphs(line, *face, glyphs, std::round(face->ascent()), color, style.underline ? width : 0);
     line.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(rect.topLeft()), line);
+    // Laid out from the right, a line that fits ends at the place's right edge.
+    const double spare = line.width() - std::ceil(width);
+    const double shift =
+        painter.layoutDirection() == Qt::RightToLeft && spare > 0 ? spare / ratio : 0;
+    painter.drawImage(QPointF(rect.left() + shift, rect.top()), line);
     return true;
 }
 
