@@ -165,9 +165,7 @@ void LabelHost::reorderLabels(std::vector<Label *> order)
     labels_ = std::move(order);
     for (int i = 0; i < int(labels_.size()); ++i)
         labels_[std::size_t(i)]->setPlace(PlaceKey(), this, i);
-    disorder_ = 0;
-    for (int i = 0; !placer_ && i + 1 < int(labels_.size()); ++i)
-        disorder_ += int(pairDisordered(i));
+    countDisorder();
     shownPlacesValid_ = false;
     shownItemsValid_ = false;
     surface_->update();
@@ -178,10 +176,7 @@ void LabelHost::setPlacer(LabelPlacer *placer)
     if (placer == placer_)
         return;
     placer_ = placer;
-    // Labels left to the placer may lie anywhere: their order is counted afresh.
-    disorder_ = 0;
-    for (int i = 0; !placer_ && i + 1 < int(labels_.size()); ++i)
-        disorder_ += int(pairDisordered(i));
+    countDisorder();
     placementChanged();
 }
 
@@ -308,6 +303,17 @@ void LabelHost::releaseLabels()
     shownItemsValid_ = false;
 }
 
+// Labels left to a placer may lie anywhere until it puts them in place, and
+// only it is searched.
+void LabelHost::countDisorder()
+{
+    disorder_ = 0;
+    if (placer_)
+        return;
+    for (int i = 0; i + 1 < int(labels_.size()); ++i)
+        disorder_ += int(pairDisordered(i));
+}
+
 bool LabelHost::pairDisordered(int index) const
 {
     return index >= 0 && index + 1 < int(labels_.size()) &&
@@ -324,7 +330,8 @@ void LabelHost::addLabel(LabelKey, Label *label)
     const int index = int(labels_.size());
     label->setPlace(PlaceKey(), this, index);
     labels_.push_back(label);
-    disorder_ += int(pairDisordered(index - 1));
+    if (!placer_)
+        disorder_ += int(pairDisordered(index - 1));
     shownPlacesValid_ = false;
     shownItemsValid_ = false;
     tallestLabel_ = std::max(tallestLabel_, label->heightTwips());
@@ -333,12 +340,14 @@ void LabelHost::addLabel(LabelKey, Label *label)
 void LabelHost::removeLabel(LabelKey, Label *label)
 {
     const int index = label->hostIndex();
-    disorder_ -= disorderAround(index);
+    if (!placer_)
+        disorder_ -= disorderAround(index);
     labels_.erase(labels_.begin() + index);
     for (int i = index; i < int(labels_.size()); ++i)
         labels_[i]->setPlace(PlaceKey(), this, i);
     // The labels on either side of the gap are now neighbours.
-    disorder_ += int(pairDisordered(index - 1));
+    if (!placer_)
+        disorder_ += int(pairDisordered(index - 1));
     label->setPlace(PlaceKey(), nullptr, -1);
     shownPlacesValid_ = false;
     shownItemsValid_ = false;

@@ -32,7 +32,7 @@ public:
     int indexOf(const Label &label) const;
     // The places in labels() of the visible labels, in order: what painting
     // searches and assistive technology is shown. Made again only after a label
-    // has been shown or hidden.
+    // has been shown or hidden, or the placer's layout changed.
     const std::vector<int> &shownPlaces() const;
 
     // A host that is a list to assistive technology, named `name`, is heard as
@@ -200,6 +200,7 @@ public:
 
 private:
     bool pairDisordered(int index) const;
+    void countDisorder();
     bool onBatchScreen(const QRect &r) const
     {
         return r.left() <= batchExposed_.right() && batchExposed_.left() <= r.right() &&
