@@ -33,6 +33,12 @@ RowLayout::RowLayout(RowTable &table, Scroller &scroller, platform::PictureBox *
     scroller_.viewportMoved = [this] { placeInView(); };
 }
 
+RowLayout::~RowLayout()
+{
+    if (picHolder_->placer() == this)
+        picHolder_->setPlacer(nullptr);
+}
+
 float RowLayout::pitchTwips() const
 {
     return std::max(table_.sampleTemplate().heightTwips(), lineTwips(laidSize_));

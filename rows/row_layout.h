@@ -29,6 +29,10 @@ class RowLayout : public platform::LabelPlacer {
 public:
     RowLayout(RowTable &table, Scroller &scroller, platform::PictureBox *picHolder,
               platform::VScrollBar *VScroll, const model::SampleState &sample);
+    // The panel outlives the layout, and must not ask it where the rows are.
+    ~RowLayout() override;
+    RowLayout(const RowLayout &) = delete;
+    RowLayout &operator=(const RowLayout &) = delete;
 
     // The described pitch, or the sample's line when that is taller.
     float pitchTwips() const;
