@@ -39,6 +39,8 @@ private slots:
     void resizingTheWindowMovesNothing();
     void aNarrowingPlacesOnlyTheRowsInView_data();
     void aNarrowingPlacesOnlyTheRowsInView();
+    void aNarrowedListLooksAsItsRowsBuiltAlone_data();
+    void aNarrowedListLooksAsItsRowsBuiltAlone();
     void oneStepPaintsOnlyWhatItExposes_data();
     void oneStepPaintsOnlyWhatItExposes();
     void screenShowsWhatTheControlsHold_data();
@@ -556,6 +558,48 @@ void TstScrolling::aNarrowingPlacesOnlyTheRowsInView()
     const int rows = int(shown.size());
     QCOMPARE(test::topInWindow(*window, *last),
              std::min(test::viewportTop(*window) + 1 + (rows - 1) * 33, foot + 1 - 33));
+}
+
+void TstScrolling::aNarrowedListLooksAsItsRowsBuiltAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("176 of 400 rows") << "1";
+    QTest::newRow("five of 400 rows") << "40";
+}
+
+// Scrolled anywhere, a list narrowed by find shows the pixels of a window
+// built with only those rows, whose find field keeps every row.
+void TstScrolling::aNarrowedListLooksAsItsRowsBuiltAlone()
+{
+    QFETCH(QString, text);
+    const auto narrowedBy = [&](const QStringList &fonts) {
+        auto window = test::loadWindow(fonts);
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("the window never showed");
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(test::control<QLineEdit>(*window, QStringLiteral("findText")), text);
+        QTest::mouseClick(test::control<QAbstractButton>(*window, QStringLiteral("findNarrows")),
+                          Qt::LeftButton);
+        settle();
+        return window;
+    };
+    const QStringList kept = test::numberedFonts(400).filter(text);
+    auto narrowed = narrowedBy(test::numberedFonts(400));
+    auto alone = narrowedBy(kept);
+    QCOMPARE(test::shownCaptions(*narrowed), kept);
+    QCOMPARE(narrowed->VScroll->maximum(), alone->VScroll->maximum());
+    const auto rows = [](const windows::FrmGlyphora &window) {
+        const QRect clip = *window.picMainHolder->clipArea();
+        return window.picMainHolder->grab(clip).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const int maximum = narrowed->VScroll->maximum();
+    for (const int value : {0, 1, 2, 13, maximum / 2, maximum - 1, maximum, 0}) {
+        narrowed->VScroll->setValue(value);
+        alone->VScroll->setValue(value);
+        settle();
+        if (rows(*narrowed) != rows(*alone))
+            QFAIL(qPrintable(QStringLiteral("the rows differ at value %1").arg(value)));
+    }
 }
 
 void TstScrolling::resizingTheWindowMovesNothing()
