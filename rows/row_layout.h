@@ -74,7 +74,8 @@ private:
     // The rows in view, before anything paints them, so a change to a label in
     // view repaints it where it is.
     void placeInView();
-    // The rows whose tops lie in [top, bottom) twips, shown or not.
+    // The rows whose tops lie in [top, bottom) twips: as built, a range of the
+    // table's rows, shown or not; otherwise a range of shownRows().
     std::pair<std::size_t, std::size_t> rowsBetween(double top, double bottom) const;
     // Where the row's shown labels are in the panel's labels(), in order.
     void shownPlacesOf(std::size_t row, std::vector<int> &places) const;
