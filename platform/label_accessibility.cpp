@@ -38,7 +38,8 @@ public:
             return nullptr;
         const auto labels = host->labels();
         const bool stillHere = index_ < int(labels.size()) && labels[std::size_t(index_)] == label_;
-        return stillHere ? label_ : nullptr;
+        // Its host may keep it out of place until it is asked about.
+        return stillHere ? &host->placed(index_) : nullptr;
     }
 
     bool isValid() const override { return label() != nullptr; }
@@ -99,7 +100,7 @@ public:
         if (const int item = host->isList() ? host->itemOf(index_) : -1; item >= 0) {
             const LabelHost::Item &line = host->shownItems()[std::size_t(item)];
             for (int place = line.first; place <= line.last; ++place) {
-                const Label *part = host->labels()[std::size_t(place)];
+                const Label *part = &host->placed(place);
                 if (part->isVisible())
                     content |= part->pixelRect();
             }

@@ -17,6 +17,12 @@ int LabelHost::indexOf(const Label &label) const
 
 const std::vector<int> &LabelHost::shownPlaces() const
 {
+    if (!shownPlacesValid_ && placer_) {
+        const Placing placing(*this);
+        shownPlaces_.clear();
+        placer_->shownPlaces(shownPlaces_);
+        shownPlacesValid_ = true;
+    }
     if (!shownPlacesValid_) {
         shownPlaces_.clear();
         for (int i = 0; i < int(labels_.size()); ++i) {
@@ -36,6 +42,12 @@ const std::vector<LabelHost::Item> &LabelHost::shownItems() const
     if (shownItemsValid_)
         return shownItems_;
     shownItems_.clear();
+    if (placer_) {
+        const Placing placing(*this);
+        placer_->shownItems(shownItems_);
+        shownItemsValid_ = true;
+        return shownItems_;
+    }
     bool spoken = false;
     int lineTop = 0;
     for (int place = 0; place < int(labels_.size()); ++place) {
@@ -68,7 +80,7 @@ int LabelHost::itemOf(int place) const
         return -1;
     const int item = int(std::prev(after) - items.begin());
     // A hidden label between two shown ones of a line is no part of it.
-    return labels_[std::size_t(place)]->isVisible() ? item : -1;
+    return placed(place).isVisible() ? item : -1;
 }
 
 QFont LabelHost::hostFont() const
@@ -88,6 +100,11 @@ std::vector<const Label *> LabelHost::labelsIn(const QRect &area) const
     std::vector<const Label *> found;
     if (area.isEmpty())
         return found;
+    if (placer_) {
+        const Placing placing(*this);
+        placer_->placeIn(area, found);
+        return found;
+    }
     if (disorder_ != 0) {
         for (const Label *label : labels_) {
             if (label->isVisible() && label->pixelRect().intersects(area))
@@ -143,6 +160,42 @@ void LabelHost::sortLabelsByTop()
     surface_->update();
 }
 
+void LabelHost::reorderLabels(std::vector<Label *> order)
+{
+    labels_ = std::move(order);
+    for (int i = 0; i < int(labels_.size()); ++i)
+        labels_[std::size_t(i)]->setPlace(PlaceKey(), this, i);
+    countDisorder();
+    shownPlacesValid_ = false;
+    shownItemsValid_ = false;
+    surface_->update();
+}
+
+void LabelHost::setPlacer(LabelPlacer *placer)
+{
+    if (placer == placer_)
+        return;
+    placer_ = placer;
+    countDisorder();
+    placementChanged();
+}
+
+void LabelHost::placementChanged()
+{
+    shownPlacesValid_ = false;
+    shownItemsValid_ = false;
+    surface_->update();
+}
+
+const Label &LabelHost::placed(int place) const
+{
+    if (placer_) {
+        const Placing placing(*this);
+        placer_->place(place);
+    }
+    return *labels_[std::size_t(place)];
+}
+
 namespace {
 
 // QRect's own operators are out of line, and a handler asks this of every row.
@@ -182,7 +235,7 @@ LabelHost::Rearrangement::~Rearrangement()
     // The order of the tops is counted once, after every move, rather than
     // around each label as it moves: one pass, where tens of thousands of moves
     // each read their neighbours.
-    if (host_.movedWhileRearranging_) {
+    if (host_.movedWhileRearranging_ && !host_.placer_) {
         host_.movedWhileRearranging_ = false;
         int disorder = 0;
         for (int i = 0; i + 1 < int(host_.labels_.size()); ++i)
@@ -231,6 +284,8 @@ QRect LabelHost::focusFrame() const
 {
     QRect frame;
     for (const Label *label : focusLabels_) {
+        if (label && placer_ && label->container() == this)
+            placed(label->hostIndex());
         if (label && label->isVisible())
             frame |= label->pixelRect();
     }
@@ -246,6 +301,17 @@ void LabelHost::releaseLabels()
     disorder_ = 0;
     shownPlacesValid_ = false;
     shownItemsValid_ = false;
+}
+
+// Labels left to a placer may lie anywhere until it puts them in place, and
+// only it is searched.
+void LabelHost::countDisorder()
+{
+    disorder_ = 0;
+    if (placer_)
+        return;
+    for (int i = 0; i + 1 < int(labels_.size()); ++i)
+        disorder_ += int(pairDisordered(i));
 }
 
 bool LabelHost::pairDisordered(int index) const
@@ -264,7 +330,8 @@ void LabelHost::addLabel(LabelKey, Label *label)
     const int index = int(labels_.size());
     label->setPlace(PlaceKey(), this, index);
     labels_.push_back(label);
-    disorder_ += int(pairDisordered(index - 1));
+    if (!placer_)
+        disorder_ += int(pairDisordered(index - 1));
     shownPlacesValid_ = false;
     shownItemsValid_ = false;
     tallestLabel_ = std::max(tallestLabel_, label->heightTwips());
@@ -273,12 +340,14 @@ void LabelHost::addLabel(LabelKey, Label *label)
 void LabelHost::removeLabel(LabelKey, Label *label)
 {
     const int index = label->hostIndex();
-    disorder_ -= disorderAround(index);
+    if (!placer_)
+        disorder_ -= disorderAround(index);
     labels_.erase(labels_.begin() + index);
     for (int i = index; i < int(labels_.size()); ++i)
         labels_[i]->setPlace(PlaceKey(), this, i);
     // The labels on either side of the gap are now neighbours.
-    disorder_ += int(pairDisordered(index - 1));
+    if (!placer_)
+        disorder_ += int(pairDisordered(index - 1));
     label->setPlace(PlaceKey(), nullptr, -1);
     shownPlacesValid_ = false;
     shownItemsValid_ = false;
@@ -288,6 +357,10 @@ void LabelHost::removeLabel(LabelKey, Label *label)
 
 void LabelHost::beginMove(LabelKey, const Label &label)
 {
+    if (placing_ || placer_) {
+        rearranged_ = rearranged_ || rearranging_;
+        return;
+    }
     if (rearranging_) {
         rearranged_ = true;
         movedWhileRearranging_ = true;
@@ -298,11 +371,13 @@ void LabelHost::beginMove(LabelKey, const Label &label)
 
 void LabelHost::endMove(LabelKey, const Label &label)
 {
+    tallestLabel_ = std::max(tallestLabel_, label.heightTwips());
+    if (placing_ || placer_)
+        return;
     // A label that moves may leave its line or join another.
     shownItemsValid_ = false;
     if (!rearranging_)
         disorder_ += disorderAround(label.hostIndex());
-    tallestLabel_ = std::max(tallestLabel_, label.heightTwips());
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@ class QWidget;
 namespace platform {
 
 class Label;
+class LabelPlacer;
 
 // The window or picture box that holds windowless labels and paints them.
 class LabelHost {
@@ -31,7 +32,7 @@ public:
     int indexOf(const Label &label) const;
     // The places in labels() of the visible labels, in order: what painting
     // searches and assistive technology is shown. Made again only after a label
-    // has been shown or hidden.
+    // has been shown or hidden, or the placer's layout changed.
     const std::vector<int> &shownPlaces() const;
 
     // A host that is a list to assistive technology, named `name`, is heard as
@@ -67,6 +68,35 @@ public:
     // Puts labels() back in the order of their tops, after labels were loaded
     // among the others, so the search above stays a binary one.
     void sortLabelsByTop();
+    // Puts labels() in this order, which must hold each of them once.
+    void reorderLabels(std::vector<Label *> order);
+
+    // Hands where the labels are, and which show, to a placer that puts each
+    // one in place only when it is painted, hit or asked about; null takes it
+    // back. Until it is told otherwise the placer is asked, not the labels.
+    void setPlacer(LabelPlacer *placer);
+    LabelPlacer *placer() const { return placer_; }
+    // The placer's layout changed: the whole surface is painted again.
+    void placementChanged();
+    // The label at this place in labels(), put in place first.
+    const Label &placed(int place) const;
+
+    // Moves and shows labels without repainting anything, as a placer does for
+    // what it knows is painted anyway.
+    class Placing {
+    public:
+        explicit Placing(const LabelHost &host) : host_(host), was_(host.placing_)
+        {
+            host_.placing_ = true;
+        }
+        ~Placing() { host_.placing_ = was_; }
+        Placing(const Placing &) = delete;
+        Placing &operator=(const Placing &) = delete;
+
+    private:
+        const LabelHost &host_;
+        bool was_;
+    };
 
     // What assistive technology is told about a label beyond its caption; empty
     // leaves it to the label.
@@ -86,12 +116,13 @@ public:
     bool batchSkips(const QRect &oldRect, bool wasVisible, const QRect &newRect,
                     bool isVisible) const
     {
-        return rearranging_ || (batchDepth_ && !(wasVisible && onBatchScreen(oldRect)) &&
-                                !(isVisible && onBatchScreen(newRect)));
+        return rearranging_ || placing_ ||
+               (batchDepth_ && !(wasVisible && onBatchScreen(oldRect)) &&
+                !(isVisible && onBatchScreen(newRect)));
     }
     bool batchSkips(const QRect &rect, bool isVisible) const
     {
-        return rearranging_ || (batchDepth_ && !(isVisible && onBatchScreen(rect)));
+        return rearranging_ || placing_ || (batchDepth_ && !(isVisible && onBatchScreen(rect)));
     }
 
     // Holds back repaints while a handler changes many labels, then repaints
@@ -133,6 +164,9 @@ public:
     void endMove(LabelKey, const Label &label);
     void visibilityChanged(LabelKey)
     {
+        // A placer's labels show as it says, however they are set.
+        if (placing_ || placer_)
+            return;
         shownPlacesValid_ = false;
         shownItemsValid_ = false;
         rearranged_ = rearranged_ || rearranging_;
@@ -166,6 +200,7 @@ public:
 
 private:
     bool pairDisordered(int index) const;
+    void countDisorder();
     bool onBatchScreen(const QRect &r) const
     {
         return r.left() <= batchExposed_.right() && batchExposed_.left() <= r.right() &&
@@ -176,6 +211,8 @@ private:
     QWidget *surface_;
     int batchDepth_ = 0;
     bool rearranging_ = false;
+    mutable bool placing_ = false;
+    LabelPlacer *placer_ = nullptr;
     // Whether a label moved, or was shown or hidden, while rearranging.
     bool rearranged_ = false;
     // Whether one moved: the order of the tops is then counted again at the end.
@@ -196,6 +233,22 @@ private:
     mutable bool shownItemsValid_ = false;
     QString listName_;
     std::function<QString(const Label &)> describer_;
+};
+
+// Knows where a host's labels belong, as a virtual list does, and puts each in
+// place only when asked: a layout change then costs the labels in view, not
+// every label of tens of thousands.
+class LabelPlacer {
+public:
+    virtual ~LabelPlacer() = default;
+    // The shown labels that meet `area`, in content coordinates, each put in
+    // place, in painting order.
+    virtual void placeIn(const QRect &area, std::vector<const Label *> &found) = 0;
+    // Puts the label at this place in the host's labels() where it belongs.
+    virtual void place(int hostPlace) = 0;
+    // As the host's own of the same names, from where the placer has the labels.
+    virtual void shownPlaces(std::vector<int> &places) = 0;
+    virtual void shownItems(std::vector<LabelHost::Item> &items) = 0;
 };
 
 } // namespace platform

@@ -47,7 +47,8 @@ struct FontRows::Parts {
           layout(table, scroller, controls.picHolder, controls.VScroll, sample),
           narrowing(table, shortlist, sample, engine, showOnlyBar, findField, noMatch, scroller,
                     controls.picHolder),
-          finder(table, narrowing, scroller, findField), current(table, layout, controls.picHolder),
+          finder(table, layout, narrowing, scroller, findField),
+          current(table, layout, controls.picHolder),
           actions(table, layout, current, shortlist, sample, engine, controls.picHolder, window)
     {
     }

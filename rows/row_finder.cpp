@@ -3,6 +3,7 @@
 #include "platform/label.h"
 #include "rows/find_field.h"
 #include "rows/narrowing.h"
+#include "rows/row_layout.h"
 #include "rows/row_table.h"
 #include "rows/scroller.h"
 
@@ -10,9 +11,10 @@
 
 namespace rows {
 
-RowFinder::RowFinder(RowTable &table, Narrowing &narrowing, Scroller &scroller,
-                     FindField *findField)
-    : table_(table), narrowing_(narrowing), scroller_(scroller), findField_(findField)
+RowFinder::RowFinder(RowTable &table, const RowLayout &layout, Narrowing &narrowing,
+                     Scroller &scroller, FindField *findField)
+    : table_(table), layout_(layout), narrowing_(narrowing), scroller_(scroller),
+      findField_(findField)
 {
 }
 
@@ -52,7 +54,7 @@ void RowFinder::collectMatches(const QString &text)
         const platform::Label *tag = rows[i].tag;
         if (!tag || !tag->caption().contains(text, Qt::CaseInsensitive))
             continue;
-        if (tag->isVisible())
+        if (layout_.isShown(i))
             matches_.push_back({int(i), tag});
         else if (rows[i].visible)
             ++hiddenMatches_;
@@ -106,7 +108,7 @@ void RowFinder::findAgain(int direction)
         at = at == matches_.begin() ? matches_.end() - 1 : at - 1;
     foundId_ = table_.rows()[std::size_t(at->place)].id;
     showCount();
-    scroller_.scrollRowToTop(at->tag->topTwips());
+    scroller_.scrollRowToTop(layout_.topOf(std::size_t(at->place)));
     markFound(findField_->isHidden() ? nullptr : at->tag);
     if (wentTo)
         wentTo(at->place);

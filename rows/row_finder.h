@@ -13,6 +13,7 @@ namespace rows {
 
 class FindField;
 class Narrowing;
+class RowLayout;
 class RowTable;
 class Scroller;
 
@@ -20,7 +21,8 @@ class Scroller;
 // or has narrowing keep only those.
 class RowFinder {
 public:
-    RowFinder(RowTable &table, Narrowing &narrowing, Scroller &scroller, FindField *findField);
+    RowFinder(RowTable &table, const RowLayout &layout, Narrowing &narrowing, Scroller &scroller,
+              FindField *findField);
 
     void show();
     void find();
@@ -40,6 +42,7 @@ private:
     void showCount();
 
     RowTable &table_;
+    const RowLayout &layout_;
     Narrowing &narrowing_;
     Scroller &scroller_;
     FindField *findField_;

@@ -30,6 +30,13 @@ RowLayout::RowLayout(RowTable &table, Scroller &scroller, platform::PictureBox *
     : table_(table), scroller_(scroller), picHolder_(picHolder), VScroll_(VScroll), sample_(sample),
       laidSize_(sample.size())
 {
+    scroller_.viewportMoved = [this] { placeInView(); };
+}
+
+RowLayout::~RowLayout()
+{
+    if (picHolder_->placer() == this)
+        picHolder_->setPlacer(nullptr);
 }
 
 float RowLayout::pitchTwips() const
@@ -40,17 +47,60 @@ float RowLayout::pitchTwips() const
 void RowLayout::capture()
 {
     const std::vector<RowTable::Row> &rows = table_.rows();
-    if (now_.size() == rows.size())
+    if (captured_)
         return;
-    now_.clear();
+    captured_ = true;
     shownRows_.clear();
     builtDense_ = true;
     for (const RowTable::Row &row : rows) {
         builtDense_ = builtDense_ && row.visible && row.slot == int(shownRows_.size());
-        now_.push_back({row.any().topTwips(), row.any().isVisible()});
         shownRows_.push_back(int(shownRows_.size()));
     }
     shown_.assign(rows.size(), true);
+    placedIn_.assign(rows.size(), 0);
+}
+
+bool RowLayout::isShown(std::size_t row) const
+{
+    return asBuilt_ ? table_.rows()[row].visible : bool(shown_[row]);
+}
+
+// Until anything moved, the labels are where they were built.
+float RowLayout::topOf(std::size_t row) const
+{
+    const RowTable::Row &at = table_.rows()[row];
+    if (generation_ == 0)
+        return at.any().topTwips();
+    const float pitch = pitchTwips();
+    if (asBuilt_)
+        return float(at.slot) * pitch;
+    const auto place = std::lower_bound(shownRows_.begin(), shownRows_.end(), int(row));
+    return float(place - shownRows_.begin()) * pitch;
+}
+
+void RowLayout::placeRow(std::size_t row)
+{
+    if (generation_ == 0 || placedIn_[row] == generation_)
+        return;
+    placedIn_[row] = generation_;
+    const RowTable::Row &at = table_.rows()[row];
+    const float top = topOf(row);
+    const bool visible = isShown(row);
+    const platform::LabelHost::Placing placing(*picHolder_);
+    for (platform::Label *label : {at.tag, at.sample}) {
+        if (!label)
+            continue;
+        platform::TwipRect place = label->twipGeometry();
+        // The tags keep their size; the samples take the pitch once it changed.
+        const float height =
+            label == at.sample ? sampleHeight_.value_or(place.height) : place.height;
+        if (place.top != top || place.height != height) {
+            place.top = top;
+            place.height = height;
+            label->setTwipGeometry(place);
+        }
+        label->setVisible(visible);
+    }
 }
 
 bool RowLayout::show(std::vector<bool> shown, bool asBuilt)
@@ -90,80 +140,178 @@ void RowLayout::resize()
 void RowLayout::rowsAdded(const std::vector<std::size_t> &fresh, bool shownFresh)
 {
     std::vector<bool> shown;
-    std::vector<Place> now;
-    const std::size_t count = table_.rows().size();
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    const std::size_t count = rows.size();
     shown.reserve(count);
-    now.reserve(count);
     auto next = fresh.begin();
     std::size_t old = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (next != fresh.end() && *next == i) {
             ++next;
             shown.push_back(shownFresh);
-            // Not yet anywhere, so the layout puts it in place.
-            now.push_back({-1, false});
             continue;
         }
         shown.push_back(old < shown_.size() ? bool(shown_[old]) : true);
-        now.push_back(old < now_.size() ? now_[old] : Place{-1, false});
         ++old;
     }
-    now_ = std::move(now);
+    captured_ = true;
+    placedIn_.assign(count, 0);
     builtDense_ = false;
     if (mirrored_) {
         for (const std::size_t row : fresh)
             mirrorAcross(row);
     }
     layOut(std::move(shown), asBuilt_);
-    picHolder_->sortLabelsByTop();
+    // The new labels joined the panel last: it holds them in the order of the
+    // rows again, the templates and anything else first.
+    const platform::Label *templates[] = {&table_.sampleTemplate(), &table_.tagTemplate()};
+    std::vector<platform::Label *> order;
+    order.reserve(picHolder_->labels().size());
+    for (platform::Label *label : picHolder_->labels()) {
+        const bool isTemplate =
+            std::find(std::begin(templates), std::end(templates), label) != std::end(templates);
+        if (isTemplate || !(table_.isSample(*label) || table_.isTag(*label)))
+            order.push_back(label);
+    }
+    for (const RowTable::Row &row : rows) {
+        for (platform::Label *label : {row.tag, row.sample}) {
+            if (label)
+                order.push_back(label);
+        }
+    }
+    if (order.size() == picHolder_->labels().size())
+        picHolder_->reorderLabels(std::move(order));
 }
 
-// Hidden rows stay where they are as long as the panel's labels keep the order
-// of their tops, so painting still finds them by binary search; one out of
-// order moves to the top of the next shown row. Rows past the last shown one
-// never need to move.
+// The rows' places are the shown rows' order, so a change rewrites one compact
+// list; the labels follow only as they come into view.
 void RowLayout::layOut(std::vector<bool> shown, bool asBuilt, bool resized)
 {
-    const std::vector<RowTable::Row> &rows = table_.rows();
-    const float pitch = pitchTwips();
-    const std::size_t lastShown =
-        std::find(shown.rbegin(), shown.rend(), true).base() - shown.begin();
     shownRows_.clear();
-    {
-        platform::LabelHost::Rearrangement rearrangement(*picHolder_);
-        float lowest = 0;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const RowTable::Row &row = rows[i];
-            Place &now = now_[i];
-            const float next = float(shownRows_.size()) * pitch;
-            float top = asBuilt ? float(row.slot) * pitch : next;
-            bool visible = asBuilt ? row.visible : bool(shown[i]);
-            if (!asBuilt && !visible) {
-                const float highest = i < lastShown ? next : std::numeric_limits<float>::max();
-                top = std::clamp(now.top, lowest, highest);
-            }
-            lowest = top;
-            if (top != now.top || visible != now.visible || resized) {
-                for (platform::Label *label : {row.tag, row.sample}) {
-                    if (!label)
-                        continue;
-                    platform::TwipRect place = label->twipGeometry();
-                    place.top = top;
-                    // The tags keep their size; the samples take the pitch.
-                    if (resized && label == row.sample)
-                        place.height = pitch;
-                    label->setTwipGeometry(place);
-                    label->setVisible(visible);
-                }
-                now = {top, visible};
-            }
-            if (shown[i])
-                shownRows_.push_back(int(i));
-        }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i])
+            shownRows_.push_back(int(i));
     }
     shown_ = std::move(shown);
     asBuilt_ = asBuilt;
+    if (resized)
+        sampleHeight_ = pitchTwips();
+    placedIn_.resize(table_.rows().size(), 0);
+    ++generation_;
+    picHolder_->setPlacer(this);
+    picHolder_->placementChanged();
     fitPanel();
+    placeInView();
+}
+
+void RowLayout::placeInView()
+{
+    if (generation_ != 0)
+        picHolder_->labelsIn(picHolder_->exposedContent());
+}
+
+std::pair<std::size_t, std::size_t> RowLayout::rowsBetween(double top, double bottom) const
+{
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    const float pitch = pitchTwips();
+    if (asBuilt_) {
+        const auto slotTop = [pitch](const RowTable::Row &row) { return float(row.slot) * pitch; };
+        const auto first = std::lower_bound(
+            rows.begin(), rows.end(), top,
+            [&](const RowTable::Row &row, double edge) { return slotTop(row) < edge; });
+        const auto last =
+            std::lower_bound(first, rows.end(), bottom, [&](const RowTable::Row &row, double edge) {
+                return slotTop(row) < edge;
+            });
+        return {std::size_t(first - rows.begin()), std::size_t(last - rows.begin())};
+    }
+    // Shown places, not rows: the hidden rows between them need nothing.
+    const auto place = [&](double edge) {
+        const double steps = std::ceil(edge / pitch);
+        std::size_t at = steps <= 0 ? 0 : std::min(shownRows_.size(), std::size_t(steps));
+        while (at > 0 && float(at - 1) * pitch >= edge)
+            --at;
+        while (at < shownRows_.size() && float(at) * pitch < edge)
+            ++at;
+        return at;
+    };
+    return {place(top), place(bottom)};
+}
+
+void RowLayout::placeIn(const QRect &area, std::vector<const platform::Label *> &found)
+{
+    const float pitch = pitchTwips();
+    if (generation_ == 0 || pitch <= 0)
+        return;
+    // One pixel of slack covers rounding between twips and pixels.
+    const float tallest =
+        std::max({pitch, sampleHeight_.value_or(0.0f), table_.sampleTemplate().heightTwips(),
+                  table_.tagTemplate().heightTwips()});
+    const float top = platform::pixelsToTwips(area.top() - 1) - tallest;
+    const float bottom = platform::pixelsToTwips(area.bottom() + 2);
+    const auto [first, last] = rowsBetween(top, bottom);
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    for (std::size_t i = first; i < last; ++i) {
+        const std::size_t row = asBuilt_ ? i : std::size_t(shownRows_[i]);
+        if (asBuilt_ && !rows[row].visible)
+            continue;
+        placeRow(row);
+        for (const platform::Label *label : {rows[row].tag, rows[row].sample}) {
+            if (label && label->isVisible() && label->pixelRect().intersects(area))
+                found.push_back(label);
+        }
+    }
+}
+
+void RowLayout::place(int hostPlace)
+{
+    const platform::Label *label = picHolder_->labels()[std::size_t(hostPlace)];
+    if (label == &table_.sampleTemplate() || label == &table_.tagTemplate())
+        return;
+    if (const int row = table_.find(*label); row >= 0)
+        placeRow(std::size_t(row));
+}
+
+void RowLayout::shownPlacesOf(std::size_t row, std::vector<int> &places) const
+{
+    const RowTable::Row &at = table_.rows()[row];
+    for (const platform::Label *label : {at.tag, at.sample}) {
+        if (label && label->container() == picHolder_)
+            places.push_back(label->hostIndex());
+    }
+}
+
+void RowLayout::shownPlaces(std::vector<int> &places)
+{
+    const std::size_t count = table_.rows().size();
+    for (std::size_t row = 0; row < count; ++row) {
+        if (isShown(row))
+            shownPlacesOf(row, places);
+    }
+}
+
+// A shown row is one item, heard through the label that speaks for it, or else
+// its first.
+void RowLayout::shownItems(std::vector<platform::LabelHost::Item> &items)
+{
+    const std::vector<RowTable::Row> &rows = table_.rows();
+    std::vector<int> places;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (!isShown(row))
+            continue;
+        places.clear();
+        shownPlacesOf(row, places);
+        if (places.empty())
+            continue;
+        platform::LabelHost::Item item{places.front(), places.back(), places.front()};
+        for (const int place : places) {
+            if (picHolder_->labels()[std::size_t(place)]->speaksForItem()) {
+                item.speaker = place;
+                break;
+            }
+        }
+        items.push_back(item);
+    }
 }
 
 void RowLayout::followDirection()
@@ -239,14 +387,15 @@ void RowLayout::scrollToRow(int row)
     if (row < 0)
         VScroll_->setValue(0);
     else
-        scroller_.scrollRowToTop(table_.rows()[std::size_t(row)].any().topTwips());
+        scroller_.scrollRowToTop(topOf(std::size_t(row)));
     scroller_.adjustScrolls();
 }
 
 void RowLayout::scrollIntoView(std::size_t row)
 {
-    const float top = table_.rows()[row].any().topTwips();
+    const float top = topOf(row);
     scroller_.scrollIntoView(top, double(top) + pitchTwips());
+    placeRow(row);
 }
 
 int RowLayout::rowAt(const QPoint &point)

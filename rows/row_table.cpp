@@ -191,19 +191,18 @@ int RowTable::find(model::RowId id) const
     return at == rows_.end() ? -1 : int(at - rows_.begin());
 }
 
-// The rows as built keep the order of their tops; hidden rows may lie among
-// the shown ones at the same top.
+// The panel holds the labels in the order of the rows, so a row is found by
+// its labels' places, which stay right where a label's top may not.
 int RowTable::find(const platform::Label &label) const
 {
+    const auto lastPlace = [](const Row &row) {
+        return (row.sample ? row.sample : row.tag)->hostIndex();
+    };
     const auto at =
-        std::lower_bound(rows_.begin(), rows_.end(), label.topTwips(),
-                         [](const Row &row, float top) { return row.any().topTwips() < top; });
-    for (auto it = at; it != rows_.end(); ++it) {
-        if (it->tag == &label || it->sample == &label)
-            return int(it - rows_.begin());
-        if (it->any().topTwips() > label.topTwips())
-            break;
-    }
+        std::lower_bound(rows_.begin(), rows_.end(), label.hostIndex(),
+                         [&](const Row &row, int place) { return lastPlace(row) < place; });
+    if (at != rows_.end() && (at->tag == &label || at->sample == &label))
+        return int(at - rows_.begin());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].tag == &label || rows_[i].sample == &label)
             return int(i);

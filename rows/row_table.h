@@ -56,11 +56,13 @@ public:
     // is left out, as when the rows are built.
     std::vector<std::size_t> add(const QList<int> &places, float pitch);
 
-    // The row of this id or of this label, or -1.
+    // The row of this id or of this label, or -1. The panel holds the rows'
+    // labels in the order of the rows.
     int find(model::RowId id) const;
     int find(const platform::Label &label) const;
     QString family(std::size_t row) const;
     const platform::Label &sampleTemplate() const { return (*lblFontItem_)[0]; }
+    const platform::Label &tagTemplate() const { return (*lblFontLabel_)[0]; }
     bool isSample(const platform::Label &label) const;
     bool isTag(const platform::Label &label) const;
     // Every tag of this family's rows: a family listed twice shows twice.

@@ -40,6 +40,8 @@ void Scroller::adjustScrolls()
     const float top =
         float(stripTwips() - std::min((double(value) * double(height)) / maximum, travel));
     picHolder_->setTopTwips(top == 0 ? 0.0f : top);
+    if (viewportMoved)
+        viewportMoved();
 }
 
 // A page is as many steps as move the panel by the viewport's height, so a

@@ -47,6 +47,8 @@ public:
     double seenTwips() const;
     // A row's pitch, which the open Show only bar always leaves room for.
     std::function<float()> rowPitchTwips;
+    // Told after the panel moved, so what came into view can be put in place.
+    std::function<void()> viewportMoved;
 
 private:
     double stepTwips() const;

@@ -83,8 +83,15 @@ std::unique_ptr<windows::FrmGlyphora> startProgram()
     return platform::Form::create<windows::FrmGlyphora>();
 }
 
+void placeEveryLabel(const windows::FrmGlyphora &window)
+{
+    for (int place = 0; place < int(window.picHolder->labels().size()); ++place)
+        window.picHolder->placed(place);
+}
+
 QStringList shownCaptions(const windows::FrmGlyphora &window)
 {
+    placeEveryLabel(window);
     QStringList shown;
     window.lblFontLabel->forEachRow([&](const platform::Label &tag) {
         if (tag.isVisible())
@@ -114,6 +121,7 @@ int topInWindow(const windows::FrmGlyphora &window, const platform::Label &tag)
 
 QString rowAtTop(const windows::FrmGlyphora &window)
 {
+    placeEveryLabel(window);
     const int top = viewportTop(window);
     QString found;
     window.lblFontLabel->forEachRow([&](const platform::Label &tag) {

@@ -22,6 +22,9 @@ QStringList numberedFonts(int count);
 QStringList tagCaptions(const windows::FrmGlyphora &window);
 // The captions of the rows shown, in order.
 QStringList shownCaptions(const windows::FrmGlyphora &window);
+// Puts every label of the rows where the layout has it, as if each had come
+// into view, so a test can read every row's labels, not only those in view.
+void placeEveryLabel(const windows::FrmGlyphora &window);
 
 // The window's control of that object name; the test stops without one.
 template <class T> T *control(const QWidget &window, const QString &name)

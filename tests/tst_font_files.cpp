@@ -72,6 +72,7 @@ struct ShownRow {
 // The rows shown, from the top down, as the eye reads them.
 std::vector<ShownRow> shownRows(const windows::FrmGlyphora &window)
 {
+    test::placeEveryLabel(window);
     std::vector<ShownRow> rows;
     const QWidget *surface = window.picHolder->surface();
     window.lblFontLabel->forEachRow([&](const platform::Label &tag) {

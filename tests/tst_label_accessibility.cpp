@@ -55,6 +55,8 @@ private slots:
     void scrolledOutRowsAreOffscreen_data();
     void scrolledOutRowsAreOffscreen();
     void childAtFindsTheRowUnderAPoint();
+    void aNarrowedListIsHeardWhereItsRowsShow_data();
+    void aNarrowedListIsHeardWhereItsRowsShow();
     void theWindowShowsItsOwnLabel();
     void controlsAreNamedByTheirCaptions_data();
     void controlsAreNamedByTheirCaptions();
@@ -194,6 +196,51 @@ void TstLabelAccessibility::scrolledOutRowsAreOffscreen()
         QVERIFY2(state.offscreen != inView, qPrintable(QString::number(row)));
         QVERIFY(!state.invisible);
     }
+}
+
+void TstLabelAccessibility::aNarrowedListIsHeardWhereItsRowsShow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    // More rows than the viewport's eleven stay, and the last of them move up
+    // from far below, to where nothing has painted them yet.
+    QTest::newRow("the twenties move up")
+        << "2" << QStringList{"Font 00002", "Font 00012", "Font 00020", "Font 00021", "Font 00022",
+                              "Font 00023", "Font 00024", "Font 00025", "Font 00026", "Font 00027",
+                              "Font 00028", "Font 00029", "Font 00032"};
+    QTest::newRow("the teens and more move up")
+        << "1" << QStringList{"Font 00001", "Font 00010", "Font 00011", "Font 00012", "Font 00013",
+                              "Font 00014", "Font 00015", "Font 00016", "Font 00017", "Font 00018",
+                              "Font 00019", "Font 00021", "Font 00031"};
+}
+
+// A narrowed list is heard as the rows it shows, in order, each item where its
+// row shows, one pitch under the one before, in view or below it.
+void TstLabelAccessibility::aNarrowedListIsHeardWhereItsRowsShow()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    auto window = test::loadWindow(test::numberedFonts(40));
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(test::control<QLineEdit>(*window, QStringLiteral("findText")), text);
+    QTest::mouseClick(test::control<QAbstractButton>(*window, QStringLiteral("findNarrows")),
+                      Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QAccessibleInterface *rows = rowsOf(*window);
+    QCOMPARE(rows->childCount(), int(names.size()));
+    const QRect first = rows->child(0)->rect();
+    const int pitch = rows->child(1)->rect().top() - first.top();
+    QCOMPARE(pitch, 33);
+    const QRect viewport = rows->rect();
+    for (int i = 0; i < rows->childCount(); ++i) {
+        QAccessibleInterface *item = rows->child(i);
+        QCOMPARE(item->text(QAccessible::Name), names[i]);
+        QCOMPARE(item->rect(), first.translated(0, i * pitch));
+        QVERIFY(!item->state().invisible);
+        QCOMPARE(bool(item->state().offscreen), !viewport.intersects(item->rect()));
+        QCOMPARE(rows->indexOfChild(item), i);
+    }
+    QVERIFY(rows->child(rows->childCount() - 1)->state().offscreen);
 }
 
 // A row's item covers its tag, its sample and the gap between them.

@@ -237,6 +237,7 @@ int shownFillers(const windows::FrmGlyphora &window)
 // Every label's place and visibility, the panel's height and the scroll range.
 QStringList layout(const windows::FrmGlyphora &window)
 {
+    test::placeEveryLabel(window);
     QStringList lines;
     int row = 1;
     window.lblFontLabel->forEachRow([&](const Label &tag) {

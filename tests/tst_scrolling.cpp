@@ -4,7 +4,9 @@
 #include "platform/v_scroll_bar.h"
 #include "test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -35,6 +37,10 @@ private slots:
     void focusedBarShowsAMark();
     void dragMovesTheListLive();
     void resizingTheWindowMovesNothing();
+    void aNarrowingPlacesOnlyTheRowsInView_data();
+    void aNarrowingPlacesOnlyTheRowsInView();
+    void aNarrowedListLooksAsItsRowsBuiltAlone_data();
+    void aNarrowedListLooksAsItsRowsBuiltAlone();
     void oneStepPaintsOnlyWhatItExposes_data();
     void oneStepPaintsOnlyWhatItExposes();
     void screenShowsWhatTheControlsHold_data();
@@ -496,6 +502,104 @@ void TstScrolling::dragMovesTheListLive()
     QVERIFY(sameTwips(panel->topTwips(), steps.last().second));
     for (const auto &[value, top] : steps)
         QVERIFY(sameTwips(top, topSetDirectly(200, value)));
+}
+
+void TstScrolling::aNarrowingPlacesOnlyTheRowsInView_data()
+{
+    QTest::addColumn<QString>("text");
+    // Of 400 rows, 176 hold a "1" and five a "40": nearly every row moves or leaves.
+    QTest::newRow("many rows stay") << "1";
+    QTest::newRow("few rows stay") << "40";
+}
+
+// A narrowing moves only the labels of the rows in view, as they are read
+// here straight from the labels; a row scrolled to is in its place at once,
+// before anything paints.
+void TstScrolling::aNarrowingPlacesOnlyTheRowsInView()
+{
+    QFETCH(QString, text);
+    auto window = test::loadWindow(test::numberedFonts(400));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto where = [&] {
+        std::vector<std::pair<float, bool>> labels;
+        for (const Label *label : window->picHolder->labels())
+            labels.emplace_back(label->topTwips(), label->isVisible());
+        return labels;
+    };
+    const auto before = where();
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(test::control<QLineEdit>(*window, QStringLiteral("findText")), text);
+    QTest::mouseClick(test::control<QAbstractButton>(*window, QStringLiteral("findNarrows")),
+                      Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const auto after = where();
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        moved += int(before[i] != after[i]);
+    // The viewport holds eleven rows, and one more shows in part: their tags and samples.
+    QVERIFY2(moved <= 2 * 13, qPrintable(QString::number(moved)));
+
+    const QStringList shown = test::numberedFonts(400).filter(text);
+    window->VScroll->setValue(window->VScroll->maximum());
+    const Label *last = nullptr;
+    window->lblFontLabel->forEachRow([&](const Label &tag) {
+        if (tag.caption() == shown.last())
+            last = &tag;
+    });
+    QVERIFY(last);
+    const float pitch = 495;
+    QCOMPARE(last->topTwips(), float(shown.size() - 1) * pitch);
+    QVERIFY(last->isVisible());
+    const int foot =
+        window->picMainHolder->mapTo(window.get(), window->picMainHolder->clipArea()->bottomLeft())
+            .y();
+    // At the foot, or below the others where they all fit, the first just below
+    // the panel's border.
+    const int rows = int(shown.size());
+    QCOMPARE(test::topInWindow(*window, *last),
+             std::min(test::viewportTop(*window) + 1 + (rows - 1) * 33, foot + 1 - 33));
+}
+
+void TstScrolling::aNarrowedListLooksAsItsRowsBuiltAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("176 of 400 rows") << "1";
+    QTest::newRow("five of 400 rows") << "40";
+}
+
+// Scrolled anywhere, a list narrowed by find shows the pixels of a window
+// built with only those rows, whose find field keeps every row.
+void TstScrolling::aNarrowedListLooksAsItsRowsBuiltAlone()
+{
+    QFETCH(QString, text);
+    const auto narrowedBy = [&](const QStringList &fonts) {
+        auto window = test::loadWindow(fonts);
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("the window never showed");
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(test::control<QLineEdit>(*window, QStringLiteral("findText")), text);
+        QTest::mouseClick(test::control<QAbstractButton>(*window, QStringLiteral("findNarrows")),
+                          Qt::LeftButton);
+        settle();
+        return window;
+    };
+    const QStringList kept = test::numberedFonts(400).filter(text);
+    auto narrowed = narrowedBy(test::numberedFonts(400));
+    auto alone = narrowedBy(kept);
+    QCOMPARE(test::shownCaptions(*narrowed), kept);
+    QCOMPARE(narrowed->VScroll->maximum(), alone->VScroll->maximum());
+    const auto rows = [](const windows::FrmGlyphora &window) {
+        const QRect clip = *window.picMainHolder->clipArea();
+        return window.picMainHolder->grab(clip).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const int maximum = narrowed->VScroll->maximum();
+    for (const int value : {0, 1, 2, 13, maximum / 2, maximum - 1, maximum, 0}) {
+        narrowed->VScroll->setValue(value);
+        alone->VScroll->setValue(value);
+        settle();
+        if (rows(*narrowed) != rows(*alone))
+            QFAIL(qPrintable(QStringLiteral("the rows differ at value %1").arg(value)));
+    }
 }
 
 void TstScrolling::resizingTheWindowMovesNothing()

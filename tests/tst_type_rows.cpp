@@ -166,7 +166,7 @@ const Label *tagOf(const windows::FrmGlyphora &window, const QString &caption)
     });
     if (!found)
         qFatal("no row %s", qPrintable(caption));
-    return found;
+    return &window.picHolder->placed(found->hostIndex());
 }
 
 // The row's sample: the one at the tag's place in the array.
@@ -199,6 +199,7 @@ bool wholeInView(const windows::FrmGlyphora &window, const Label &tag)
 // pitch and each tag as described, and a hidden row shows no label of its own.
 void verifyRows(const windows::FrmGlyphora &window, float pitch)
 {
+    test::placeEveryLabel(window);
     float top = 0;
     int row = 1;
     window.lblFontLabel->forEachRow([&](const Label &tag) {
@@ -563,6 +564,7 @@ void TstTypeRows::markShowsWhatAFaceLacks()
     window->VScroll->setValue(window->VScroll->maximum());
     QCoreApplication::processEvents();
     QList<const Label *> inView;
+    test::placeEveryLabel(*window);
     window->lblFontLabel->forEachRow([&](const Label &tag) {
         if (tag.caption().startsWith(QLatin1String("Narrow")) && wholeInView(*window, tag))
             inView << &tag;
