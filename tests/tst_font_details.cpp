@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "test_support.h"
 
+#include "platform/window_placement.h"
 #include "typeset/font_details.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,6 +56,8 @@ private slots:
     void listsEveryFileOfAFaceInstalledTwice();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
+    void rightToLeftPlacesTheMirrorImage_data();
+    void rightToLeftPlacesTheMirrorImage();
 
 private:
     static QString fixtures(const QString &config);
@@ -639,6 +643,54 @@ void TstFontDetails::everyWindowFitsTheScreen()
     // Unless it cannot be made narrow enough to leave them clear.
     if (window != "colorDialog" && narrowest.width() < room.right() - names.right() - 20)
         QVERIFY(!frame.intersects(names));
+}
+
+void TstFontDetails::rightToLeftPlacesTheMirrorImage_data()
+{
+    QTest::addColumn<int>("mainWidth");
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("keepClear");
+    QTest::newRow("room beside") << 300 << 200 << 100;
+    QTest::newRow("no room beside") << 700 << 300 << 150;
+    QTest::newRow("no room beside, made narrower") << 700 << 700 << 150;
+    QTest::newRow("no room beside, no names") << 700 << 300 << 0;
+}
+
+// A window opened beside the main one, centred on its screen, takes the mirror
+// of its left-to-right place about it when the program reads from the right.
+void TstFontDetails::rightToLeftPlacesTheMirrorImage()
+{
+    QFETCH(int, mainWidth);
+    QFETCH(int, windowWidth);
+    QFETCH(int, keepClear);
+    const auto leftToRight =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QWidget main;
+    const QRect room = main.screen()->availableGeometry();
+    main.resize(mainWidth, room.height() / 2);
+    main.move(room.left() + (room.width() - mainWidth) / 2, room.top() + 20);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // Centred frame and all, so that the screen's mirror is the main window's.
+    main.move(room.left() + (room.width() - main.frameGeometry().width()) / 2, main.y());
+    const QRect inside = main.geometry();
+    const QRect outside = main.frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    const auto place = [&] {
+        QWidget window;
+        window.resize(windowWidth, room.height() / 3);
+        platform::placeBeside(&window, &main, keepClear);
+        return QRect(window.pos(), window.size().grownBy(frame));
+    };
+    const QRect placed = place();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(main.layoutDirection(), Qt::RightToLeft);
+    const QRect mirrored = place();
+    const QRect around = main.frameGeometry();
+    QCOMPARE(mirrored, QRect(around.left() + around.right() - placed.right(), placed.top(),
+                             placed.width(), placed.height()));
+    QVERIFY(room.contains(mirrored));
 }
 
 QTEST_MAIN(TstFontDetails)

@@ -576,6 +576,9 @@ int namesWidth(const QWidget *mainWindow)
     if (!main)
         return 0;
     const Label &tag = (*main->lblFontLabel)[0];
+    // Measured from the edge the names are at, which right to left is the right.
+    if (main->isRightToLeft())
+        return main->width() - main->picHolder->mapTo(main, tag.pixelRect().topLeft()).x();
     return main->picHolder->mapTo(main, QPoint(tag.pixelRect().right() + 1, 0)).x();
 }
 
