@@ -584,14 +584,19 @@ void TstFontDetails::everyWindowFitsTheScreen_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("rightToLeft");
     QTest::newRow("Type Settings") << "Ctrl+T"
-                                   << "typePanel";
+                                   << "typePanel" << false;
     QTest::newRow("Font Details") << "Ctrl+I"
-                                  << "fontDetails";
+                                  << "fontDetails" << false;
     QTest::newRow("Characters") << "Ctrl+G"
-                                << "characters";
+                                << "characters" << false;
     QTest::newRow("a colour dialog") << ""
-                                     << "colorDialog";
+                                     << "colorDialog" << false;
+    QTest::newRow("Type Settings, right to left") << "Ctrl+T"
+                                                  << "typePanel" << true;
+    QTest::newRow("Characters, right to left") << "Ctrl+G"
+                                               << "characters" << true;
 }
 
 // On the test's screen, 800 by 600 and at QT_SCALE_FACTOR=2 on 1920 by 1080,
@@ -601,14 +606,25 @@ void TstFontDetails::everyWindowFitsTheScreen()
 {
     QFETCH(QString, keys);
     QFETCH(QString, window);
+    QFETCH(bool, rightToLeft);
+    const auto leftToRight =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    if (rightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // Placed afresh, not where an earlier case's window was left.
     platform::Settings().remove(QStringLiteral("Windows"));
     auto main = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     const QRect room = main->screen()->availableGeometry();
-    const QRect names = QRect(
-        main->picHolder->mapToGlobal(QPoint()),
-        QSize(main->lblFontLabel->firstRow()->pixelRect().right() + 1, main->picHolder->height()));
+    const QRect tag = main->lblFontLabel->firstRow()->pixelRect();
+    // From the list's edge to the far side of the names, at whichever edge they are.
+    const QRect names =
+        rightToLeft ? QRect(main->picHolder->mapToGlobal(QPoint(tag.left(), 0)),
+                            QSize(main->picHolder->width() - tag.left(), main->picHolder->height()))
+                    : QRect(main->picHolder->mapToGlobal(QPoint()),
+                            QSize(tag.right() + 1, main->picHolder->height()));
+    const int besideNames =
+        rightToLeft ? names.left() - room.left() - 20 : room.right() - names.right() - 20;
     QRect frame;
     QSize least, narrowest;
     const auto measure = [&](QWidget *opened) {
@@ -641,8 +657,13 @@ void TstFontDetails::everyWindowFitsTheScreen()
                                                   .arg(room.height())));
     QVERIFY(least.width() <= room.width() && least.height() <= room.height());
     // Unless it cannot be made narrow enough to leave them clear.
-    if (window != "colorDialog" && narrowest.width() < room.right() - names.right() - 20)
+    if (window != "colorDialog" && narrowest.width() < besideNames) {
         QVERIFY(!frame.intersects(names));
+        // Over the main window, it starts right at the names, hiding no more of the samples.
+        if (frame.intersects(main->frameGeometry()))
+            QCOMPARE(rightToLeft ? frame.right() + 1 : frame.left(),
+                     rightToLeft ? names.left() : names.right() + 1);
+    }
 }
 
 void TstFontDetails::rightToLeftPlacesTheMirrorImage_data()
