@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QStyle>
 
 #include <QWidget>
 #include <algorithm>
@@ -100,13 +101,20 @@ void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
     const Room room = roomBeside(beside);
     const QSize frame = fitInto(window, room);
     const QRect &available = room.available;
-    const QRect main = beside ? beside->frameGeometry() : available;
+    // Right to left the names are at the main window's right edge: the place is
+    // worked out in the mirror of the screen, and mirrored back.
+    const bool mirror = beside ? beside->isRightToLeft() : QGuiApplication::isRightToLeft();
+    const auto seen = [&](const QRect &rect) {
+        return mirror ? QStyle::visualRect(Qt::RightToLeft, available, rect) : rect;
+    };
+    const QRect main = beside ? seen(beside->frameGeometry()) : available;
     const int top = clampInto(main.top(), frame.height(), available.top(), available.height());
     int left = main.right() + 1 + kGap;
     if (left + frame.width() > available.right() + 1) {
         left = main.left() - kGap - frame.width();
         if (left < available.left()) {
-            const int clear = beside ? beside->geometry().left() + keepClear : available.left();
+            const int clear =
+                beside ? seen(beside->geometry()).left() + keepClear : available.left();
             const int margins = frame.width() - window->width();
             const int width = available.right() + 1 - clear - margins;
             if (keepClear > 0 && width >= window->minimumSizeHint().width() &&
@@ -118,7 +126,7 @@ void placeBeside(QWidget *window, const QWidget *beside, int keepClear)
             left = clampInto(over, frameWidth, available.left(), available.width());
         }
     }
-    window->move(left, top);
+    window->move(seen(QRect(QPoint(left, top), window->size().grownBy(room.frame))).topLeft());
 }
 
 void placeAsBefore(QWidget *window, const QWidget *beside, int keepClear, const QString &key)

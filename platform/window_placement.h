@@ -10,8 +10,9 @@ namespace platform {
 // right edge where there is room, else before its left edge, else over it just
 // past its first `keepClear` pixels, where a list's names are, made narrower
 // where it can be to leave them uncovered (or over its right-hand part
-// without them). What is
-// larger than the room scrolls inside the window, which is the window's to arrange.
+// without them). Right to left, the same mirrored: before its left edge first,
+// and `keepClear` counted from its right edge. What is larger than the room
+// scrolls inside the window, which is the window's to arrange.
 void placeBeside(QWidget *window, const QWidget *beside, int keepClear = 0);
 
 // The same for a dialog that opens over `parent`: centred on it, and moved and

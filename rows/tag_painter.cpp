@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QTransform>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +22,13 @@ int paintShortlistMark(QPainter &painter, const QRect &rect, const QFont &font)
 {
     const qreal radius = std::max<qreal>(2.5, QFontMetricsF(font).xHeight() * 0.6);
     const qreal gap = std::max<qreal>(2, radius * 0.5);
-    const QPointF centre(rect.left() + gap + radius, rect.top() + rect.height() / 2.0);
+    const int room = int(std::ceil(2 * (gap + radius)));
+    // At the tag's start, which right to left is its right end.
+    const QRect place = QStyle::visualRect(painter.layoutDirection(), rect,
+                                           QRect(rect.left(), rect.top(), room, rect.height()));
+    const qreal x = painter.layoutDirection() == Qt::RightToLeft ? place.right() + 1 - gap - radius
+                                                                 : place.left() + gap + radius;
+    const QPointF centre(x, rect.top() + rect.height() / 2.0);
     QPainterPath star;
     for (int point = 0; point < 10; ++point) {
         const qreal reach = point % 2 == 0 ? radius : radius * 0.45;
@@ -36,7 +44,7 @@ int paintShortlistMark(QPainter &painter, const QRect &rect, const QFont &font)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(star, painter.pen().color());
     painter.restore();
-    return int(std::ceil(2 * (gap + radius)));
+    return room;
 }
 
 } // namespace
@@ -45,6 +53,8 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
 {
     painter.setFont(text.font);
     painter.setPen(text.color);
+    // Laid out left to right, and mirrored within the tag where it reads from the right.
+    const Qt::LayoutDirection direction = painter.layoutDirection();
     QRect nameRect = rect;
     if ((shortlist_ && shortlist_->contains(text.caption)) ||
         (inCollection && inCollection(text.caption)))
@@ -55,6 +65,7 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
     const int side = std::max(6, int(std::lround(rect.height() * 0.5)));
     if (notInstalled)
         nameRect.setRight(rect.right() - side);
+    nameRect = QStyle::visualRect(direction, rect, nameRect);
     // The whole name: shortening works on its words, not on what fits, and
     // leaves the count of styles whole.
     const QString count = styleCount(text.caption);
@@ -67,6 +78,8 @@ void TagPainter::paint(QPainter &painter, const QRect &rect, const platform::Lab
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(text.color);
+        if (direction == Qt::RightToLeft)
+            painter.setTransform(QTransform(-1, 0, 0, 1, rect.left() + rect.right() + 1, 0), true);
         painter.drawPolygon(fold, 3);
         painter.restore();
     }

@@ -11,7 +11,7 @@ class Shortlist;
 
 // Draws a font's name on its tag: shortened word by word to fit, on one line,
 // in the direction of its first strong letter. A family on the shortlist has a
-// star at the tag's left end.
+// star at the tag's start: its left end, or its right end right to left.
 class TagPainter : public platform::LabelPainter {
     Q_DECLARE_TR_FUNCTIONS(rows::TagPainter)
 
@@ -28,7 +28,7 @@ public:
 
     void setShortlist(const Shortlist *shortlist) { shortlist_ = shortlist; }
     // Whether the family a tag names was read from a file rather than installed:
-    // its tag has a folded corner at its far end.
+    // its tag has a folded corner at its far end, the left one right to left.
     std::function<bool(const QString &family)> isNotInstalled;
     // While one row stands for each family: how many styles it has, drawn after
     // its name ("Noto Sans Arabic · 36 styles"); 0 draws the name alone.

@@ -6,6 +6,7 @@
 #include "platform/text_box.h"
 #include "test_support.h"
 
+#include "platform/window_placement.h"
 #include "typeset/font_details.h"
 #include "typeset/font_families.h"
 #include "typeset/sample_painter.h"
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,6 +56,8 @@ private slots:
     void listsEveryFileOfAFaceInstalledTwice();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
+    void rightToLeftPlacesTheMirrorImage_data();
+    void rightToLeftPlacesTheMirrorImage();
 
 private:
     static QString fixtures(const QString &config);
@@ -580,14 +584,19 @@ void TstFontDetails::everyWindowFitsTheScreen_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("rightToLeft");
     QTest::newRow("Type Settings") << "Ctrl+T"
-                                   << "typePanel";
+                                   << "typePanel" << false;
     QTest::newRow("Font Details") << "Ctrl+I"
-                                  << "fontDetails";
+                                  << "fontDetails" << false;
     QTest::newRow("Characters") << "Ctrl+G"
-                                << "characters";
+                                << "characters" << false;
     QTest::newRow("a colour dialog") << ""
-                                     << "colorDialog";
+                                     << "colorDialog" << false;
+    QTest::newRow("Type Settings, right to left") << "Ctrl+T"
+                                                  << "typePanel" << true;
+    QTest::newRow("Characters, right to left") << "Ctrl+G"
+                                               << "characters" << true;
 }
 
 // On the test's screen, 800 by 600 and at QT_SCALE_FACTOR=2 on 1920 by 1080,
@@ -597,14 +606,25 @@ void TstFontDetails::everyWindowFitsTheScreen()
 {
     QFETCH(QString, keys);
     QFETCH(QString, window);
+    QFETCH(bool, rightToLeft);
+    const auto leftToRight =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    if (rightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // Placed afresh, not where an earlier case's window was left.
     platform::Settings().remove(QStringLiteral("Windows"));
     auto main = test::loadWindow({"DejaVu Sans", "DejaVu Serif"});
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     const QRect room = main->screen()->availableGeometry();
-    const QRect names = QRect(
-        main->picHolder->mapToGlobal(QPoint()),
-        QSize(main->lblFontLabel->firstRow()->pixelRect().right() + 1, main->picHolder->height()));
+    const QRect tag = main->lblFontLabel->firstRow()->pixelRect();
+    // From the list's edge to the far side of the names, at whichever edge they are.
+    const QRect names =
+        rightToLeft ? QRect(main->picHolder->mapToGlobal(QPoint(tag.left(), 0)),
+                            QSize(main->picHolder->width() - tag.left(), main->picHolder->height()))
+                    : QRect(main->picHolder->mapToGlobal(QPoint()),
+                            QSize(tag.right() + 1, main->picHolder->height()));
+    const int besideNames =
+        rightToLeft ? names.left() - room.left() - 20 : room.right() - names.right() - 20;
     QRect frame;
     QSize least, narrowest;
     const auto measure = [&](QWidget *opened) {
@@ -637,8 +657,61 @@ void TstFontDetails::everyWindowFitsTheScreen()
                                                   .arg(room.height())));
     QVERIFY(least.width() <= room.width() && least.height() <= room.height());
     // Unless it cannot be made narrow enough to leave them clear.
-    if (window != "colorDialog" && narrowest.width() < room.right() - names.right() - 20)
+    if (window != "colorDialog" && narrowest.width() < besideNames) {
         QVERIFY(!frame.intersects(names));
+        // Over the main window, it starts right at the names, hiding no more of the samples.
+        if (frame.intersects(main->frameGeometry()))
+            QCOMPARE(rightToLeft ? frame.right() + 1 : frame.left(),
+                     rightToLeft ? names.left() : names.right() + 1);
+    }
+}
+
+void TstFontDetails::rightToLeftPlacesTheMirrorImage_data()
+{
+    QTest::addColumn<int>("mainWidth");
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("keepClear");
+    QTest::newRow("room beside") << 300 << 200 << 100;
+    QTest::newRow("no room beside") << 700 << 300 << 150;
+    QTest::newRow("no room beside, made narrower") << 700 << 700 << 150;
+    QTest::newRow("no room beside, no names") << 700 << 300 << 0;
+}
+
+// A window opened beside the main one, centred on its screen, takes the mirror
+// of its left-to-right place about it when the program reads from the right.
+void TstFontDetails::rightToLeftPlacesTheMirrorImage()
+{
+    QFETCH(int, mainWidth);
+    QFETCH(int, windowWidth);
+    QFETCH(int, keepClear);
+    const auto leftToRight =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QWidget main;
+    const QRect room = main.screen()->availableGeometry();
+    main.resize(mainWidth, room.height() / 2);
+    main.move(room.left() + (room.width() - mainWidth) / 2, room.top() + 20);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // Centred frame and all, so that the screen's mirror is the main window's.
+    main.move(room.left() + (room.width() - main.frameGeometry().width()) / 2, main.y());
+    const QRect inside = main.geometry();
+    const QRect outside = main.frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    const auto place = [&] {
+        QWidget window;
+        window.resize(windowWidth, room.height() / 3);
+        platform::placeBeside(&window, &main, keepClear);
+        return QRect(window.pos(), window.size().grownBy(frame));
+    };
+    const QRect placed = place();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(main.layoutDirection(), Qt::RightToLeft);
+    const QRect mirrored = place();
+    const QRect around = main.frameGeometry();
+    QCOMPARE(mirrored, QRect(around.left() + around.right() - placed.right(), placed.top(),
+                             placed.width(), placed.height()));
+    QVERIFY(room.contains(mirrored));
 }
 
 QTEST_MAIN(TstFontDetails)

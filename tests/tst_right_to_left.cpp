@@ -6,8 +6,10 @@
 #include "rows/current_row.h"
 #include "rows/font_rows.h"
 #include "rows/scroller.h"
+#include "rows/tag_painter.h"
 #include "test_support.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -115,6 +117,28 @@ std::unique_ptr<QTranslator> rightToLeftTranslation(const QTemporaryDir &folder)
     return translator;
 }
 
+// The columns a tag's marks ink, painted with no name in the given direction.
+QRect inkOfMarks(bool star, Qt::LayoutDirection direction, const QRect &tag)
+{
+    rows::TagPainter painter;
+    painter.inCollection = [star](const QString &) { return star; };
+    painter.isNotInstalled = [star](const QString &) { return !star; };
+    QImage image(tag.size() + QSize(2 * tag.x(), 2 * tag.y()), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter on(&image);
+    on.setLayoutDirection(direction);
+    const QString none;
+    const QFont font;
+    painter.paint(on, tag, {none, none, none, font, Qt::white, Qt::AlignCenter});
+    on.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != QColor(Qt::black).rgb())
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class TestRightToLeft : public QObject {
@@ -122,6 +146,25 @@ class TestRightToLeft : public QObject {
 
 private slots:
     void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    void theTagsMarksAreMirrored_data()
+    {
+        QTest::addColumn<bool>("star");
+        QTest::newRow("star") << true;
+        QTest::newRow("folded corner") << false;
+    }
+
+    // The star and the folded corner take the mirror of their places within the tag.
+    void theTagsMarksAreMirrored()
+    {
+        QFETCH(bool, star);
+        const QRect tag(10, 4, 160, 20);
+        const QRect ltr = inkOfMarks(star, Qt::LeftToRight, tag);
+        const QRect rtl = inkOfMarks(star, Qt::RightToLeft, tag);
+        QVERIFY(!ltr.isEmpty());
+        QCOMPARE(ltr.center().x() < tag.center().x(), star);
+        QCOMPARE(rtl, mirrored(ltr, tag));
+    }
 
     void theWindowIsTheMirrorOfTheLeftToRightOne_data()
     {

@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -575,8 +576,14 @@ int namesWidth(const QWidget *mainWindow)
     const auto *main = dynamic_cast<const FrmGlyphora *>(mainWindow);
     if (!main)
         return 0;
-    const Label &tag = (*main->lblFontLabel)[0];
-    return main->picHolder->mapTo(main, QPoint(tag.pixelRect().right() + 1, 0)).x();
+    // A row is where it shows, mirrored right to left, and measured from the
+    // right edge then; the template keeps the place it was designed at.
+    const Label *row = main->lblFontLabel->firstRow();
+    const QRect tag = row ? row->pixelRect()
+                          : QStyle::visualRect(main->layoutDirection(), main->picHolder->rect(),
+                                               (*main->lblFontLabel)[0].pixelRect());
+    const int left = main->picHolder->mapTo(main, tag.topLeft()).x();
+    return main->isRightToLeft() ? main->width() - left : left + tag.width();
 }
 
 } // namespace windows

@@ -43,8 +43,9 @@ class FontInstaller;
 class FrmGlyphoraSplash;
 class NoteStrip;
 
-// How far from the main window's left edge its font names reach: what a window
-// opened beside it keeps clear where it can. 0 for any other widget.
+// How far from the main window's left edge (its right edge, right to left) its
+// font names reach: what a window opened beside it keeps clear where it can. 0
+// for any other widget.
 int namesWidth(const QWidget *mainWindow);
 
 // The main window: the sample controls across the top and, below them, one
