@@ -62,8 +62,12 @@ public:
         if (!l)
             return {};
         const LabelHost *host = parent_->host();
-        if (t == QAccessible::Name)
-            return l->hasOwnFont() ? l->fontName() : l->caption();
+        if (t == QAccessible::Name && !l->hasOwnFont())
+            return l->caption();
+        if (t == QAccessible::Name) {
+            const QString named = host ? host->nameOf(*l) : QString();
+            return named.isEmpty() ? l->fontName() : named;
+        }
         if (t != QAccessible::Description)
             return {};
         QStringList said;

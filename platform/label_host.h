@@ -108,6 +108,10 @@ public:
     {
         return describer_ ? describer_(label) : QString();
     }
+    // The name a label with a face of its own is heard by, as its reader sees
+    // it, where that is not the face's own name; empty leaves it to the label.
+    void setNamer(std::function<QString(const Label &)> namer) { namer_ = std::move(namer); }
+    QString nameOf(const Label &label) const { return namer_ ? namer_(label) : QString(); }
 
     // Repaints the label's old and new rectangles where they are on screen.
     void labelChanged(const Label &label, const QRect &oldRect, bool wasVisible);
@@ -233,6 +237,7 @@ private:
     mutable bool shownItemsValid_ = false;
     QString listName_;
     std::function<QString(const Label &)> describer_;
+    std::function<QString(const Label &)> namer_;
 };
 
 // Knows where a host's labels belong, as a virtual list does, and puts each in

@@ -156,6 +156,9 @@ FontRows::FontRows(const RowControls &controls, model::FontList &families,
         said.removeAll(QString());
         return said.join(QStringLiteral(", "));
     });
+    controls.picHolder->setNamer([&engine](const platform::Label &label) {
+        return engine.families().shownName(label.fontName());
+    });
     d->noMatch->setObjectName(QStringLiteral("noMatch"));
     d->noMatch->setText(tr("No font matches"));
     d->noMatch->setAlignment(Qt::AlignCenter);
@@ -192,6 +195,7 @@ void FontRows::Parts::wire()
         finder.find();
     });
     finder.wentTo = [this](int row) { current.offer(row); };
+    finder.shownName = [this](const QString &row) { return engine.families().shownName(row); };
     scroller.rowPitchTwips = [this] { return layout.pitchTwips(); };
     QObject::connect(findField, &FindField::narrowingToggled, findField, [this] { finder.find(); });
     QObject::connect(findField, &FindField::layoutChanged, findField,

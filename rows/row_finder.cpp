@@ -52,13 +52,22 @@ void RowFinder::collectMatches(const QString &text)
     const std::vector<RowTable::Row> &rows = table_.rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const platform::Label *tag = rows[i].tag;
-        if (!tag || !tag->caption().contains(text, Qt::CaseInsensitive))
+        if (!tag || !matches(tag->caption(), text))
             continue;
         if (layout_.isShown(i))
             matches_.push_back({int(i), tag});
         else if (rows[i].visible)
             ++hiddenMatches_;
     }
+}
+
+// A row is found by its own name and by the one its tag shows, which may be
+// in the user's language.
+bool RowFinder::matches(const QString &row, const QString &text) const
+{
+    if (row.contains(text, Qt::CaseInsensitive))
+        return true;
+    return shownName && shownName(row).contains(text, Qt::CaseInsensitive);
 }
 
 // "3 of 40" while the row found shows; a narrowed list shows its count above the rows.

@@ -32,6 +32,8 @@ public:
     // among them, and the row found stays found while it shows.
     void recount();
 
+    // The name a row's tag shows for its own, which is found as well.
+    std::function<QString(const QString &row)> shownName;
     // Told the row a search went to, or -1 when it went to none.
     std::function<void(int row)> wentTo;
 
@@ -39,6 +41,7 @@ private:
     void markFound(const platform::Label *tag);
     // The rows shown whose names hold the text, and how many more Show only hides.
     void collectMatches(const QString &text);
+    bool matches(const QString &row, const QString &text) const;
     void showCount();
 
     RowTable &table_;

@@ -162,6 +162,8 @@ private slots:
     void theFirstNewRowComesIntoView();
     void aFileRowsDetailsNameItsFile();
     void aFileRowSaysFileInTheUsersLanguage();
+    void aFileRowIsHeardAndFoundByItsShownName_data();
+    void aFileRowIsHeardAndFoundByItsShownName();
 };
 
 // As the program does: its English plural forms are a translation.
@@ -564,6 +566,63 @@ void TstFontFiles::aFileRowSaysFileInTheUsersLanguage()
     QCOMPARE(QToolTip::text(),
              QStringLiteral("Glyphora B \u2014 Datei\n") +
                  QFileInfo(fixture("loose/GlyphoraB-copy.ttf")).absoluteFilePath());
+}
+
+// A listener hears the name the tag shows, and find goes to the row by it; by
+// the family's name, find still counts both the installed row and the file's.
+void TstFontFiles::aFileRowIsHeardAndFoundByItsShownName_data()
+{
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("German, its word")
+        << true << QStringLiteral("\u2014 Datei") << QStringLiteral("Glyphora B \u2014 Datei")
+        << QStringLiteral("1 of 1");
+    QTest::newRow("German, the word alone")
+        << true << QStringLiteral("datei") << QStringLiteral("Glyphora B \u2014 Datei")
+        << QStringLiteral("1 of 1");
+    QTest::newRow("English, its word")
+        << false << QStringLiteral("\u2014 file") << QStringLiteral("Glyphora B \u2014 file")
+        << QStringLiteral("1 of 1");
+    QTest::newRow("English, not the German word")
+        << false << QStringLiteral("Datei") << QStringLiteral("Glyphora B \u2014 file")
+        << QStringLiteral("No match");
+    QTest::newRow("German, the family")
+        << true << QStringLiteral("Glyphora B") << QStringLiteral("Glyphora B \u2014 Datei")
+        << QStringLiteral("1 of 2");
+}
+
+void TstFontFiles::aFileRowIsHeardAndFoundByItsShownName()
+{
+    QFETCH(bool, translated);
+    QFETCH(QString, find);
+    QFETCH(QString, heard);
+    QFETCH(QString, result);
+    Program program({fixture("loose/GlyphoraB-copy.ttf")});
+    windows::FrmGlyphora &window = *program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString row = QStringLiteral("Glyphora B \u2014 file");
+    QVERIFY(tagOf(window, row));
+    FileRowTranslator translator;
+    if (translated)
+        QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window.picHolder);
+    QStringList names;
+    for (int i = 0; i < panel->childCount(); ++i)
+        names << panel->child(i)->text(QAccessible::Name);
+    QCOMPARE(names.filter(QStringLiteral("Glyphora B")),
+             (QStringList{QStringLiteral("Glyphora B"), heard}));
+
+    window.picHolder->setFocus();
+    QTest::keyClick(window.picHolder, Qt::Key_F, Qt::ControlModifier);
+    // Pasted, since a dash has no key.
+    test::control<QLineEdit>(window, QStringLiteral("findText"))->insert(find);
+    QCOMPARE(test::control<QLabel>(window, QStringLiteral("findResult"))->text(), result);
+    if (result == QStringLiteral("1 of 1"))
+        QVERIFY(tagOf(window, row)->isFramed());
 }
 
 QTEST_MAIN(TstFontFiles)
