@@ -66,8 +66,12 @@ void Narrowing::capture()
     const std::vector<RowTable::Row> &built = table_.rows();
     std::vector<RowFilter::Row> rows;
     rows.reserve(built.size());
-    for (const RowTable::Row &row : built)
-        rows.push_back({row.tag ? row.tag->caption() : QString(), -1});
+    const typeset::FontFamilies &families = *engine_.sharedFamilies();
+    for (const RowTable::Row &row : built) {
+        const QString name = row.tag ? row.tag->caption() : QString();
+        const QString shown = families.shownName(name);
+        rows.push_back({name, -1, shown == name ? QString() : shown});
+    }
     const platform::Label &sampleTemplate = table_.sampleTemplate();
     const double pixelSize = sampleTemplate.font().pointSizeF() * picHolder_->logicalDpiY() / 72.0 *
                              picHolder_->devicePixelRatioF();

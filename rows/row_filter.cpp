@@ -157,7 +157,8 @@ std::vector<bool> RowFilter::evaluate(const Conditions &conditions)
     }
     if (!conditions.nameContains.isEmpty()) {
         narrowBy(answer(kName, conditions.nameContains, [this, &conditions](std::size_t i) {
-            return rows_[i].name.contains(conditions.nameContains, Qt::CaseInsensitive);
+            return rows_[i].name.contains(conditions.nameContains, Qt::CaseInsensitive) ||
+                   rows_[i].shown.contains(conditions.nameContains, Qt::CaseInsensitive);
         }));
     }
     if (!conditions.language.isEmpty()) {

@@ -89,6 +89,8 @@ public:
         QString name;
         // The row's family among the facts, or -1 when it is not listed.
         int family;
+        // The name as the row shows it, where the user's language changes it.
+        QString shown = {};
     };
 
     RowFilter(typeset::FamilyFacts &facts, std::vector<Row> rows);

@@ -623,6 +623,18 @@ void TstFontFiles::aFileRowIsHeardAndFoundByItsShownName()
     QCOMPARE(test::control<QLabel>(window, QStringLiteral("findResult"))->text(), result);
     if (result == QStringLiteral("1 of 1"))
         QVERIFY(tagOf(window, row)->isFramed());
+
+    // Narrowed to the names that contain it, the rows found are the rows left.
+    QTest::mouseClick(test::control<QCheckBox>(window, QStringLiteral("findNarrows")),
+                      Qt::LeftButton);
+    QStringList left;
+    for (int i = 0; i < panel->childCount(); ++i)
+        left << panel->child(i)->text(QAccessible::Name);
+    const QStringList expected = result == QStringLiteral("No match") ? QStringList()
+                                 : result == QStringLiteral("1 of 2")
+                                     ? QStringList{QStringLiteral("Glyphora B"), heard}
+                                     : QStringList{heard};
+    QCOMPARE(left.filter(QStringLiteral("Glyphora")), expected);
 }
 
 QTEST_MAIN(TstFontFiles)
