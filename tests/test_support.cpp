@@ -5,6 +5,11 @@
 #include "platform/screen.h"
 #include "windows/installed_fonts.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cstdlib>
 
@@ -130,6 +135,54 @@ QString rowAtTop(const windows::FrmGlyphora &window)
             found = tag.caption();
     });
     return found;
+}
+
+namespace {
+
+void checkCaption(QStringList &cut, const QString &name, const QString &text, const QFont &font,
+                  int room)
+{
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room)
+        cut << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(name, text).arg(width).arg(room);
+}
+
+} // namespace
+
+QStringList cutLabels(const platform::Form &form)
+{
+    QStringList cut;
+    for (const platform::Label *label : form.labels()) {
+        if (!label->isVisible())
+            continue;
+        // Widgets lie over the labels painted beneath them.
+        int right = label->pixelRect().right() + 1;
+        for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && child->geometry().intersects(label->pixelRect()) &&
+                child->x() > label->pixelRect().left())
+                right = std::min(right, child->x());
+        }
+        checkCaption(cut, label->name(), label->caption(), form.font(),
+                     right - label->pixelRect().left());
+    }
+    return cut;
+}
+
+QStringList cutCaptions(const platform::Form &form)
+{
+    QStringList cut;
+    for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(&form) && button->window() == &form)
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const auto contents = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+                                                                : QStyle::SE_PushButtonContents;
+        checkCaption(cut, button->objectName(), button->text(), button->font(),
+                     button->style()->subElementRect(contents, &option, button).width());
+    }
+    return cut + cutLabels(form);
 }
 
 } // namespace test

@@ -57,4 +57,12 @@ struct ImageDifference {
 ImageDifference compareImages(const QImage &a, const QImage &b,
                               QRgb background = qRgb(255, 255, 255));
 
+// Captions cut short on the form's widgets and labels, measured the way each
+// paints: a button's past the style's text area, a label's past its own width
+// or the widget lying over its right end. A hidden button of the form's own is
+// left out (the strips are measured open); one of a window it owns is not.
+QStringList cutCaptions(const platform::Form &form);
+// The same, of the labels the form paints alone.
+QStringList cutLabels(const platform::Form &form);
+
 } // namespace test

@@ -27,45 +27,6 @@ private:
     const QFont desktopFont_ = QApplication::font();
 };
 
-namespace {
-
-// Captions wider than the room their control leaves, measured as each paints.
-QStringList cutCaptions(const Form &form)
-{
-    QStringList cut;
-    const auto check = [&](const QString &text, const QFont &font, int room) {
-        const int width = QFontMetrics(font).horizontalAdvance(text);
-        if (width > room)
-            cut << QStringLiteral("%1 (%2 > %3)").arg(text).arg(width).arg(room);
-    };
-    for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
-        if (!button->isVisibleTo(&form))
-            continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const auto contents = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
-                                                                : QStyle::SE_PushButtonContents;
-        check(button->text(), button->font(),
-              button->style()->subElementRect(contents, &option, button).width());
-    }
-    for (const Label *label : form.labels()) {
-        if (!label->isVisible())
-            continue;
-        // Widgets lie over the labels painted beneath them.
-        int right = label->pixelRect().right() + 1;
-        for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isHidden() && child->geometry().intersects(label->pixelRect()) &&
-                child->x() > label->pixelRect().left())
-                right = std::min(right, child->x());
-        }
-        check(label->caption(), form.font(), right - label->pixelRect().left());
-    }
-    return cut;
-}
-
-} // namespace
-
 void TstFrenchCaptions::cleanup()
 {
     for (QTranslator *translator : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
@@ -102,7 +63,7 @@ void TstFrenchCaptions::frenchCaptionsFit()
     windows::fitInterfaceFontToCaptions();
     auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
     QCOMPARE(window->chkBold->caption(), QStringLiteral("Gras"));
-    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    const QStringList cut = test::cutCaptions(*window) + test::cutCaptions(*window->splash());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 

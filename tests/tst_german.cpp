@@ -160,29 +160,6 @@ QStringList cutCaptions(const QWidget &window)
     return cut;
 }
 
-// The described controls paint their own captions; Qt's widgets are measured above.
-QStringList cutLabels(const platform::Form &form)
-{
-    QStringList cut;
-    for (const platform::Label *label : form.labels()) {
-        if (!label->isVisible())
-            continue;
-        int right = label->pixelRect().right() + 1;
-        for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isHidden() && child->geometry().intersects(label->pixelRect()) &&
-                child->x() > label->pixelRect().left())
-                right = std::min(right, child->x());
-        }
-        const int width = QFontMetrics(form.font()).horizontalAdvance(label->caption());
-        if (width > right - label->pixelRect().left())
-            cut << QStringLiteral("%1 \"%2\" (%3 > %4)")
-                       .arg(label->name(), label->caption())
-                       .arg(width)
-                       .arg(right - label->pixelRect().left());
-    }
-    return cut;
-}
-
 } // namespace
 
 void TstGerman::initTestCase()
@@ -273,7 +250,7 @@ void TstGerman::captionsFitInGerman()
     QTest::keySequence(window->txtPreviewtext, QKeySequence(Qt::CTRL | Qt::Key_F));
     QVERIFY(test::control<QWidget>(*window, QStringLiteral("showOnlyBar"))->isVisible());
     const QStringList cut =
-        cutCaptions(*window) + cutLabels(*window) + cutLabels(*window->splash());
+        cutCaptions(*window) + test::cutLabels(*window) + test::cutLabels(*window->splash());
     QApplication::setFont(desktopFont_);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }

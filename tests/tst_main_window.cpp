@@ -56,42 +56,6 @@ private:
 
 namespace {
 
-// Captions cut short on the window's widgets and labels, measured the way each paints.
-QStringList cutCaptions(const Form &form)
-{
-    QStringList cut;
-    auto check = [&](const QString &name, const QString &text, const QFont &font, int room) {
-        const int width = QFontMetrics(font).horizontalAdvance(text);
-        if (width > room)
-            cut << QStringLiteral("%1 (%2 > %3)").arg(name).arg(width).arg(room);
-    };
-    for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
-        // The strips over the rows are measured open; see openStrips().
-        if (!button->isVisibleTo(&form) && button->window() == &form)
-            continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const auto contents = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
-                                                                : QStyle::SE_PushButtonContents;
-        check(button->objectName(), button->text(), button->font(),
-              button->style()->subElementRect(contents, &option, button).width());
-    }
-    for (const Label *label : form.labels()) {
-        if (!label->isVisible())
-            continue;
-        // Widgets lie over the labels painted beneath them.
-        int right = label->pixelRect().right() + 1;
-        for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isHidden() && child->geometry().intersects(label->pixelRect()) &&
-                child->x() > label->pixelRect().left())
-                right = std::min(right, child->x());
-        }
-        check(label->name(), label->caption(), form.font(), right - label->pixelRect().left());
-    }
-    return cut;
-}
-
 QPoint onPanel(const windows::FrmGlyphora &window, const Label &label)
 {
     return label.pixelRect().center() + window.picHolder->contentOrigin();
@@ -205,14 +169,14 @@ void TstMainWindow::captionsFitTheirControls()
     QVERIFY(chosen.pointSizeF() >= 7 && chosen.pointSizeF() <= points);
 
     auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
-    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    const QStringList cut = test::cutCaptions(*window) + test::cutCaptions(*window->splash());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     if (chosen.pointSizeF() < points) {
         QFont larger = chosen;
         larger.setPointSizeF(chosen.pointSizeF() + 0.5);
         QApplication::setFont(larger);
         auto roomier = test::loadWindow({QStringLiteral("DejaVu Sans")});
-        QVERIFY(!(cutCaptions(*roomier) + cutCaptions(*roomier->splash())).isEmpty());
+        QVERIFY(!(test::cutCaptions(*roomier) + test::cutCaptions(*roomier->splash())).isEmpty());
     }
     QApplication::setFont(desktopFont_);
 }
@@ -266,7 +230,7 @@ void TstMainWindow::captionsFitInTheUsersLanguage()
     const QFont chosen = QApplication::font();
     auto window = test::loadWindow({QStringLiteral("DejaVu Sans")});
     QVERIFY(window->chkBold->caption() != QLatin1String("Bold"));
-    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    const QStringList cut = test::cutCaptions(*window) + test::cutCaptions(*window->splash());
     QCoreApplication::removeTranslator(translator.get());
     QApplication::setFont(desktopFont_);
     QVERIFY2(cut.isEmpty() || chosen.pointSizeF() == 7,
@@ -306,7 +270,7 @@ void TstMainWindow::captionsFollowTheApplicationFont()
     const QFont chosen = QApplication::font();
     QCOMPARE(chosen.family(), desktop.family());
     QTRY_COMPARE(window->font(), chosen);
-    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    const QStringList cut = test::cutCaptions(*window) + test::cutCaptions(*window->splash());
     QVERIFY2(cut.isEmpty() || chosen.pointSizeF() == 7,
              qPrintable(QStringLiteral("%1 pt: %2").arg(chosen.pointSizeF()).arg(cut.join(", "))));
     QApplication::setFont(desktopFont_);
@@ -326,7 +290,7 @@ void TstMainWindow::captionsFitUnderADesktopTheme()
     QCoreApplication::processEvents();
     const qreal points = QApplication::font().pointSizeF();
     qInfo("Cantarell: %g pt", points);
-    const QStringList cut = cutCaptions(*window) + cutCaptions(*window->splash());
+    const QStringList cut = test::cutCaptions(*window) + test::cutCaptions(*window->splash());
     QVERIFY2(cut.isEmpty() || points == 7,
              qPrintable(QStringLiteral("%1 pt: %2").arg(points).arg(cut.join(", "))));
 }
